@@ -1,0 +1,38 @@
+// Units, angle scales and the rounding rule shared by every geometric step.
+#pragma once
+
+#include <cstdint>
+
+namespace virelap {
+
+// One scene unit is 19685 track units. Held as a single-precision value;
+// every product or quotient with it is formed in extended precision.
+inline constexpr float TrackUnitsPerSceneUnit = 19685.0f;
+inline constexpr long double kDegreesToRadians = 0.017453292519943295769L;
+
+// Heading: 2^31 = 180 degrees.
+double HeadingToDegrees(int32_t v);
+// TurnAngle: 2^31 = 360 degrees.
+double TurnAngleToDegrees(int32_t v);
+
+inline long double DegreesToRadians(long double degrees) {
+    return degrees * kDegreesToRadians;
+}
+
+// Track units (or a sum or product of them) to scene units, stored as a float.
+inline float TrackToScene(long double trackValue) {
+    return static_cast<float>(trackValue / static_cast<long double>(TrackUnitsPerSceneUnit));
+}
+
+// The one rounding that makes a track integer from a computed value: to single
+// precision first, then to the nearest int32, ties to even. A value outside the
+// int32 range gives INT32_MIN, the processor's "integer indefinite".
+int32_t RoundToTrackInt(long double value);
+
+// Scene units to track units: the product with 19685, then the rounding rule.
+inline int32_t SceneToTrack(float sceneValue) {
+    return RoundToTrackInt(static_cast<long double>(sceneValue) *
+                           static_cast<long double>(TrackUnitsPerSceneUnit));
+}
+
+}  // namespace virelap

@@ -1,0 +1,35 @@
+// The six lap-path images: one slot per file, in the order of LapFileNames,
+// which is also the index of the lap line in every table, pool and colour list.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace virelap {
+
+constexpr int kLapFileCount = 6;
+constexpr int kMaxLapRecords = 10000;
+constexpr int kLapHeadBytes = 8;
+constexpr int kLapRecordBytes = 20;
+constexpr int kLapFileMaxBytes = kLapHeadBytes + kMaxLapRecords * kLapRecordBytes;  // 200008
+constexpr uint32_t kGplLapVersion = 65538;
+
+inline constexpr std::array<std::string_view, kLapFileCount> LapFileNames = {
+    "MinRace.LP", "Pass1.LP", "Race.LP", "Pass2.LP", "MaxRace.LP", "Pit.LP"};
+
+struct TLapRecord {
+    std::array<uint8_t, 8> Unknown0{};
+    float DLat = 0.0f;  // scene units
+    std::array<uint8_t, 8> Unknown12{};
+};
+
+struct TLapFile {
+    int32_t Version = 0;
+    int32_t RecordCount = 0;
+    std::array<TLapRecord, kMaxLapRecords> Records{};
+};
+
+using LapFileSlots = std::array<TLapFile, kLapFileCount>;
+
+}  // namespace virelap

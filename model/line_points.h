@@ -1,0 +1,39 @@
+// Computed points: one row per trace node, one point per step on the centre
+// line and on each lap line.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "viewer/color.h"
+
+namespace virelap {
+
+constexpr int kMaxLinePoints = 10000;
+constexpr int kFollowLineCount = 7;  // line 0 = centre line, 1..6 = lap lines 0..5
+
+struct TLinePoint {
+    float X = 0.0f;
+    float Y = 0.0f;
+    float Z = 0.0f;
+    float Heading = 0.0f;  // radians
+    int32_t Dist = 0;      // track units
+    float DLat = 0.0f;     // trace points: track units; lap points: scene units
+    Rgba Color{};
+};
+
+using PointLine = std::array<TLinePoint, kMaxLinePoints>;
+
+struct PointTables {
+    // Line 0 is CenterPoints, line k (1..6) is LapPoints[k - 1]: follow mode
+    // addresses all seven by one number.
+    std::array<PointLine, kFollowLineCount> LinePoints{};
+    std::array<PointLine, 18> TracePoints{};
+
+    PointLine& CenterPoints() { return LinePoints[0]; }
+    const PointLine& CenterPoints() const { return LinePoints[0]; }
+    PointLine& LapPoints(int k) { return LinePoints[static_cast<size_t>(k) + 1]; }
+    const PointLine& LapPoints(int k) const { return LinePoints[static_cast<size_t>(k) + 1]; }
+};
+
+}  // namespace virelap

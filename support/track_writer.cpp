@@ -1,0 +1,1 @@
+#include "support/track_writer.h"

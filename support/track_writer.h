@@ -1,0 +1,4 @@
+// Writes GPL track files from a compact description in code.
+#pragma once
+
+namespace virelap::writer {}  // namespace virelap::writer

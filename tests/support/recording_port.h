@@ -1,0 +1,58 @@
+// A user port that answers the file choice from a queue and records
+// everything else, so tests read what the user would have seen.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/user_port.h"
+
+namespace virelap::testing {
+
+struct Dialog {
+    enum class Kind { Error, Io };
+    Kind kind;
+    std::string text;
+    friend bool operator==(const Dialog&, const Dialog&) = default;
+};
+
+class RecordingPort : public UserPort {
+  public:
+    std::deque<std::optional<std::string>> choices;  // nullopt = cancel
+    std::vector<std::string> log{""};                // the log starts with one empty line
+    std::vector<Dialog> dialogs;
+    std::vector<std::string> events;  // "beep", "error:TEXT", "io:TEXT", "log:LINE", "repaint"
+    int beeps = 0;
+    int repaints = 0;
+
+    std::optional<std::string> ChooseTrackFile() override {
+        if (choices.empty()) return std::nullopt;
+        auto choice = choices.front();
+        choices.pop_front();
+        return choice;
+    }
+    void Beep() override {
+        ++beeps;
+        events.push_back("beep");
+    }
+    void ShowError(const std::string& text) override {
+        dialogs.push_back({Dialog::Kind::Error, text});
+        events.push_back("error:" + text);
+    }
+    void ShowIoError(const std::string& text) override {
+        dialogs.push_back({Dialog::Kind::Io, text});
+        events.push_back("io:" + text);
+    }
+    void AddLogLine(const std::string& line) override {
+        log.push_back(line);
+        events.push_back("log:" + line);
+    }
+    void RepaintNow() override {
+        ++repaints;
+        events.push_back("repaint");
+    }
+};
+
+}  // namespace virelap::testing

@@ -1,0 +1,49 @@
+// A polyline of the scene: its nodes, its colours and how it is drawn.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "viewer/color.h"
+
+namespace virelap {
+
+class SceneChangeSink;
+
+enum class TLineNodesAspect { lnaInvisible, lnaAxes };
+enum class TVisibilityCulling { vcInherited, vcNone };
+
+struct TLineNode {
+    float X = 0.0f;
+    float Y = 0.0f;
+    float Z = 0.0f;
+    Rgba Color{};  // a copy of the line's NodeColor when the node was added; not drawn
+};
+
+class Line {
+  public:
+    explicit Line(SceneChangeSink* sink = nullptr);
+    Line(const Line&) = delete;
+    Line& operator=(const Line&) = delete;
+
+    Rgba LineColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Rgba NodeColor{0.0f, 0.0f, 1.0f, 1.0f};
+    TLineNodesAspect NodesAspect = TLineNodesAspect::lnaAxes;
+    bool Visible = true;
+    TVisibilityCulling VisibilityCulling = TVisibilityCulling::vcInherited;
+
+    const std::vector<TLineNode>& Nodes() const { return nodes_; }
+    void AddNode(float x, float y, float z);
+    void ClearNodes();
+
+    // Grows with every change of the nodes, so a drawing can upload a line
+    // only when it changed.
+    uint64_t NodesRevision() const { return revision_; }
+
+  private:
+    std::vector<TLineNode> nodes_;
+    uint64_t revision_ = 0;
+    SceneChangeSink* sink_;
+};
+
+}  // namespace virelap
