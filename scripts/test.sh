@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the full tree in build/ (viewer
+# window tests included, under Xvfb), then the core tests once more in
+# build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Ends with one line "N passed, N failed" over all ctest tests run.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+jobs="$(nproc)"
+passed=0
+failed=0
+
+"$root/scripts/install-deps.sh"
+
+# What is being built; a build that breaks counts as one failure.
+building=""
+
+# shellcheck disable=SC2317  # called by the EXIT trap
+summary() {
+    local status=$?
+    if ((status != 0)) && [[ -n $building ]]; then
+        echo "The build in $building failed."
+        failed=$((failed + 1))
+    fi
+    echo "$passed passed, $failed failed"
+}
+trap summary EXIT
+
+# Runs ctest in one tree and adds its counts to the totals; a failing test
+# does not stop the script, so the sanitizer tree still runs.
+run_ctest() {
+    local tree="$1" log status
+    log="$(mktemp)"
+    status=0
+    ctest --test-dir "$tree" --output-on-failure -j"$jobs" 2>&1 | tee "$log" || status=$?
+    # "100% tests passed, 0 tests failed out of 42"
+    local line
+    line="$(grep -E '[0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)"
+    rm -f "$log"
+    if [[ -n $line ]]; then
+        local bad total
+        bad="$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/' <<<"$line")"
+        total="$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/' <<<"$line")"
+        passed=$((passed + total - bad))
+        failed=$((failed + bad))
+    elif ((status != 0)); then
+        failed=$((failed + 1))
+    fi
+    ((status == 0))
+}
+
+# Short fuzz runs: each harness built in build-fuzz/ runs over its corpus
+# (fuzz/corpus/<harness>/ when present) for a bounded number of inputs.
+# The fuzz tree itself and the harness list are still to be added.
+run_fuzz_smoke() {
+    local tree="$root/build-fuzz" ok=0 harness name corpus
+    [[ -d "$tree/bin" ]] || return 0
+    for harness in "$tree"/bin/fuzz_*; do
+        [[ -x $harness ]] || continue
+        name="$(basename "$harness")"
+        corpus=()
+        [[ -d "$root/fuzz/corpus/$name" ]] && corpus=("$root/fuzz/corpus/$name")
+        echo "Fuzzing $name"
+        if "$harness" -runs=10000 "${corpus[@]}"; then
+            passed=$((passed + 1))
+        else
+            failed=$((failed + 1))
+            ok=1
+        fi
+    done
+    return $ok
+}
+
+result=0
+
+building=build/
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$root/build" -j"$jobs"
+building=""
+run_ctest "$root/build" || result=1
+
+building=build-asan/
+cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
+    -DVIRELAP_SANITIZE=address,undefined -DVIRELAP_GUI=OFF -DVIRELAP_BENCH=OFF
+cmake --build "$root/build-asan" -j"$jobs"
+building=""
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+run_ctest "$root/build-asan" || result=1
+
+run_fuzz_smoke || result=1
+
+exit $result
