@@ -1,6 +1,8 @@
 // File > Open: from the file choice to the finished view.
 #pragma once
 
+#include <functional>
+
 #include "files/user_port.h"
 #include "model/state.h"
 
@@ -13,6 +15,10 @@ enum class OpenOutcome {
     Completed,  // the track was read and the scene rebuilt
 };
 
-OpenOutcome Open1Click(State& state, UserPort& port);
+// Called with the tables exactly as the files gave them, once every check has
+// passed and before the rebuild adds to them; the window passes none.
+using TablesReadHook = std::function<void(const State&)>;
+
+OpenOutcome Open1Click(State& state, UserPort& port, const TablesReadHook& onTablesRead = {});
 
 }  // namespace virelap

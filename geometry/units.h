@@ -1,6 +1,7 @@
 // Units, angle scales and the rounding rule shared by every geometric step.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace virelap {
@@ -18,6 +19,17 @@ double TurnAngleToDegrees(int32_t v);
 inline long double DegreesToRadians(long double degrees) {
     return degrees * kDegreesToRadians;
 }
+
+inline long double HeadingToRadians(int32_t v) {
+    return DegreesToRadians(HeadingToDegrees(v));
+}
+
+// Sine and cosine of one angle, taken together.
+struct SinCos {
+    long double Sin = 0.0L;
+    long double Cos = 1.0L;
+};
+SinCos SinCosOf(long double radians);
 
 // Track units (or a sum or product of them) to scene units, stored as a float.
 inline float TrackToScene(long double trackValue) {

@@ -33,6 +33,11 @@ struct State {
     TrackTables Tables;
     LapFileSlots LapFiles{};
     PointTables Points;
+    // How far the point tables have been written since start-up, so that a
+    // build clears only what an earlier one can have left there.
+    int32_t LinePointsUsed = 0;  // points of the centre line and of each lap line
+    int32_t TraceRowsUsed = 0;   // rows of each trace
+    int32_t TracesUsed = 0;      // traces
 
     Scene scene;
 

@@ -44,6 +44,13 @@ class SceneObject {
     // The notice that Position changed: the object's placement is recomputed
     // before the next frame.
     void NotifyChange();
+    // Places the object: X, Y and Z one after the other, then the notice.
+    void MoveTo(float x, float y, float z) {
+        Position.X = x;
+        Position.Y = y;
+        Position.Z = z;
+        NotifyChange();
+    }
     uint64_t PositionRevision() const { return revision_; }
 
   private:

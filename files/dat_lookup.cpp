@@ -1,0 +1,40 @@
+#include "files/dat_lookup.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "files/record_decoding.h"
+#include "files/refusals.h"
+#include "files/track_path.h"
+
+namespace virelap {
+
+namespace {
+std::string EntryName(const TDatEntry& entry) {
+    const auto end = std::find(entry.Name.begin(), entry.Name.end(), '\0');
+    return UpperCaseAscii(
+        std::string_view(entry.Name.data(), static_cast<size_t>(end - entry.Name.begin())));
+}
+}  // namespace
+
+StageResult SeekDatMember(State& state, UserPort& port, InputFile& file, const std::string& wanted,
+                          const std::string& archiveName) {
+    // The count and all 4000 slots, whatever the count says.
+    std::vector<uint8_t> bytes(kDatDirectoryBytes);
+    if (auto end = CheckIo(port, file.ReadExact(bytes))) return end;
+    TDatDirectory& directory = state.Tables.DatDirectory;
+    DecodeDatDirectory(std::span<const uint8_t, kDatDirectoryBytes>(bytes), directory);
+    if (directory.EntryCount > kMaxDatEntries) {
+        return Refuse(port, refusals::TooManyDatEntries(archiveName, directory.EntryCount));
+    }
+    // Every entry is compared: a later entry of the same name replaces an earlier one.
+    std::optional<size_t> match;
+    for (size_t i = 0; i < directory.EntryCount; ++i) {
+        if (EntryName(directory.Entries[i]) == wanted) match = i;
+    }
+    if (!match) return Refuse(port, refusals::kNotTrackDat);
+    return CheckIo(port, file.SeekTo(directory.Entries[*match].Offset));
+}
+
+}  // namespace virelap

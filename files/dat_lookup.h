@@ -1,0 +1,18 @@
+// Finds the track's TRK member in a DAT archive and leaves the file at its
+// first byte.
+#pragma once
+
+#include <string>
+
+#include "files/input_file.h"
+#include "files/stage.h"
+#include "model/state.h"
+
+namespace virelap {
+
+// `wanted` is the member's name, upper-cased; `archiveName` names the archive
+// in refusals.
+StageResult SeekDatMember(State& state, UserPort& port, InputFile& file, const std::string& wanted,
+                          const std::string& archiveName);
+
+}  // namespace virelap

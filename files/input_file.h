@@ -1,0 +1,34 @@
+// A track or lap file open for reading. The descriptor is closed when the
+// object goes, so every way out of a reader closes its file.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "files/io_status.h"
+
+namespace virelap {
+
+class InputFile {
+  public:
+    InputFile() = default;
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    // Read only: the viewer writes nothing, so a read-only track opens too.
+    // Never blocks, so a FIFO given as a track cannot hang the window.
+    IoStatus Open(const std::string& path);
+    // Fills all of bytes or fails; meeting the end of the file first fails
+    // with IoStatus::EndOfFile().
+    IoStatus ReadExact(std::span<uint8_t> bytes);
+    // Positions from 2^31 on are no valid file position and fail with EINVAL.
+    IoStatus SeekTo(uint64_t position);
+    IoStatus Size(int64_t& bytes) const;
+
+  private:
+    int fd_ = -1;
+};
+
+}  // namespace virelap

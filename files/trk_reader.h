@@ -1,0 +1,15 @@
+// Reads the TRK data from the file's current position into the track tables:
+// header check, capacity checks, the four blocks, the regrouping per segment.
+#pragma once
+
+#include <string>
+
+#include "files/input_file.h"
+#include "files/stage.h"
+#include "model/state.h"
+
+namespace virelap {
+
+StageResult ReadTrk(State& state, UserPort& port, InputFile& file);
+
+}  // namespace virelap

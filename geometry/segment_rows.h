@@ -1,0 +1,54 @@
+// The rows of one segment: which row sets a step produces, and the point of
+// one trace at the segment's start, at a distance along it, or at its end.
+// They work on the segment's records alone, so any tool that needs to know
+// where a trace runs computes it exactly as the line build does.
+#pragma once
+
+#include <cstdint>
+
+#include "model/line_points.h"
+#include "model/track_tables.h"
+#include "model/wrapping.h"
+
+namespace virelap {
+
+// The step point of step StepIndex: StepIndex x StepLength, wrapping.
+constexpr int32_t StepPoint(int32_t StepIndex, int32_t StepLength) {
+    return WrapMul(StepIndex, StepLength);
+}
+
+// The three tests a segment makes at the step point P, in the order in which
+// their row sets are produced.
+struct RowTests {
+    bool Start = false;  // the segment begins strictly inside the step that ends at P
+    bool Step = false;   // P lies on the segment
+    bool End = false;    // the next step point lies strictly beyond the segment's end
+    int32_t Count() const { return int32_t{Start} + int32_t{Step} + int32_t{End}; }
+};
+RowTests TestRows(const TSegmentHeader& header, int32_t StepLength, int32_t P);
+
+enum class RowPlace { Start, Step, End };
+
+// What every trace of one row set shares: the angle (taken once per set), the
+// distance along the segment and the fraction of its length.
+struct RowFrame {
+    long double Sin = 0.0L;  // straight: of the heading; turn: of the angle about the centre
+    long double Cos = 1.0L;
+    float Heading = 0.0f;      // stored in every row, radians
+    long double Along = 0.0L;  // straight: track units from the segment's start
+    double T = 0.0;            // fraction of Length, for the height cubic
+    int32_t Dist = 0;          // track distance of the rows
+};
+
+// D is the distance from the segment's start of a Step row (P - Start,
+// wrapping); Start and End rows ignore it.
+RowFrame StraightRowFrame(const TSegmentHeader& header, RowPlace place, int32_t D);
+RowFrame TurnRowFrame(const TSegmentHeader& header, RowPlace place, int32_t D);
+
+// The row of trace `trace` of the segment, its DLat given in track units.
+TLinePoint StraightTraceRow(const TSegmentRecord& segment, int trace, int32_t traceDLat,
+                            const RowFrame& frame);
+TLinePoint TurnTraceRow(const TSegmentRecord& segment, int trace, int32_t traceDLat,
+                        const RowFrame& frame);
+
+}  // namespace virelap

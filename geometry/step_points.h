@@ -1,0 +1,17 @@
+// The centre and lap points of one step, for the samplers and the driver,
+// which need to know whether the step placed any.
+#pragma once
+
+#include <cstdint>
+
+#include "model/state.h"
+
+namespace virelap {
+
+// PlaceCenterAndLapPoints; true when it placed the step's points. A step
+// numbered at or beyond the first lap file's records has no lap records and
+// places nothing.
+bool PlaceStepPoints(State& state, int32_t StepIndex, int32_t StepRow, int32_t ArcCenterX,
+                     int32_t ArcCenterY, int32_t CenterRadius, int32_t Mode);
+
+}  // namespace virelap

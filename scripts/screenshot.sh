@@ -1,0 +1,26 @@
+#!/bin/sh
+# Makes a PNG of the viewer's window showing a track, under a virtual X
+# display with Mesa's software renderer.
+#
+#   scripts/screenshot.sh TRACK OUT.png [PITCH TURN]
+#
+# The tool is taken from $VIRELAP_BUILD (default: build) and built there if it
+# is missing.
+set -eu
+
+if [ $# -ne 2 ] && [ $# -ne 4 ]; then
+    echo "usage: $0 TRACK OUT.png [PITCH TURN]" >&2
+    exit 2
+fi
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${VIRELAP_BUILD:-$root/build}
+tool=$build/bin/virelap-screenshot
+
+if [ ! -x "$tool" ]; then
+    cmake -S "$root" -B "$build" >/dev/null
+    cmake --build "$build" --target virelap-screenshot -j"$(nproc)"
+fi
+
+QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$tool" "$@"

@@ -1,0 +1,25 @@
+// A fresh folder under the system's temporary folder, removed with all it
+// holds when the object goes.
+#pragma once
+
+#include <filesystem>
+
+namespace virelap::writer {
+
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const {
+        return path_ / name;
+    }
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace virelap::writer

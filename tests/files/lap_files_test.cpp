@@ -1,0 +1,175 @@
+// Reading the six lap files beside the track.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/support/open_fixture.h"
+
+namespace virelap::testing {
+namespace {
+
+using writer::LapFile;
+
+class LapFilesTest : public OpenFixture {
+  protected:
+    // The track with the simple laps, lap file `index` replaced by `lap`.
+    std::string PutTrackWithLap(size_t index, const LapFile& lap) {
+        const std::string path = PutTrack(SimpleTrk());
+        writer::WriteBytes(dir / std::string(LapFileNames[index]), Serialize(lap));
+        return path;
+    }
+    LapFile WithVersion(uint32_t version) const {
+        LapFile lap = writer::UniformLap(100, 0);
+        lap.Version = static_cast<int32_t>(version);
+        return lap;
+    }
+};
+
+TEST_F(LapFilesTest, VersionWordDecides) {
+    const char* indyCar =
+        "The file is more than likely an IndyCar 1/2, CART, or NASCAR 1/2/99/3 Lap File";
+    const char* unknown = "The file is of an unkown type.";
+    struct Case {
+        uint32_t version;
+        const char* message;  // nullptr: accepted
+    };
+    const Case cases[] = {{0, indyCar},     {65535, indyCar},
+                          {65536, unknown}, {65537, unknown},
+                          {65538, nullptr}, {65539, "The file is a N4/N2002/N2003 Lap File"},
+                          {65540, unknown}, {0xFFFFFFFF, unknown}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        port = RecordingPort{};
+        Open(PutTrackWithLap(0, WithVersion(c.version)));
+        if (c.message == nullptr) {
+            ExpectCompleted();
+        } else {
+            ExpectStopped(OpenOutcome::Refused, Error(c.message), false);
+            EXPECT_EQ(port.log, (std::vector<std::string>{"", "TRK Loaded..."}));
+        }
+    }
+}
+
+TEST_F(LapFilesTest, AWrongFileStopsBeforeTheNextIsOpened) {
+    const std::string path = PutTrackWithLap(1, WithVersion(65539));
+    // Found only by its other case: had it been opened, its name would be remembered.
+    std::filesystem::rename(dir / "Race.LP", dir / "race.lp");
+    Open(path);
+    ExpectStopped(OpenOutcome::Refused, Error("The file is a N4/N2002/N2003 Lap File"), false);
+    EXPECT_EQ(port.log, (std::vector<std::string>{"", "TRK Loaded...", "MinRace.LP Loaded..."}));
+    EXPECT_EQ(state->LapFileFoundNames[1], "Pass1.LP");
+    EXPECT_EQ(state->LapFileFoundNames[2], "");
+}
+
+TEST_F(LapFilesTest, AMissingPitFileFailsAfterFiveLoadedLines) {
+    const std::string path = PutTrack(SimpleTrk());
+    std::filesystem::remove(dir / "Pit.LP");
+    Open(path);
+    ExpectStopped(OpenOutcome::IoFailed, IoError("File not found"), false);
+    EXPECT_EQ(port.log.size(), 7u);
+    EXPECT_EQ(port.log.back(), "MaxRace.LP Loaded...");
+    EXPECT_EQ(port.repaints, 0);
+}
+
+TEST_F(LapFilesTest, ALapFileThatIsAFolderFails) {
+    const std::string path = PutTrack(SimpleTrk());
+    std::filesystem::remove(dir / "Race.LP");
+    std::filesystem::create_directory(dir / "Race.LP");
+    Open(path);
+    ExpectStopped(OpenOutcome::IoFailed, IoError("I/O error 21"), false);
+}
+
+TEST_F(LapFilesTest, FoundUnderAnotherLetterCase) {
+    struct Case {
+        std::vector<std::pair<std::string, int32_t>> files;  // name, record count
+        std::string found;
+        int32_t records;
+    };
+    const Case cases[] = {
+        {{{"minrace.lp", 40}}, "minrace.lp", 40},
+        // The first in byte order: upper case before lower case.
+        {{{"minrace.lp", 20}, {"MINRACE.LP", 40}, {"MinRace.lp", 50}}, "MINRACE.LP", 40},
+        // The exact name comes first whatever else there is.
+        {{{"MINRACE.LP", 20}, {"MinRace.LP", 50}}, "MinRace.LP", 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
+        const std::string path = PutTrack(SimpleTrk());
+        std::filesystem::remove(dir / "MinRace.LP");
+        for (const auto& [name, records] : c.files) {
+            writer::WriteBytes(dir / name, Serialize(writer::UniformLap(records, 0)));
+        }
+        port = RecordingPort{};
+        Open(path);
+        ExpectCompleted();
+        EXPECT_EQ(state->LapFileFoundNames[0], c.found);
+        EXPECT_EQ(state->LapFiles[0].RecordCount, c.records);
+        for (const auto& [name, records] : c.files) std::filesystem::remove(dir / name);
+    }
+}
+
+TEST_F(LapFilesTest, NoBytesOfAnEarlierTrackSurviveInASlot) {
+    writer::LapSet longLaps = writer::SameLaps(writer::UniformLap(100, 3.0f));
+    Open(PutTrack(SimpleTrk()));
+    writer::WriteLapFiles(dir.path(), longLaps);
+    port = RecordingPort{};
+    Open((dir / "TRACK.TRK").string());
+    ExpectCompleted();
+    ASSERT_EQ(state->LapFiles[4].Records[99].DLat, 3.0f);
+
+    // Shorter files after a long one, one of them ending inside a record.
+    writer::LapSet shortLaps = writer::SameLaps(writer::UniformLap(10, 1.0f));
+    shortLaps[0] = writer::UniformLap(100, 1.0f);
+    shortLaps[4].ByteLength = 8 + 20 * 10 + 11;
+    writer::WriteLapFiles(dir.path(), shortLaps);
+    port = RecordingPort{};
+    Open((dir / "TRACK.TRK").string());
+    ExpectCompleted();
+    for (size_t i = 1; i < kLapFileCount; ++i) {
+        SCOPED_TRACE(i);
+        const TLapFile& lap = state->LapFiles[i];
+        EXPECT_EQ(lap.RecordCount, 10);
+        EXPECT_EQ(lap.Records[9].DLat, 1.0f);
+        EXPECT_EQ(lap.Records[10].DLat, 0.0f);
+        EXPECT_EQ(lap.Records[99].DLat, 0.0f);
+    }
+}
+
+TEST_F(LapFilesTest, FileSizesAtAndBeyondTheirLimits) {
+    LapFile extra = writer::UniformLap(100, 0);
+    extra.ByteLength = 8 + 20 * 100 + 13;  // bytes after the records are read, not used
+    LapFile headOnly = writer::UniformLap(100, 0);
+    headOnly.ByteLength = 8;
+    LapFile full = writer::UniformLap(kMaxLapRecords, 0);
+    LapFile tooLong = full;
+    tooLong.ByteLength = kLapFileMaxBytes + 1;
+    LapFile tooShort = writer::UniformLap(100, 0);
+    tooShort.ByteLength = 7;
+    struct Case {
+        const char* what;
+        const LapFile& lap;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"extra bytes", extra, nullptr},
+        {"the head alone", headOnly, nullptr},
+        {"10000 records", full, nullptr},
+        {"one byte too many", tooLong,
+         "Pit.LP is 200009 bytes long; at most 200008 are supported."},
+        {"shorter than the head", tooShort,
+         "Pit.LP is 7 bytes long; a lap file holds at least 8 bytes."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        port = RecordingPort{};
+        Open(PutTrackWithLap(5, c.lap));
+        if (c.refusal == nullptr) {
+            ExpectCompleted();
+        } else {
+            ExpectStopped(OpenOutcome::Refused, Error(c.refusal), true);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace virelap::testing

@@ -1,0 +1,276 @@
+// virelap-dump run as a program: arguments in, exit status and output out.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/temp_folder.h"
+#include "support/track_writer.h"
+#include "tools/strict_json.h"
+#include "tools/tool_runner.h"
+
+namespace virelap::testing {
+namespace {
+
+constexpr const char* kUsageHead = "Usage: virelap-dump [--json] [--obj FILE] PATH...\n";
+
+class DumpBinaryTest : public ::testing::Test {
+  protected:
+    ToolRun Dump(const std::vector<std::string>& args) {
+        return RunTool(VIRELAP_DUMP_BINARY, args, folder_.path());
+    }
+    const std::filesystem::path& Folder() const { return folder_.path(); }
+
+  private:
+    writer::TempFolder folder_;
+};
+
+TEST_F(DumpBinaryTest, UsageErrorsExitWithTwoAndPrintTheUsage) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {}, {"--json"}, {"--bogus", "a.dat"}, {"a.dat", "--obj"}}) {
+        const ToolRun run = Dump(args);
+        EXPECT_EQ(run.exitStatus, 2) << ::testing::PrintToString(args);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("virelap-dump: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(kUsageHead), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(DumpBinaryTest, HelpPrintsTheUsageAndExitsWithZero) {
+    const ToolRun run = Dump({"--help"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.out.rfind(kUsageHead, 0), 0u) << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(DumpBinaryTest, AMissingFileIsAnIoErrorOnStderr) {
+    const ToolRun run = Dump({"no/such.dat"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "error: File not found\n");
+}
+
+void ExpectStartUpState(const JsonValue& report) {
+    ASSERT_EQ(report["log"].size(), 1u);
+    EXPECT_EQ(report["log"][0].text, "");
+    EXPECT_EQ(report["traceCount"].number, 0.0);
+    EXPECT_EQ(report["traceDLat"].size(), 0u);
+    EXPECT_EQ(report["followIndex"].number, 0.0);
+    EXPECT_EQ(report["followLast"].number, 0.0);
+    EXPECT_EQ(report["progress"]["max"].number, 100.0);
+    EXPECT_EQ(report["progress"]["position"].number, 0.0);
+    EXPECT_EQ(report["target"][2].number, 0.0);
+    EXPECT_EQ(report["camera"][2].number, 1000.0);
+    EXPECT_EQ(report["centerLine"].size(), 0u);
+    ASSERT_EQ(report["lapLines"].size(), 6u);
+    ASSERT_EQ(report["traceLines"].size(), 18u);
+    for (const JsonValue& line : report["lapLines"].items) EXPECT_EQ(line.size(), 0u);
+    for (const JsonValue& line : report["traceLines"].items) EXPECT_EQ(line.size(), 0u);
+}
+
+TEST_F(DumpBinaryTest, AMissingFileInJsonIsAnIoDialogOfAnOpenNotCompleted) {
+    // Relative paths are opened from the working folder and reported as given.
+    std::filesystem::create_directory(Folder() / "sub");
+    const ToolRun run = Dump({"--json", "sub/../gone.TRK", "sub/caf\xe9.dat"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, "");
+    const JsonValue report = ParseStrictJson(run.out);
+    ASSERT_EQ(report["opens"].size(), 2u);
+    EXPECT_EQ(report["opens"][0]["path"].text, "sub/../gone.TRK");
+    EXPECT_EQ(report["opens"][1]["path"].text, "sub/caf\xc3\xa9.dat");
+    for (const JsonValue& open : report["opens"].items) {
+        EXPECT_EQ(open["completed"].type, JsonValue::Type::Bool);
+        EXPECT_FALSE(open["completed"].boolean);
+        EXPECT_EQ(open["beeps"].number, 0.0);
+        ASSERT_EQ(open["dialogs"].size(), 1u);
+        EXPECT_EQ(open["dialogs"][0]["kind"].text, "io");
+        EXPECT_EQ(open["dialogs"][0]["text"].text, "File not found");
+    }
+    ExpectStartUpState(report);
+}
+
+TEST_F(DumpBinaryTest, ARefusedTrackIsAnErrorDialogAfterABeep) {
+    writer::TrkFile trk;
+    trk.Magic = {'J', 'U', 'N', 'K'};
+    writer::WriteBytes(Folder() / "junk.trk", writer::Serialize(trk));
+
+    const ToolRun plain = Dump({"junk.trk"});
+    EXPECT_EQ(plain.exitStatus, 1);
+    EXPECT_EQ(plain.err, "error: Not a valid GPL TRK file.\n");
+
+    const ToolRun run = Dump({"--json", "junk.trk"});
+    EXPECT_EQ(run.exitStatus, 1);
+    const JsonValue open = ParseStrictJson(run.out)["opens"][0];
+    EXPECT_FALSE(open["completed"].boolean);
+    EXPECT_EQ(open["beeps"].number, 1.0);
+    ASSERT_EQ(open["dialogs"].size(), 1u);
+    EXPECT_EQ(open["dialogs"][0]["kind"].text, "error");
+    EXPECT_EQ(open["dialogs"][0]["text"].text, "Not a valid GPL TRK file.");
+}
+
+TEST_F(DumpBinaryTest, ObjOfNoTrackHasNoObjects) {
+    const ToolRun run = Dump({"--obj", "lines.obj", "gone.trk"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(ReadWholeFile(Folder() / "lines.obj"), "# Track lines written by virelap-dump\n");
+}
+
+TEST_F(DumpBinaryTest, AnObjFileThatCannotBeWrittenIsAnError) {
+    const ToolRun run = Dump({"--json", "--obj", "no/folder/lines.obj", "gone.trk"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_NO_THROW(ParseStrictJson(run.out));
+    EXPECT_EQ(run.err, "error: cannot write no/folder/lines.obj\n");
+}
+
+// A straight of ten scene units along +X with three traces, and six lap files
+// of ten records half a unit toward the max side: ten steps of one unit.
+class DumpTrackTest : public DumpBinaryTest {
+  protected:
+    void SetUp() override {
+        std::filesystem::create_directory(Folder() / "track");
+        const writer::TrkFile trk =
+            writer::TrackBuilder({-20000, 0, 20000}).StartAt(0, 0, 0).Straight(196850).Build();
+        writer::WriteBytes(Folder() / "track" / "TRACK.TRK", writer::Serialize(trk));
+        writer::WriteLapFiles(Folder() / "track", writer::SameLaps(writer::UniformLap(10, 0.5f)));
+    }
+};
+
+const std::vector<std::string> kTrackLog = {
+    "",
+    "TRK Loaded...",
+    "MinRace.LP Loaded...",
+    "Pass1.LP Loaded...",
+    "Race.LP Loaded...",
+    "Pass2.LP Loaded...",
+    "MaxRace.LP Loaded...",
+    "Pit.LP Loaded...",
+    "Cleaning TRK",
+    "Number Of LP Records (from file): 10",
+    "Number Of LP Records (plotted): 9",
+};
+
+std::vector<std::string> Texts(const JsonValue& array) {
+    std::vector<std::string> texts;
+    for (const JsonValue& item : array.items) texts.push_back(item.text);
+    return texts;
+}
+
+// One node per step at x = 0 .. 9 and lateral position dlat, then the closing
+// node on the first.
+void ExpectStepLine(const JsonValue& line, double dlat) {
+    ASSERT_EQ(line.size(), 11u);
+    for (size_t k = 0; k < 11; ++k) {
+        EXPECT_NEAR(line[k][0].number, static_cast<double>(k % 10), 1e-5) << k;
+        EXPECT_NEAR(line[k][1].number, dlat, 1e-5) << k;
+        EXPECT_NEAR(line[k][2].number, 0.0, 1e-5) << k;
+    }
+}
+
+TEST_F(DumpTrackTest, PrintsTheLogAsItGoesAndExitsWithZero) {
+    const ToolRun run = Dump({"track/TRACK.TRK"});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    std::string expected;
+    for (size_t i = 1; i < kTrackLog.size(); ++i) expected += kTrackLog[i] + "\n";
+    EXPECT_EQ(run.out, expected);
+}
+
+TEST_F(DumpTrackTest, JsonHoldsTheBuiltTrack) {
+    const ToolRun run = Dump({"--json", "track/TRACK.TRK"});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const JsonValue report = ParseStrictJson(run.out);
+
+    ASSERT_EQ(report["opens"].size(), 1u);
+    const JsonValue& open = report["opens"][0];
+    EXPECT_EQ(open["path"].text, "track/TRACK.TRK");
+    EXPECT_TRUE(open["completed"].boolean);
+    EXPECT_EQ(open["beeps"].number, 0.0);
+    EXPECT_EQ(open["dialogs"].size(), 0u);
+    EXPECT_EQ(Texts(report["log"]), kTrackLog);
+
+    EXPECT_EQ(report["traceCount"].number, 3.0);
+    ASSERT_EQ(report["traceDLat"].size(), 3u);
+    EXPECT_EQ(report["traceDLat"][0].number, -20000.0);
+    EXPECT_EQ(report["traceDLat"][2].number, 20000.0);
+    EXPECT_EQ(report["followIndex"].number, 0.0);
+    EXPECT_EQ(report["followLast"].number, 9.0);
+    EXPECT_EQ(report["progress"]["max"].number, 10.0);
+    EXPECT_EQ(report["progress"]["position"].number, 10.0);
+
+    ExpectStepLine(report["centerLine"], 0.0);
+    for (const JsonValue& lap : report["lapLines"].items) ExpectStepLine(lap, 0.5);
+    // Target on the first centre point, the camera 1000 above it.
+    const JsonValue& first = report["centerLine"][0];
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(report["target"][i].number, first[i].number);
+    EXPECT_EQ(report["camera"][0].number, first[0].number);
+    EXPECT_EQ(report["camera"][1].number, first[1].number);
+    EXPECT_EQ(report["camera"][2].number,
+              static_cast<double>(static_cast<float>(first[2].number) + 1000.0f));
+
+    const JsonValue& traces = report["traceLines"];
+    for (size_t j = 0; j < 18; ++j) {
+        if (j >= 3) {
+            EXPECT_EQ(traces[j].size(), 0u) << j;
+            continue;
+        }
+        ASSERT_GT(traces[j].size(), 0u) << j;
+        const double dlat = (static_cast<double>(j) - 1.0) * 20000.0 / 19685.0;
+        for (const JsonValue& node : traces[j].items) EXPECT_NEAR(node[1].number, dlat, 1e-5);
+    }
+}
+
+TEST_F(DumpTrackTest, StateCarriesOverAndTheLastOpenDecidesTheStatus) {
+    // A failed open after a completed one leaves the track as it was.
+    const ToolRun failedLast = Dump({"--json", "track/TRACK.TRK", "gone.trk"});
+    EXPECT_EQ(failedLast.exitStatus, 1);
+    const JsonValue report = ParseStrictJson(failedLast.out);
+    ASSERT_EQ(report["opens"].size(), 2u);
+    EXPECT_TRUE(report["opens"][0]["completed"].boolean);
+    EXPECT_FALSE(report["opens"][1]["completed"].boolean);
+    EXPECT_EQ(report["opens"][1]["dialogs"][0]["text"].text, "File not found");
+    EXPECT_EQ(Texts(report["log"]), kTrackLog);
+    EXPECT_EQ(report["traceCount"].number, 3.0);
+    ExpectStepLine(report["centerLine"], 0.0);
+
+    const ToolRun completedLast = Dump({"gone.trk", "track/TRACK.TRK"});
+    EXPECT_EQ(completedLast.exitStatus, 0);
+    EXPECT_EQ(completedLast.err, "error: File not found\n");
+
+    // Opening the same track twice logs it twice and builds it once more.
+    const ToolRun twice = Dump({"--json", "track/TRACK.TRK", "track/TRACK.TRK"});
+    EXPECT_EQ(twice.exitStatus, 0);
+    const JsonValue again = ParseStrictJson(twice.out);
+    EXPECT_EQ(again["log"].size(), 2 * kTrackLog.size() - 1);
+    ExpectStepLine(again["centerLine"], 0.0);
+}
+
+TEST_F(DumpTrackTest, ObjHoldsOneNamedPolylinePerFilledLine) {
+    const ToolRun run = Dump({"--obj", "lines.obj", "track/TRACK.TRK"});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    std::istringstream obj(ReadWholeFile(Folder() / "lines.obj"));
+    std::vector<std::string> names;
+    size_t vertices = 0;
+    size_t objectStart = 0;  // vertices before the current object
+    std::string line;
+    while (std::getline(obj, line)) {
+        if (line.rfind("o ", 0) == 0) {
+            names.push_back(line.substr(2));
+            objectStart = vertices;
+        } else if (line.rfind("v ", 0) == 0) {
+            ++vertices;
+        } else if (line.rfind("l ", 0) == 0) {
+            // The polyline runs through the object's own vertices in order.
+            std::istringstream indices(line.substr(2));
+            size_t expected = objectStart + 1;
+            size_t index = 0;
+            while (indices >> index) EXPECT_EQ(index, expected++) << names.back();
+            EXPECT_EQ(expected, vertices + 1) << names.back();
+        }
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"CenterLine", "MinRace", "Pass1", "Race", "Pass2",
+                                               "MaxRace", "Pit", "Trace0", "Trace1", "Trace2"}));
+}
+
+}  // namespace
+}  // namespace virelap::testing

@@ -1,0 +1,22 @@
+// Runs a program as a user would from a shell, in a folder of the test's
+// choosing, and collects its exit status and everything it printed.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace virelap::testing {
+
+struct ToolRun {
+    int exitStatus = -1;  // -1 when the program did not exit normally
+    std::string out;
+    std::string err;
+};
+
+ToolRun RunTool(const std::string& program, const std::vector<std::string>& args,
+                const std::filesystem::path& workingFolder);
+
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace virelap::testing

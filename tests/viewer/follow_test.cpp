@@ -1,0 +1,174 @@
+#include "viewer/follow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace virelap {
+namespace {
+
+constexpr int32_t kCenterLine = 0;
+constexpr int32_t kMaxRace = 5;  // "MaxRace", lap line 4
+
+// A track whose build walked 400 steps: every point of the centre line and of
+// "MaxRace" tells its index and its line apart.
+class FollowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        state = MakeState();
+        for (int i = 0; i < 400; ++i) {
+            const auto f = static_cast<float>(i);
+            state->Points.CenterPoints()[static_cast<size_t>(i)] = Point(f, 2.0f * f, 0.25f);
+            state->Points.LapPoints(4)[static_cast<size_t>(i)] = Point(f, -f, 3.5f);
+        }
+        state->FollowIndex = 0;
+        state->FollowLast = 399;
+    }
+    static TLinePoint Point(float x, float y, float z) {
+        TLinePoint p;
+        p.X = x;
+        p.Y = y;
+        p.Z = z;
+        return p;
+    }
+    const TCoordinates& target() const { return state->scene.GLDummyCube1.Position; }
+    const TCoordinates& camera() const { return state->scene.GLCamera1.Position; }
+    // Where the ride puts an object above point i of a line.
+    void ExpectAbove(const TCoordinates& at, int32_t line, int32_t i, float height) const {
+        const TLinePoint& p =
+            state->Points.LinePoints[static_cast<size_t>(line)][static_cast<size_t>(i)];
+        EXPECT_EQ(at.X, p.X) << "point " << i;
+        EXPECT_EQ(at.Y, p.Y) << "point " << i;
+        EXPECT_EQ(at.Z, p.Z + height) << "point " << i;
+    }
+    void ExpectUnmoved() const {
+        EXPECT_EQ(state->scene.GLDummyCube1.PositionRevision(), 0u);
+        EXPECT_EQ(state->scene.GLCamera1.PositionRevision(), 0u);
+        EXPECT_EQ(target().Z, 0.0f);
+        EXPECT_EQ(camera().Z, 1000.0f);
+    }
+
+    std::unique_ptr<State> state;
+};
+
+TEST_F(FollowTest, TicksVisitEveryPointButTheLastAndWrapToZero) {
+    for (int32_t tick = 1; tick <= 400; ++tick) {
+        GLScene1Progress(*state, kCenterLine);
+        const int32_t ahead = tick % 399;
+        const int32_t behind = (tick - 1) % 399;
+        ASSERT_EQ(state->FollowIndex, ahead);
+        ExpectAbove(target(), kCenterLine, ahead, 1.0f);
+        ExpectAbove(camera(), kCenterLine, behind, 1.0f);
+    }
+    EXPECT_EQ(state->scene.RenderCount(), 400);
+    EXPECT_EQ(state->scene.GLCamera1.PositionRevision(), 400u);
+    EXPECT_EQ(state->scene.GLDummyCube1.PositionRevision(), 400u);
+}
+
+TEST_F(FollowTest, ChosenLineIsReadAtEveryTick) {
+    GLScene1Progress(*state, kMaxRace);
+    GLScene1Progress(*state, kMaxRace);
+    ExpectAbove(target(), kMaxRace, 2, 1.0f);
+    ExpectAbove(camera(), kMaxRace, 1, 1.0f);
+    GLScene1Progress(*state, kCenterLine);
+    ExpectAbove(target(), kCenterLine, 3, 1.0f);
+    ExpectAbove(camera(), kCenterLine, 2, 1.0f);
+}
+
+TEST_F(FollowTest, NoChosenLineAdvancesTheIndexButMovesNothing) {
+    for (int32_t item : {-1, 7}) {
+        SCOPED_TRACE(item);
+        SetUp();
+        GLScene1Progress(*state, item);
+        EXPECT_EQ(state->FollowIndex, 1);
+        EXPECT_EQ(state->scene.RenderCount(), 1);
+        ExpectUnmoved();
+    }
+}
+
+TEST_F(FollowTest, StoppingLooksDownOnTheCurrentPoint) {
+    Button3Click(*state, kMaxRace);
+    EXPECT_TRUE(state->GLCadencer1.Enabled);
+    ExpectUnmoved();  // starting moves nothing by itself
+    for (int i = 0; i < 7; ++i) GLScene1Progress(*state, kMaxRace);
+    Button3Click(*state, kMaxRace);
+    EXPECT_FALSE(state->GLCadencer1.Enabled);
+    EXPECT_EQ(state->FollowIndex, 7);
+    ExpectAbove(target(), kMaxRace, 7, 0.0f);
+    ExpectAbove(camera(), kMaxRace, 7, 1000.0f);
+    EXPECT_EQ(state->scene.RenderCount(), 2 + 7 + 2);
+    // The ride resumes where it stopped.
+    Button3Click(*state, kMaxRace);
+    GLScene1Progress(*state, kMaxRace);
+    ExpectAbove(target(), kMaxRace, 8, 1.0f);
+}
+
+TEST_F(FollowTest, TwoClicksWithoutATickKeepTheIndex) {
+    state->FollowIndex = 42;
+    Button3Click(*state, kCenterLine);
+    Button3Click(*state, kCenterLine);
+    EXPECT_EQ(state->FollowIndex, 42);
+    ExpectAbove(target(), kCenterLine, 42, 0.0f);
+    ExpectAbove(camera(), kCenterLine, 42, 1000.0f);
+    EXPECT_EQ(state->scene.RenderCount(), 4);
+}
+
+TEST_F(FollowTest, StoppingWithoutAChosenLineMovesNothing) {
+    Button3Click(*state, -1);
+    Button3Click(*state, -1);
+    ExpectUnmoved();
+    EXPECT_EQ(state->scene.RenderCount(), 4);
+}
+
+TEST_F(FollowTest, ShortBuildsNeverFail) {
+    struct Case {
+        int32_t followLast;
+        bool rides;
+    };
+    // 0: before any build or after one step; -1: a build of no step; 1: two steps.
+    const Case cases[] = {{0, false}, {-1, false}, {1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.followLast);
+        SetUp();
+        state->FollowLast = c.followLast;
+        for (int i = 0; i < 3; ++i) GLScene1Progress(*state, kCenterLine);
+        EXPECT_EQ(state->FollowIndex, 0);
+        EXPECT_EQ(state->scene.RenderCount(), 3);
+        if (c.rides) {
+            // Camera and target share the point; both stay finite.
+            ExpectAbove(target(), kCenterLine, 0, 1.0f);
+            ExpectAbove(camera(), kCenterLine, 0, 1.0f);
+        } else {
+            ExpectUnmoved();
+        }
+    }
+}
+
+TEST_F(FollowTest, StaleIndexNeverReadsOutsideThePoints) {
+    struct Case {
+        int32_t followIndex, followLast, nextIndex;
+    };
+    const Case cases[] = {
+        {-5, 399, -4},
+        {kMaxLinePoints - 1, 20000, kMaxLinePoints},
+        {kMaxLinePoints, 20000, kMaxLinePoints + 1},
+        {INT32_MAX, 399, INT32_MIN % 399},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.followIndex);
+        SetUp();
+        state->FollowIndex = c.followIndex;
+        state->FollowLast = c.followLast;
+        GLScene1Progress(*state, kMaxRace);
+        EXPECT_EQ(state->FollowIndex, c.nextIndex);
+        EXPECT_EQ(state->scene.RenderCount(), 1);
+        ExpectUnmoved();
+        state->GLCadencer1.Enabled = true;
+        Button3Click(*state, kMaxRace);  // stopping on a stale index
+        ExpectUnmoved();
+    }
+}
+
+}  // namespace
+}  // namespace virelap

@@ -1,0 +1,16 @@
+// The --json report: the opens as they went and the state the last one left.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "model/state.h"
+#include "tools/dump/dump_port.h"
+
+namespace virelap::dump {
+
+void WriteJsonReport(std::ostream& out, const std::vector<OpenRecord>& opens,
+                     const std::vector<std::string>& log, const State& state);
+
+}  // namespace virelap::dump

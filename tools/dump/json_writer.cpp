@@ -1,0 +1,152 @@
+#include "tools/dump/json_writer.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace virelap::dump {
+
+namespace {
+
+void AppendByteEscape(std::string& out, unsigned char byte) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "\\u%04x", byte);
+    out += buffer;
+}
+
+// Length of the valid UTF-8 sequence at the start of s, or 0 when its first
+// byte does not begin one (overlong forms, surrogates and code points above
+// U+10FFFF are not valid).
+size_t ValidUtf8Length(std::string_view s) {
+    const auto byte = [&s](size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(0);
+    size_t length = 0;
+    unsigned char secondMin = 0x80;
+    unsigned char secondMax = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) secondMin = 0xA0;
+        if (lead == 0xED) secondMax = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) secondMin = 0x90;
+        if (lead == 0xF4) secondMax = 0x8F;
+    } else {
+        return 0;
+    }
+    if (s.size() < length) return 0;
+    if (byte(1) < secondMin || byte(1) > secondMax) return 0;
+    for (size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    }
+    return length;
+}
+
+}  // namespace
+
+std::string JsonEscape(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + 2);
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+            ++i;
+        } else if (c < 0x20) {
+            AppendByteEscape(out, c);
+            ++i;
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+        } else if (const size_t length = ValidUtf8Length(bytes.substr(i)); length > 0) {
+            out.append(bytes.substr(i, length));
+            i += length;
+        } else {
+            AppendByteEscape(out, c);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string JsonFloat(float value) {
+    if (!std::isfinite(value)) return "null";
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+    return buffer;
+}
+
+void JsonWriter::Indent(size_t depth) {
+    out_ << '\n';
+    for (size_t i = 0; i < depth; ++i) out_ << "  ";
+}
+
+void JsonWriter::BeforeValue() {
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (open_.empty()) return;
+    Container& container = open_.back();
+    if (!container.empty) out_ << (container.layout == Layout::Block ? "," : ", ");
+    if (container.layout == Layout::Block) Indent(open_.size());
+    container.empty = false;
+}
+
+void JsonWriter::Open(char bracket, Layout layout) {
+    BeforeValue();
+    out_ << bracket;
+    open_.push_back({layout});
+}
+
+void JsonWriter::Close(char bracket) {
+    const Container container = open_.back();
+    open_.pop_back();
+    if (container.layout == Layout::Block && !container.empty) Indent(open_.size());
+    out_ << bracket;
+    if (open_.empty()) out_ << '\n';
+}
+
+void JsonWriter::BeginObject(Layout layout) {
+    Open('{', layout);
+}
+void JsonWriter::EndObject() {
+    Close('}');
+}
+void JsonWriter::BeginArray(Layout layout) {
+    Open('[', layout);
+}
+void JsonWriter::EndArray() {
+    Close(']');
+}
+
+void JsonWriter::Key(std::string_view key) {
+    BeforeValue();
+    out_ << '"' << JsonEscape(key) << "\": ";
+    afterKey_ = true;
+}
+
+void JsonWriter::String(std::string_view value) {
+    BeforeValue();
+    out_ << '"' << JsonEscape(value) << '"';
+}
+
+void JsonWriter::Int(int64_t value) {
+    BeforeValue();
+    out_ << value;
+}
+
+void JsonWriter::Bool(bool value) {
+    BeforeValue();
+    out_ << (value ? "true" : "false");
+}
+
+void JsonWriter::Float(float value) {
+    BeforeValue();
+    out_ << JsonFloat(value);
+}
+
+}  // namespace virelap::dump

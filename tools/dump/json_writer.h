@@ -1,0 +1,56 @@
+// A small streaming JSON writer: it places the commas and the line breaks, and
+// escapes strings so that any bytes give valid JSON.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace virelap::dump {
+
+// Control characters, '"' and '\' are escaped; valid UTF-8 passes unchanged;
+// each byte that is not part of a valid UTF-8 sequence becomes \u00XX of that
+// byte (so it reads back as the Latin-1 character of the same number).
+std::string JsonEscape(std::string_view bytes);
+
+// "%.9g": enough digits that the text reads back as the same float. JSON has
+// no infinities or NaN: those are written as null.
+std::string JsonFloat(float value);
+
+class JsonWriter {
+  public:
+    // A block container puts each element on a line of its own, indented; an
+    // inline one keeps its elements on one line.
+    enum class Layout { Inline, Block };
+
+    explicit JsonWriter(std::ostream& out) : out_(out) {}
+
+    void BeginObject(Layout layout = Layout::Inline);
+    void EndObject();
+    void BeginArray(Layout layout = Layout::Inline);
+    void EndArray();
+    void Key(std::string_view key);
+
+    void String(std::string_view value);
+    void Int(int64_t value);
+    void Bool(bool value);
+    void Float(float value);
+
+  private:
+    struct Container {
+        Layout layout;
+        bool empty = true;
+    };
+    void BeforeValue();
+    void Open(char bracket, Layout layout);
+    void Close(char bracket);
+    void Indent(size_t depth);
+
+    std::ostream& out_;
+    std::vector<Container> open_;
+    bool afterKey_ = false;
+};
+
+}  // namespace virelap::dump

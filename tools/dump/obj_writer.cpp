@@ -1,0 +1,57 @@
+#include "tools/dump/obj_writer.h"
+
+#include <cstdio>
+#include <string>
+
+#include "model/lap_files.h"
+
+namespace virelap::dump {
+
+namespace {
+
+std::string ObjFloat(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+    return buffer;
+}
+
+// The lap line's name is its file's name without the ".LP".
+std::string LapLineName(int k) {
+    std::string_view name = LapFileNames[static_cast<size_t>(k)];
+    return std::string(name.substr(0, name.rfind('.')));
+}
+
+class ObjFile {
+  public:
+    explicit ObjFile(std::ostream& out) : out_(out) {}
+
+    void Object(const std::string& name, const Line& line) {
+        if (line.Nodes().empty()) return;
+        out_ << "o " << name << '\n';
+        for (const TLineNode& node : line.Nodes()) {
+            out_ << "v " << ObjFloat(node.X) << ' ' << ObjFloat(node.Y) << ' ' << ObjFloat(node.Z)
+                 << '\n';
+        }
+        out_ << 'l';
+        for (size_t i = 0; i < line.Nodes().size(); ++i) out_ << ' ' << ++vertexCount_;
+        out_ << '\n';
+    }
+
+  private:
+    std::ostream& out_;
+    size_t vertexCount_ = 0;
+};
+
+}  // namespace
+
+void WriteObj(std::ostream& out, const Scene& scene) {
+    out << "# Track lines written by virelap-dump\n";
+    ObjFile obj(out);
+    obj.Object("CenterLine", *scene.CenterLine);
+    for (int k = 0; k < kLapLineCount; ++k) obj.Object(LapLineName(k), *scene.LapLines[k]);
+    for (int j = 0; j < kTraceLineCount; ++j) {
+        obj.Object("Trace" + std::to_string(j), *scene.TraceLines[j]);
+    }
+}
+
+}  // namespace virelap::dump

@@ -1,0 +1,29 @@
+// The command line of virelap-dump: what to open and how to report it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace virelap::dump {
+
+struct DumpOptions {
+    bool json = false;                   // --json: one JSON object on stdout instead of the log
+    std::optional<std::string> objPath;  // --obj FILE: the final lines as Wavefront OBJ
+    std::vector<std::string> paths;      // opened in turn, each exactly as given
+};
+
+struct ParsedCommandLine {
+    enum class Action { Run, Help, UsageError };
+    Action action = Action::Run;
+    DumpOptions options;
+    std::string error;  // what is wrong, for a usage error
+};
+
+// args are the arguments after the program name.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args);
+
+std::string_view UsageText();
+
+}  // namespace virelap::dump

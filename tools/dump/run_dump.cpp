@@ -1,0 +1,59 @@
+#include "tools/dump/run_dump.h"
+
+#include <fstream>
+
+#include "files/open_command.h"
+#include "model/state.h"
+#include "tools/dump/dump_port.h"
+#include "tools/dump/json_report.h"
+#include "tools/dump/obj_writer.h"
+#include "tools/dump/options.h"
+
+namespace virelap::dump {
+
+namespace {
+
+bool WriteObjFile(const std::string& path, const Scene& scene, std::ostream& err) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (file) {
+        WriteObj(file, scene);
+        file.close();
+    }
+    if (!file) {
+        err << "error: cannot write " << path << std::endl;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
+    const ParsedCommandLine parsed = ParseCommandLine(args);
+    switch (parsed.action) {
+        case ParsedCommandLine::Action::Help:
+            out << UsageText();
+            return kExitCompleted;
+        case ParsedCommandLine::Action::UsageError:
+            err << "virelap-dump: " << parsed.error << "\n\n" << UsageText();
+            return kExitUsageError;
+        case ParsedCommandLine::Action::Run:
+            break;
+    }
+    const DumpOptions& options = parsed.options;
+
+    // One state for all opens, as the window keeps it from one File > Open to the next.
+    std::unique_ptr<State> state = MakeState();
+    DumpPort port(options.json ? nullptr : &out, options.json ? nullptr : &err);
+    for (const std::string& path : options.paths) {
+        port.BeginOpen(path);
+        port.EndOpen(Open1Click(*state, port) == OpenOutcome::Completed);
+    }
+
+    if (options.json) WriteJsonReport(out, port.Opens(), port.Log(), *state);
+    out.flush();
+    const bool objWritten = !options.objPath || WriteObjFile(*options.objPath, state->scene, err);
+    return port.Opens().back().completed && objWritten ? kExitCompleted : kExitFailed;
+}
+
+}  // namespace virelap::dump

@@ -1,0 +1,27 @@
+// How well the segments of a TRK file meet: at every join (the last segment's
+// end with the first one's start included), for every trace, how far apart the
+// end of the one and the start of the next lie, how much the heading turns
+// there and how much the height steps.
+#pragma once
+
+#include <cstdint>
+
+#include "support/track_writer.h"
+
+namespace virelap::sample {
+
+inline constexpr long double kJoinDistanceLimit = 19.685L;  // 1 mm in track units
+inline constexpr long double kJoinHeadingLimit = 0.01L;     // degrees
+
+struct JoinGaps {
+    long double Distance = 0.0L;  // track units
+    long double Heading = 0.0L;   // degrees
+    int64_t Height = 0;           // track units
+};
+
+// The worst of each over all joins and traces.
+JoinGaps WorstJoins(const writer::TrkFile& trk);
+// Throws std::runtime_error when a join is open beyond the limits above.
+void RequireClosedJoins(const writer::TrkFile& trk);
+
+}  // namespace virelap::sample

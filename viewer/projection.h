@@ -1,0 +1,65 @@
+// How a frame of the view is projected: the camera's orientation (looking from
+// its position at its target, up +Z; a map view with +Y up when it looks
+// straight down or up), its view matrix and the perspective of the view's size.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "viewer/scene.h"
+
+namespace virelap {
+
+using Mat4 = std::array<float, 16>;  // column-major, as OpenGL takes it
+
+struct ViewportSize {
+    int Width = 800;
+    int Height = 600;
+};
+
+struct Vec3 {
+    long double X = 0.0L;
+    long double Y = 0.0L;
+    long double Z = 0.0L;
+};
+
+// The camera's axes in scene coordinates: screen right, screen up, and Back
+// pointing from the target toward the camera.
+struct ViewBasis {
+    Vec3 Right{1.0L, 0.0L, 0.0L};
+    Vec3 Up{0.0L, 1.0L, 0.0L};
+    Vec3 Back{0.0L, 0.0L, 1.0L};
+};
+
+// The orientation of a camera looking at its target, or nothing when the two
+// coincide (or a position is not finite) and no direction of sight exists.
+std::optional<ViewBasis> LookAtBasis(const Camera& camera);
+
+// Remembers the last orientation, so that a camera standing on its target
+// keeps looking the way it looked. Starts as the map view from above.
+class ViewOrientation {
+  public:
+    const ViewBasis& Update(const Camera& camera);
+    const ViewBasis& Current() const { return basis_; }
+
+  private:
+    ViewBasis basis_;
+};
+
+Mat4 ViewMatrix(const Camera& camera, const ViewBasis& basis);
+Mat4 ProjectionMatrix(const Camera& camera, ViewportSize size);
+
+// The pixel (x right, y down from the top-left corner) at which a scene point
+// appears, or nothing when it lies outside the view's depth range.
+struct PixelPoint {
+    double x;
+    double y;
+};
+std::optional<PixelPoint> ProjectToPixel(const Camera& camera, const ViewBasis& basis,
+                                         ViewportSize size, double x, double y, double z);
+// The same for a camera seen afresh: its own orientation, or the map view when
+// it stands on its target.
+std::optional<PixelPoint> ProjectToPixel(const Camera& camera, ViewportSize size, double x,
+                                         double y, double z);
+
+}  // namespace virelap
