@@ -4,8 +4,9 @@ namespace virelap {
 
 void ClearWrittenPoints(State& state) {
     PointTables& points = state.Points;
-    for (PointLine& line : points.LinePoints)
+    for (PointLine& line : points.LinePoints) {
         std::fill_n(line.begin(), state.LinePointsUsed, TLinePoint{});
+    }
     for (int32_t j = 0; j < state.TracesUsed; ++j) {
         std::fill_n(points.TracePoints[static_cast<size_t>(j)].begin(), state.TraceRowsUsed,
                     TLinePoint{});

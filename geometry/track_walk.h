@@ -12,9 +12,9 @@
 
 namespace virelap {
 
-// Calls step(segment, StepIndex) for each step, at most stepLimit times;
-// step returns false to end the walk after it. segmentDone(StepIndex) follows
-// each segment whose steps were all walked. Returns the number of steps walked.
+// Calls step(segment, StepIndex) for each step, at most stepLimit times in
+// all; step returns false to end the walk at once. segmentDone(StepIndex)
+// follows each segment the walk leaves. Returns the number of steps walked.
 // A step point can wrap below a segment's end again, so only the limit bounds
 // the walk.
 template <typename Step, typename SegmentDone>
