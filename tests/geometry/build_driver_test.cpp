@@ -25,7 +25,7 @@ std::unique_ptr<State> StraightTrack(int32_t segments, int32_t length, int32_t r
     return state;
 }
 
-// The part of Part 1.4 that a second build relies on: the lines start empty.
+// What the rebuild does before a second build: the lines start empty.
 void EmptyLines(State& state) {
     state.scene.CenterLine->ClearNodes();
     for (Line* line : state.scene.LapLines) line->ClearNodes();
