@@ -29,7 +29,9 @@ void WriteLineList(JsonWriter& json, const Lines& lines) {
     json.EndArray();
 }
 
-void WriteOpen(JsonWriter& json, const OpenRecord& open) {
+}  // namespace
+
+void WriteOpenRecord(JsonWriter& json, const OpenRecord& open) {
     json.BeginObject();
     json.Key("path");
     json.String(open.path);
@@ -51,8 +53,6 @@ void WriteOpen(JsonWriter& json, const OpenRecord& open) {
     json.EndObject();
 }
 
-}  // namespace
-
 void WriteJsonReport(std::ostream& out, const std::vector<OpenRecord>& opens,
                      const std::vector<std::string>& log, const State& state) {
     JsonWriter json(out);
@@ -60,7 +60,7 @@ void WriteJsonReport(std::ostream& out, const std::vector<OpenRecord>& opens,
 
     json.Key("opens");
     json.BeginArray(Layout::Block);
-    for (const OpenRecord& open : opens) WriteOpen(json, open);
+    for (const OpenRecord& open : opens) WriteOpenRecord(json, open);
     json.EndArray();
 
     json.Key("log");

@@ -10,6 +10,11 @@
 
 namespace virelap::dump {
 
+class JsonWriter;
+
+// One open as an object: its path, whether it completed, beeps and dialogs.
+void WriteOpenRecord(JsonWriter& json, const OpenRecord& open);
+
 void WriteJsonReport(std::ostream& out, const std::vector<OpenRecord>& opens,
                      const std::vector<std::string>& log, const State& state);
 

@@ -1,5 +1,6 @@
 #include "tools/dump/json_writer.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -79,6 +80,13 @@ std::string JsonFloat(float value) {
     return buffer;
 }
 
+std::string JsonDouble(double value) {
+    if (!std::isfinite(value)) return "null";
+    char buffer[32];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 void JsonWriter::Indent(size_t depth) {
     out_ << '\n';
     for (size_t i = 0; i < depth; ++i) out_ << "  ";
@@ -147,6 +155,16 @@ void JsonWriter::Bool(bool value) {
 void JsonWriter::Float(float value) {
     BeforeValue();
     out_ << JsonFloat(value);
+}
+
+void JsonWriter::Double(double value) {
+    BeforeValue();
+    out_ << JsonDouble(value);
+}
+
+void JsonWriter::Null() {
+    BeforeValue();
+    out_ << "null";
 }
 
 }  // namespace virelap::dump

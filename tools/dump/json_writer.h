@@ -18,6 +18,8 @@ std::string JsonEscape(std::string_view bytes);
 // "%.9g": enough digits that the text reads back as the same float. JSON has
 // no infinities or NaN: those are written as null.
 std::string JsonFloat(float value);
+// The shortest text that reads back as the same double; null as above.
+std::string JsonDouble(double value);
 
 class JsonWriter {
   public:
@@ -37,6 +39,8 @@ class JsonWriter {
     void Int(int64_t value);
     void Bool(bool value);
     void Float(float value);
+    void Double(double value);
+    void Null();
 
   private:
     struct Container {

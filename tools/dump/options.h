@@ -6,12 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/dump/check_joins.h"
+
 namespace virelap::dump {
 
 struct DumpOptions {
     bool json = false;                   // --json: one JSON object on stdout instead of the log
     std::optional<std::string> objPath;  // --obj FILE: the final lines as Wavefront OBJ
     std::vector<std::string> paths;      // opened in turn, each exactly as given
+    bool check = false;                  // --check: measure the joins instead of the log
+    JoinTolerances tolerances;           // --tolerance-m, --tolerance-deg
 };
 
 struct ParsedCommandLine {

@@ -4,6 +4,7 @@
 
 #include "files/open_command.h"
 #include "model/state.h"
+#include "tools/dump/check_run.h"
 #include "tools/dump/dump_port.h"
 #include "tools/dump/json_report.h"
 #include "tools/dump/obj_writer.h"
@@ -44,16 +45,23 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
 
     // One state for all opens, as the window keeps it from one File > Open to the next.
     std::unique_ptr<State> state = MakeState();
-    DumpPort port(options.json ? nullptr : &out, options.json ? nullptr : &err);
-    for (const std::string& path : options.paths) {
-        port.BeginOpen(path);
-        port.EndOpen(Open1Click(*state, port) == OpenOutcome::Completed);
+    // The check's report takes the place of the log: stdout stays the check's alone.
+    const bool echoLog = !options.json && !options.check;
+    DumpPort port(echoLog ? &out : nullptr, options.json ? nullptr : &err);
+    bool passed = false;
+    if (options.check) {
+        passed = RunCheck(options, *state, port, out);
+    } else {
+        for (const std::string& path : options.paths) {
+            port.BeginOpen(path);
+            port.EndOpen(Open1Click(*state, port) == OpenOutcome::Completed);
+        }
+        if (options.json) WriteJsonReport(out, port.Opens(), port.Log(), *state);
+        passed = port.Opens().back().completed;
     }
-
-    if (options.json) WriteJsonReport(out, port.Opens(), port.Log(), *state);
     out.flush();
     const bool objWritten = !options.objPath || WriteObjFile(*options.objPath, state->scene, err);
-    return port.Opens().back().completed && objWritten ? kExitCompleted : kExitFailed;
+    return passed && objWritten ? kExitCompleted : kExitFailed;
 }
 
 }  // namespace virelap::dump

@@ -1,0 +1,71 @@
+// Where consecutive segments fail to meet: the figures of every join of a
+// track, from the tables as the files gave them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "model/track_tables.h"
+
+namespace virelap::dump {
+
+// How far a figure may stray before its join counts as open.
+struct JoinTolerances {
+    double Metres = 0.001;  // gap, trace distance and height step
+    double Degrees = 0.01;  // heading change
+};
+
+// "straight" for Kind 1, "turn" for every other Kind.
+const char* SegmentKindName(int32_t kind);
+
+// The signed figures are what segment From brings to the join minus what
+// segment To takes from it.
+struct TraceAtJoin {
+    double Distance = 0.0;    // metres in the ground plane between the trace's end and start
+    double HeightStep = 0.0;  // metres: h(1) of From minus C0 of To
+};
+
+struct JoinFigures {
+    int32_t From = 0;
+    int32_t To = 0;  // From + 1, or 0 where the lap closes
+    int32_t FromKind = 0;
+    int32_t ToKind = 0;
+    // Metres along the track: From's end minus To's start, or minus the
+    // track's length where the lap closes.
+    double Gap = 0.0;
+    double Heading = 0.0;  // degrees, -180 to under 180: From's end heading minus To's
+    std::vector<TraceAtJoin> Traces;
+    bool Open = false;
+
+    // The trace farthest from meeting, and the one of the largest height
+    // step (the first of equals; 0 when there are no traces).
+    size_t FarthestTrace() const;
+    size_t SteepestTrace() const;
+};
+
+struct WorstFigure {
+    double Value = 0.0;  // as measured, signed where the figure is
+    int32_t From = 0;
+    int32_t To = 0;
+    size_t Trace = 0;  // for the figures of one trace
+};
+
+struct WorstFigures {
+    // None on a track without segments.
+    std::optional<WorstFigure> Gap, Heading, TraceDistance, HeightStep;
+};
+
+struct TrackCheck {
+    std::vector<JoinFigures> Joins;  // s / s + 1 in segment order, then the closure
+    WorstFigures Worst;
+    int32_t OpenCount = 0;
+};
+
+// header's TraceCount and TrackLength with the track's segments, before any
+// boundary trace is added.
+TrackCheck CheckJoins(const TTrkHeader& header, std::span<const TSegmentRecord> segments,
+                      const JoinTolerances& tolerances);
+
+}  // namespace virelap::dump

@@ -1,0 +1,17 @@
+// The track check of one PATH as one JSON object on one line.
+#pragma once
+
+#include <ostream>
+
+#include "tools/dump/check_joins.h"
+#include "tools/dump/dump_port.h"
+
+namespace virelap::dump {
+
+// {"open": ..., "tolerance": ..., "count": ..., "joins": [the open ones],
+// "worst": ...}; check is null when the track could not be read, and then
+// only "open" is written.
+void WriteCheckJson(std::ostream& out, const OpenRecord& open, const TrackCheck* check,
+                    const JoinTolerances& tolerances);
+
+}  // namespace virelap::dump
