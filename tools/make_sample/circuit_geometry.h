@@ -14,8 +14,8 @@ inline constexpr int64_t kHeadingUnitsPerLap = int64_t{1} << 32;
 
 struct PlacedPiece {
     Piece piece;
-    int32_t Start = 0;  // distance along the track
-    Pose At;            // centre line at the piece's start
+    int32_t Start = 0;           // distance along the track
+    Pose At;                     // centre line at the piece's start
     long double CenterX = 0.0L;  // turns: the arc's centre
     long double CenterY = 0.0L;
 };

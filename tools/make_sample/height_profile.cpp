@@ -11,7 +11,9 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 // Banking builds up and dies away over this distance either side of a turn.
 constexpr long double kBankWindowMetres = 30.0L;
 
-long double Wrap(long double d, long double lap) { return d - std::floor(d / lap) * lap; }
+long double Wrap(long double d, long double lap) {
+    return d - std::floor(d / lap) * lap;
+}
 }  // namespace
 
 HeightProfile::HeightProfile(const TrackPlan& plan, const std::vector<PlacedPiece>& placed)
@@ -43,7 +45,8 @@ long double HeightProfile::Slope(int64_t d, long double dlat) const {
 long double HeightProfile::Elevation(long double d) const {
     long double e = 0.0L;
     for (const ElevationWave& w : hills_) {
-        e += w.Amplitude * kTrackUnitsPerMetre * std::sin(2 * kPi * w.Cycles * d / lapLength_ + w.Phase);
+        e += w.Amplitude * kTrackUnitsPerMetre *
+             std::sin(2 * kPi * w.Cycles * d / lapLength_ + w.Phase);
     }
     return e;
 }

@@ -1,11 +1,14 @@
-// How well the segments of a TRK file meet: at every join (the last segment's
-// end with the first one's start included), for every trace, how far apart the
+// How well the segments of a track meet: at every join (the last segment's end
+// with the first one's start included), for every trace, how far apart the
 // end of the one and the start of the next lie, how much the heading turns
 // there and how much the height steps.
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
+#include "model/track_tables.h"
 #include "support/track_writer.h"
 
 namespace virelap::sample {
@@ -19,8 +22,10 @@ struct JoinGaps {
     int64_t Height = 0;           // track units
 };
 
-// The worst of each over all joins and traces.
-JoinGaps WorstJoins(const writer::TrkFile& trk);
+// The worst of each over all joins and the first traceCount traces.
+JoinGaps WorstJoins(std::span<const TSegmentRecord> segments, int32_t traceCount);
+// The segments of a file, each with its own traces.
+std::vector<TSegmentRecord> SegmentsOf(const writer::TrkFile& trk);
 // Throws std::runtime_error when a join is open beyond the limits above.
 void RequireClosedJoins(const writer::TrkFile& trk);
 

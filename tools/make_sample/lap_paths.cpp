@@ -10,13 +10,13 @@ namespace virelap::sample {
 namespace {
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
-// How far the race line stays inside the tarmac's edge, as a share of the
-// half width, at the outside of a corner and at its apex.
+// Where the race line runs, as a share of the half width out from the centre
+// line: at the outside of a corner and at its apex.
 constexpr long double kOutside = 0.8L;
 constexpr long double kApex = 0.85L;
-constexpr long double kPassShare = 0.5L;     // the passing lines follow the race line this much
-constexpr long double kPassOffset = 0.225L;  // and lie this share of the half width beside it
-constexpr long double kEdgeShare = 0.9L;     // the min and max race lines
+constexpr long double kPassShare = 0.5L;      // the passing lines follow the race line this much
+constexpr long double kPassOffset = 0.225L;   // and lie this share of the half width beside it
+constexpr long double kEdgeShare = 0.9L;      // the min and max race lines
 constexpr long double kRunOffMetres = 60.0L;  // half the length of a run-off
 
 // 0 at a, 1 at b, smooth at both ends.
@@ -64,10 +64,10 @@ class KeyedPath {
         const auto found = std::upper_bound(keys_.begin(), keys_.end(), d,
                                             [](long double v, const Key& k) { return v < k.At; });
         const auto next = static_cast<size_t>(found - keys_.begin());
-        const Key before = next == 0 ? Key{keys_.back().At - lap_, keys_.back().DLat}
-                                     : keys_[next - 1];
-        const Key after = next == keys_.size() ? Key{keys_.front().At + lap_, keys_.front().DLat}
-                                               : keys_[next];
+        const Key before =
+            next == 0 ? Key{keys_.back().At - lap_, keys_.back().DLat} : keys_[next - 1];
+        const Key after =
+            next == keys_.size() ? Key{keys_.front().At + lap_, keys_.front().DLat} : keys_[next];
         return before.DLat + (after.DLat - before.DLat) * Ease(before.At, after.At, d);
     }
 
@@ -145,13 +145,11 @@ writer::LapSet BuildLapPaths(const TrackPlan& plan, const std::vector<PlacedPiec
     laps[0] = Sample(plan, lap, [&](long double d) {
         return minEdge + (minBeyond - minEdge) * Bump(d, minAt, runOff, lap);
     });
-    laps[1] = Sample(plan, lap, [&](long double d) {
-        return kPassShare * race.At(d) + kPassOffset * half;
-    });
+    laps[1] = Sample(plan, lap,
+                     [&](long double d) { return kPassShare * race.At(d) + kPassOffset * half; });
     laps[2] = Sample(plan, lap, [&](long double d) { return race.At(d); });
-    laps[3] = Sample(plan, lap, [&](long double d) {
-        return kPassShare * race.At(d) - kPassOffset * half;
-    });
+    laps[3] = Sample(plan, lap,
+                     [&](long double d) { return kPassShare * race.At(d) - kPassOffset * half; });
     laps[4] = Sample(plan, lap, [&](long double d) {
         return maxEdge + (maxBeyond - maxEdge) * Bump(d, maxAt, runOff, lap);
     });

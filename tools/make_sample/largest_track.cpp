@@ -60,7 +60,8 @@ std::vector<Piece> HalfLap(int32_t pieces) {
         const Shape shape = kPattern[static_cast<size_t>(i) % kPattern.size()];
         if (shape != Shape::Straight) {
             p.Straight = false;
-            p.TurnAngle = static_cast<int32_t>(std::llround(shape == Shape::Left ? left : -left / 2));
+            p.TurnAngle =
+                static_cast<int32_t>(std::llround(shape == Shape::Left ? left : -left / 2));
             turned += p.TurnAngle;
             if (shape == Shape::Left) lastLeft = half.size();
         }

@@ -32,14 +32,14 @@ struct CircuitLayout {
     bool Archive = false;  // a DAT archive holding STEM.TRK, or a bare TRK
     double StartX = 0.0;   // metres
     double StartY = 0.0;
-    double StartHeading = 0.0;  // degrees
+    double StartHeading = 0.0;            // degrees
     std::vector<LayoutElement> Elements;  // element 0 is the main straight
     std::vector<double> TraceDLats;       // metres, min side first
     double HalfWidth = 0.0;               // the tarmac's edges, metres either side
     std::vector<ElevationWave> Hills;
-    double BankPerCurvature = 0.0;  // metres: cross slope = this / radius
-    double PitSide = -1.0;          // -1: the pit lane lies on the min side; +1: max side
-    int32_t RecordCount = 0;        // lap-path records
+    double BankPerCurvature = 0.0;    // metres: cross slope = this / radius
+    double PitSide = -1.0;            // -1: the pit lane lies on the min side; +1: max side
+    int32_t RecordCount = 0;          // lap-path records
     double MaxStraightPiece = 100.0;  // metres per segment
     double MaxArcPiece = 10.0;        // degrees per segment
 };

@@ -1,12 +1,16 @@
 #include "tools/make_sample/layout_plan.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <stdexcept>
 #include <string>
 
+#include "model/lap_files.h"
+#include "model/track_tables.h"
 #include "tools/make_sample/circuit_geometry.h"
 
 namespace virelap::sample {
@@ -72,7 +76,9 @@ void CloseHeading(std::vector<Element>& elements) {
 }
 
 // Cuts n pieces whose integer sizes add up to total exactly.
-int64_t Share(int64_t total, int n, int i) { return total * (i + 1) / n - total * i / n; }
+int64_t Share(int64_t total, int n, int i) {
+    return total * (i + 1) / n - total * i / n;
+}
 
 std::vector<Piece> Cut(const Element& e) {
     std::vector<Piece> pieces;
@@ -192,8 +198,12 @@ TrackPlan PlanFromLayout(const CircuitLayout& layout) {
     if (layout.Elements.empty() || layout.Elements.front().kind != LayoutElement::Kind::Straight) {
         throw std::runtime_error("a layout begins with its main straight");
     }
-    if (layout.TraceDLats.empty() || layout.RecordCount < 1) {
-        throw std::runtime_error("a layout needs traces and lap-path records");
+    if (layout.TraceDLats.empty() || layout.TraceDLats.size() > kMaxTracesRead ||
+        !std::ranges::is_sorted(layout.TraceDLats, std::less_equal<>())) {
+        throw std::runtime_error("a layout has 1 to 16 traces, min side first");
+    }
+    if (layout.RecordCount < 1 || layout.RecordCount > kMaxLapRecords) {
+        throw std::runtime_error("a layout has 1 to 10000 lap-path records");
     }
     TrackPlan plan;
     plan.FileStem = layout.FileStem;
@@ -218,9 +228,9 @@ TrackPlan PlanFromLayout(const CircuitLayout& layout) {
     plan.RecordCount = layout.RecordCount;
     plan.PitFrom = 0;
     plan.PitTo = static_cast<int32_t>(elements.front().Length);
-    plan.PitDLat = static_cast<int32_t>(
-        layout.PitSide * (OutermostOnSide(plan.TraceDLats, layout.PitSide) +
-                          MetresToTrack(kPitBeyondMetres)));
+    plan.PitDLat =
+        static_cast<int32_t>(layout.PitSide * (OutermostOnSide(plan.TraceDLats, layout.PitSide) +
+                                               MetresToTrack(kPitBeyondMetres)));
     plan.RunOff = MetresToTrack(kRunOffMetres);
     return plan;
 }

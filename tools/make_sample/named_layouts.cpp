@@ -33,9 +33,9 @@ CircuitLayout Harbour() {
     c.StartX = 250.0;
     c.StartY = -120.0;
     c.StartHeading = 90.0;
-    c.Elements = {Straight(341), Arc(35, -90),  Straight(192), Arc(60, -90), Arc(50, 75),
-                  Straight(200), Arc(100, -120), Straight(240), Arc(45, -90), Arc(140, 45),
-                  Straight(150), Arc(80, -90)};
+    c.Elements = {Straight(341), Arc(35, -90),  Straight(192),  Arc(60, -90),
+                  Arc(50, 75),   Straight(200), Arc(100, -120), Straight(240),
+                  Arc(45, -90),  Arc(140, 45),  Straight(150),  Arc(80, -90)};
     c.TraceDLats = {-11.0, -7.0, -5.0, -2.5, 0.0, 2.5, 5.0, 7.0, 10.0};
     c.HalfWidth = 5.0;
     c.Hills = {{1.5, 1, 2.2}, {0.6, 2, 0.4}};

@@ -12,7 +12,9 @@ constexpr long double kKerbMetres = 1.0L;
 constexpr long double kGrassBeyondMetres = 3.0L;  // past the outermost traces
 constexpr long double kPitHalfWidthMetres = 4.0L;
 
-int32_t Round(long double v) { return static_cast<int32_t>(std::llround(v)); }
+int32_t Round(long double v) {
+    return static_cast<int32_t>(std::llround(v));
+}
 
 TSegmentHeader Header(const PlacedPiece& p) {
     TSegmentHeader h;

@@ -37,8 +37,9 @@ std::vector<std::filesystem::path> WriteTrack(const TrackPlan& plan,
     std::vector<std::filesystem::path> written;
     if (plan.Archive) {
         written.push_back(folder / (plan.FileStem + ".DAT"));
-        writer::WriteBytes(written.back(),
-                           writer::Serialize(writer::PackDat({{trkName, writer::Serialize(built.Trk)}})));
+        writer::WriteBytes(
+            written.back(),
+            writer::Serialize(writer::PackDat({{trkName, writer::Serialize(built.Trk)}})));
     } else {
         written.push_back(folder / trkName);
         writer::WriteBytes(written.back(), writer::Serialize(built.Trk));

@@ -35,8 +35,8 @@ struct TrackPlan {
     bool Archive = false;
     Pose Start;
     std::vector<Piece> Pieces;
-    std::vector<int32_t> TraceDLats;  // min side first
-    int32_t HalfWidth = 0;            // the tarmac's edges either side of the centre line
+    std::vector<int32_t> TraceDLats;   // min side first
+    int32_t HalfWidth = 0;             // the tarmac's edges either side of the centre line
     std::vector<ElevationWave> Hills;  // metres
     long double BankPerCurvature = 0.0L;
     int32_t RecordCount = 0;
