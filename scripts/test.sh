@@ -49,26 +49,24 @@ run_ctest() {
     ((status == 0))
 }
 
-# Short fuzz runs: each harness built in build-fuzz/ runs over its corpus
-# (fuzz/corpus/<harness>/ when present) for a bounded number of inputs.
-# The fuzz tree itself and the harness list are still to be added.
+# Short fuzz runs: scripts/fuzz.sh builds the harnesses in build-fuzz/ with
+# clang and runs them side by side for 30 s each, so the whole step takes
+# about a minute after the build, on two cores as on many. Each harness counts
+# as one test.
 run_fuzz_smoke() {
-    local tree="$root/build-fuzz" ok=0 harness name corpus
-    [[ -d "$tree/bin" ]] || return 0
-    for harness in "$tree"/bin/fuzz_*; do
-        [[ -x $harness ]] || continue
-        name="$(basename "$harness")"
-        corpus=()
-        [[ -d "$root/fuzz/corpus/$name" ]] && corpus=("$root/fuzz/corpus/$name")
-        echo "Fuzzing $name"
-        if "$harness" -runs=10000 "${corpus[@]}"; then
-            passed=$((passed + 1))
-        else
-            failed=$((failed + 1))
-            ok=1
-        fi
-    done
-    return $ok
+    local log status=0 good bad
+    log="$(mktemp)"
+    "$root/scripts/fuzz.sh" 30 2>&1 | tee "$log" || status=$?
+    good="$(grep -c '^PASS ' "$log" || true)"
+    bad="$(grep -c '^FAIL ' "$log" || true)"
+    rm -f "$log"
+    passed=$((passed + good))
+    failed=$((failed + bad))
+    if ((status != 0 && good + bad == 0)); then
+        echo "The build in build-fuzz/ failed."
+        failed=$((failed + 1))
+    fi
+    ((status == 0))
 }
 
 result=0

@@ -1,0 +1,84 @@
+// The whole open command over a track folder described by the input, each
+// time after a completed open of the baseline track with a ride under way, so
+// that a failed open can be checked against the view it must leave alone.
+#include <cmath>
+#include <memory>
+
+#include "files/open_command.h"
+#include "fuzz/targets/baseline_track.h"
+#include "fuzz/targets/descriptors.h"
+#include "fuzz/targets/fuzz_targets.h"
+#include "fuzz/targets/open_input.h"
+#include "fuzz/targets/silent_port.h"
+#include "fuzz/targets/view_snapshot.h"
+#include "support/temp_folder.h"
+#include "viewer/follow.h"
+
+namespace virelap::fuzz {
+
+namespace {
+constexpr int kRideTicks = 3;
+
+struct Setting {
+    writer::TempFolder baselineFolder;
+    writer::TempFolder inputFolder;
+    std::string baselinePath = (baselineFolder / "BASE.TRK").string();
+    std::unique_ptr<State> state = MakeState();
+
+    Setting() {
+        writer::WriteBytes(baselinePath, writer::Serialize(BaselineTrk()));
+        writer::WriteLapFiles(baselineFolder.path(), writer::SameLaps(BaselineLap()));
+    }
+};
+
+bool IsFinite(const TCoordinates& at) {
+    return std::isfinite(at.X) && std::isfinite(at.Y) && std::isfinite(at.Z);
+}
+
+// Rides every line for a few ticks and stops on it, as a user would.
+Fault RideEveryLine(State& state) {
+    for (int32_t item = -1; item <= kFollowLineCount; ++item) {
+        if (!state.GLCadencer1.Enabled) Button3Click(state, item);
+        for (int tick = 0; tick < kRideTicks; ++tick) GLScene1Progress(state, item);
+        Button3Click(state, item);
+        if (!IsFinite(state.scene.GLDummyCube1.Position) ||
+            !IsFinite(state.scene.GLCamera1.Position)) {
+            return "the ride on line " + std::to_string(item) + " left the view at no finite place";
+        }
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+Fault RunOpenCommand(Input input) {
+    static Setting setting;
+    State& state = *setting.state;
+
+    SilentPort baselinePort(setting.baselinePath);
+    if (Open1Click(state, baselinePort) != OpenOutcome::Completed) {
+        return "the baseline track no longer opens";
+    }
+    if (!state.GLCadencer1.Enabled) Button3Click(state, 0);
+    for (int tick = 0; tick < kRideTicks; ++tick) GLScene1Progress(state, 0);
+    const ViewSnapshot before = TakeViewSnapshot(state);
+
+    const TrackFolderInput folder = UnpackTrackFolder(input);
+    SilentPort port(WriteTrackFolder(folder, setting.inputFolder.path()));
+    const int freeBefore = LowestFreeDescriptor();
+    const OpenOutcome outcome = Open1Click(state, port);
+    if (LowestFreeDescriptor() != freeBefore) return "an open left a descriptor open";
+
+    if (outcome != OpenOutcome::Completed) {
+        if (port.dialogs != 1) {
+            return "an open that ended early showed " + std::to_string(port.dialogs) + " dialogs";
+        }
+        if (auto what = FirstDifference(before, TakeViewSnapshot(state))) {
+            return "an open that ended early changed " + *what;
+        }
+        return std::nullopt;
+    }
+    if (port.dialogs != 0) return "a completed open showed a dialog";
+    return RideEveryLine(state);
+}
+
+}  // namespace virelap::fuzz

@@ -1,0 +1,140 @@
+// The three reader targets: each writes its input to a file of a scratch
+// folder and runs one reader on it.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "files/build_limits.h"
+#include "files/dat_lookup.h"
+#include "files/input_file.h"
+#include "files/lap_reader.h"
+#include "files/rebuild.h"
+#include "files/trk_reader.h"
+#include "fuzz/targets/baseline_track.h"
+#include "fuzz/targets/descriptors.h"
+#include "fuzz/targets/fuzz_targets.h"
+#include "fuzz/targets/silent_port.h"
+#include "support/temp_folder.h"
+
+namespace virelap::fuzz {
+
+namespace {
+const writer::TempFolder& Scratch() {
+    static const writer::TempFolder folder;
+    return folder;
+}
+
+std::string PutInput(const std::string& name, Input input) {
+    const auto path = Scratch() / name;
+    writer::WriteBytes(path, writer::Bytes(input.begin(), input.end()));
+    return path.string();
+}
+
+// A stage that ends has shown exactly one dialog; one that goes on, none.
+Fault CheckDialogs(const StageResult& end, const SilentPort& port) {
+    if (!end && port.dialogs != 0) return "a stage went on after showing a dialog";
+    if (end && port.dialogs != 1) {
+        return "a stage ended with " + std::to_string(port.dialogs) + " dialogs";
+    }
+    return std::nullopt;
+}
+
+// What every later reader of the tables relies on once the TRK reader accepted a track.
+Fault CheckAcceptedTables(const TrackTables& tables) {
+    const TTrkHeader& header = tables.TrkHeader;
+    if (header.SegmentCount > kMaxSegments) return "more segments accepted than the tables hold";
+    if (header.TraceCount < 1 || header.TraceCount > kMaxTracesRead) {
+        return "a trace count accepted outside 1 to 16";
+    }
+    for (int32_t s = 0; s < header.SegmentCount; ++s) {
+        const int32_t surfaces = tables.Segments[static_cast<size_t>(s)].Header.SurfaceCount;
+        if (surfaces < 0 || surfaces > kMaxSurfacesPerSegment) {
+            return "a surface count accepted outside 0 to 50";
+        }
+    }
+    return std::nullopt;
+}
+
+template <typename Read>
+Fault RunOnFile(const std::string& path, State& state, Read read) {
+    SilentPort port;
+    const int freeBefore = LowestFreeDescriptor();
+    StageResult end;
+    {
+        InputFile file;
+        end = CheckIo(port, file.Open(path));
+        if (!end) end = read(state, port, file);
+    }
+    if (LowestFreeDescriptor() != freeBefore) return "a descriptor stayed open";
+    if (auto fault = CheckDialogs(end, port)) return fault;
+    if (!end) return CheckAcceptedTables(state.Tables);
+    return std::nullopt;
+}
+
+State& ReaderState() {
+    static const std::unique_ptr<State> state = [] {
+        auto made = MakeState();
+        made->TrackDataName = "TRACK.TRK";
+        return made;
+    }();
+    return *state;
+}
+}  // namespace
+
+Fault RunTrkReader(Input input) {
+    return RunOnFile(
+        PutInput("TRACK.TRK", input), ReaderState(),
+        [](State& state, UserPort& port, InputFile& file) { return ReadTrk(state, port, file); });
+}
+
+Fault RunDatLookup(Input input) {
+    return RunOnFile(
+        PutInput("track.dat", input), ReaderState(),
+        [](State& state, UserPort& port, InputFile& file) -> StageResult {
+            if (auto end = SeekDatMember(state, port, file, "TRACK.TRK", "track.dat")) {
+                return end;
+            }
+            return ReadTrk(state, port, file);
+        });
+}
+
+Fault RunLapReader(Input input) {
+    // The baseline track, read once.
+    static const std::unique_ptr<State> state = [] {
+        auto made = MakeState();
+        made->TrackDataName = "TRACK.TRK";
+        made->TrackFolder = Scratch().path().string();
+        const std::string path = (Scratch() / "BASE.TRK").string();
+        writer::WriteBytes(path, writer::Serialize(BaselineTrk()));
+        SilentPort port;
+        InputFile file;
+        if (!file.Open(path).ok() || ReadTrk(*made, port, file)) std::abort();
+        return made;
+    }();
+    static const TTrkHeader header = state->Tables.TrkHeader;
+    static const std::vector<TSegmentRecord> segments(
+        state->Tables.Segments.begin(), state->Tables.Segments.begin() + header.SegmentCount);
+    static const writer::Bytes validLap = writer::Serialize(BaselineLap());
+
+    const uint8_t chosen = input.empty() ? 0 : input[0];
+    const writer::Bytes lap(input.empty() ? input.end() : input.begin() + 1, input.end());
+    for (size_t i = 0; i < kLapFileCount; ++i) {
+        writer::WriteBytes(Scratch() / std::string(LapFileNames[i]),
+                           (chosen >> i) & 1 ? lap : validLap);
+    }
+    // Each rebuild adds boundary traces to the header and the segments: every
+    // run starts from the track as read.
+    state->Tables.TrkHeader = header;
+    std::copy(segments.begin(), segments.end(), state->Tables.Segments.begin());
+
+    SilentPort port;
+    const int freeBefore = LowestFreeDescriptor();
+    StageResult end = ReadLapFiles(*state, port);
+    if (!end) end = CheckBuildLimits(*state, port);
+    if (LowestFreeDescriptor() != freeBefore) return "a descriptor stayed open";
+    if (auto fault = CheckDialogs(end, port)) return fault;
+    if (!end) RebuildScene(*state, port);
+    return std::nullopt;
+}
+
+}  // namespace virelap::fuzz

@@ -1,0 +1,30 @@
+// A user port that answers the file choice with one path and only counts the
+// dialogs: fuzzing shows nothing to anyone.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "files/user_port.h"
+
+namespace virelap::fuzz {
+
+class SilentPort : public UserPort {
+  public:
+    explicit SilentPort(std::string path = {}) : path_(std::move(path)) {}
+
+    std::optional<std::string> ChooseTrackFile() override { return path_; }
+    void Beep() override {}
+    void ShowError(const std::string&) override { ++dialogs; }
+    void ShowIoError(const std::string&) override { ++dialogs; }
+    void AddLogLine(const std::string&) override {}
+    void RepaintNow() override {}
+
+    int dialogs = 0;
+
+  private:
+    std::string path_;
+};
+
+}  // namespace virelap::fuzz
