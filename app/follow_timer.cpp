@@ -1,0 +1,51 @@
+#include "app/follow_timer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace virelap {
+
+FollowTimer::FollowTimer(const TGLCadencer& cadencer, std::function<void()> tick)
+    : cadencer_(cadencer), tick_(std::move(tick)) {
+    elapsed_.start();
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Fire(); });
+}
+
+double FollowTimer::Now() const {
+    return static_cast<double>(elapsed_.nsecsElapsed()) * 1e-9;
+}
+
+void FollowTimer::Sync() {
+    const double now = Now();
+    clock_.Poll(cadencer_, now);  // tells the clock when it was switched
+    if (!cadencer_.Enabled) {
+        timer_.stop();
+        return;
+    }
+    if (timer_.isActive()) return;
+    lastTick_ = now;
+    ArmForNextTick();
+}
+
+void FollowTimer::Fire() {
+    const double now = Now();
+    if (clock_.Poll(cadencer_, now)) {
+        lastTick_ = now;
+        tick_();
+    }
+    if (cadencer_.Enabled) ArmForNextTick();
+}
+
+// Waits only for what is left of the interval after the tick's own frame,
+// and wakes up to a millisecond early rather than late (the timer counts
+// whole milliseconds and may overshoot by one), polling again at once until
+// the tick is due: a cheap frame keeps the rate near twenty ticks a second.
+void FollowTimer::ArmForNextTick() {
+    const double remaining = lastTick_ + cadencer_.MinDeltaTime - Now();
+    const int ms = static_cast<int>(std::floor(remaining * 1000.0)) - 1;
+    timer_.start(std::max(ms, 0));
+}
+
+}  // namespace virelap

@@ -1,0 +1,83 @@
+// Form1, the viewer's one window: the menu, the 3D view, the log, the progress
+// bar, the "Follow" button and the "Lap Lines List", and their handlers.
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <cstdint>
+#include <memory>
+
+#include "app/dialogs.h"
+#include "app/follow_timer.h"
+#include "app/form_port.h"
+#include "app/glscene_viewer.h"
+#include "app/wheel_forwarder.h"
+#include "model/state.h"
+
+namespace virelap {
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit TForm1(std::unique_ptr<Dialogs> dialogs = std::make_unique<DesktopDialogs>());
+    ~TForm1() override;
+
+    State& state() { return *state_; }
+    // RadioGroup1.ItemIndex: the chosen item, -1 when none is.
+    int32_t ItemIndex() const;
+    const FollowTimer& followTimer() const { return followTimer_; }
+
+    // Handlers
+    void Open1Click();
+    void Save1Click();
+    void About1Click();
+    void Exit1Click();
+    void Button3Click();
+    void GLScene1Progress();
+
+    // Controls, named as the form names them
+    QWidget* ClientArea;
+    TGLSceneViewer* GLSceneViewer1;
+    QPlainTextEdit* Memo1;
+    QLabel* Label1;
+    QProgressBar* ProgressBar1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QGroupBox* RadioGroup1;
+    QButtonGroup* RadioGroup1Items;
+    QMenu* F1;
+    QAction* Open1;
+    QAction* Exit1;  // the Save item
+    QAction* N1;
+    QAction* Exit2;  // the Exit item
+    QMenu* Help1;
+    QAction* About1;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void BuildControls();
+    void BuildMenu();
+    // The creation handler: the line pools and their colours, "CenterLine" chosen.
+    void Create();
+    // ProgressBar1 as the build left it.
+    void ShowProgress();
+    void RepaintNow();
+
+    std::unique_ptr<State> state_;
+    std::unique_ptr<Dialogs> dialogs_;
+    std::unique_ptr<FormPort> port_;
+    FollowTimer followTimer_;
+    std::unique_ptr<WheelForwarder> wheel_;
+    bool sized_ = false;
+};
+
+}  // namespace virelap

@@ -1,0 +1,82 @@
+// The desktop dialogs as the window builds them.
+#include "app/dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileSystemModel>
+#include <QTest>
+#include <algorithm>
+#include <set>
+
+#include "support/temp_folder.h"
+#include "support/track_writer.h"
+
+namespace virelap {
+namespace {
+
+// The names the dialog offers in its folder, once the folder has been read.
+std::set<std::string> ListedNames(QFileDialog& dialog, size_t expected) {
+    auto* view = dialog.findChild<QAbstractItemView*>("listView");
+    EXPECT_NE(view, nullptr);
+    std::set<std::string> names;
+    if (view == nullptr) return names;
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        names.clear();
+        QAbstractItemModel* model = view->model();
+        const QModelIndex root = view->rootIndex();
+        for (int r = 0; r < model->rowCount(root); ++r) {
+            const QModelIndex item = model->index(r, 0, root);
+            if (model->flags(item) & Qt::ItemIsEnabled) {
+                names.insert(model->data(item).toString().toStdString());
+            }
+        }
+        if (names.size() >= expected) break;
+        QTest::qWait(10);
+    }
+    return names;
+}
+
+TEST(DialogsTest, OpenDialogListsDatAndTrkFilesInAnyCase) {
+    writer::TempFolder dir;
+    for (const char* name : {"a.dat", "B.TRK", "c.Dat", "d.tRk", "e.txt", "f.trk.bak", "TRK"}) {
+        writer::WriteBytes(dir / name, {1, 2, 3});
+    }
+    auto dialog = MakeOpenDialog(nullptr);
+    dialog->setDirectory(QString::fromStdString(dir.path().string()));
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+
+    auto* filter = dialog->findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->count(), 1);
+    EXPECT_EQ(filter->currentText(), "Papyrus GPL DAT & TRK Files");
+    const std::set<std::string> expected = {"a.dat", "B.TRK", "c.Dat", "d.tRk"};
+    EXPECT_EQ(ListedNames(*dialog, expected.size()), expected);
+}
+
+TEST(DialogsTest, OpenDialogAcceptsTheNameOfAFileThatDoesNotExist) {
+    writer::TempFolder dir;
+    auto dialog = MakeOpenDialog(nullptr);
+    dialog->setDirectory(QString::fromStdString(dir.path().string()));
+    const QString missing = QString::fromStdString((dir / "missing.trk").string());
+    dialog->show();
+    dialog->selectFile(missing);
+    static_cast<QDialog&>(*dialog).accept();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->selectedFiles(), QStringList{missing});
+}
+
+TEST(DialogsTest, ErrorBoxIsTitledErrorWithOneOkButton) {
+    auto box = MakeErrorBox(nullptr, "File not found");
+    EXPECT_EQ(box->windowTitle(), "Error");
+    EXPECT_EQ(box->text(), "File not found");
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    EXPECT_EQ(box->buttons().size(), 1);
+}
+
+}  // namespace
+}  // namespace virelap

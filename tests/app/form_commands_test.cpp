@@ -1,0 +1,249 @@
+// The window's commands and input: the menu, the buttons, the mouse and the
+// wheel, and the follow timer.
+#include <QtTest/qtestspontaneevent.h>
+
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "files/open_command.h"
+#include "tests/app/form_fixture.h"
+#include "tests/support/recording_port.h"
+#include "viewer/navigation.h"
+
+namespace virelap::testing {
+namespace {
+
+using FormCommandsTest = FormFixture;
+
+struct Snapshot {
+    std::vector<std::string> log;
+    TCoordinates camera;
+    TCoordinates target;
+    uint64_t cameraRevision;
+    int renders;
+    bool following;
+    int itemIndex;
+    friend bool operator==(const Snapshot& a, const Snapshot& b) {
+        auto same = [](const TCoordinates& p, const TCoordinates& q) {
+            return p.X == q.X && p.Y == q.Y && p.Z == q.Z;
+        };
+        return a.log == b.log && same(a.camera, b.camera) && same(a.target, b.target) &&
+               a.cameraRevision == b.cameraRevision && a.renders == b.renders &&
+               a.following == b.following && a.itemIndex == b.itemIndex;
+    }
+};
+
+Snapshot Take(FormFixture& f, TForm1& form) {
+    Scene& scene = form.state().scene;
+    return {f.LogLines(),
+            scene.GLCamera1.Position,
+            scene.GLDummyCube1.Position,
+            scene.GLCamera1.PositionRevision(),
+            scene.RenderCount(),
+            form.state().GLCadencer1.Enabled,
+            form.ItemIndex()};
+}
+
+float CameraDistance(const Scene& scene) {
+    const TCoordinates& e = scene.GLCamera1.Position;
+    const TCoordinates& t = scene.GLDummyCube1.Position;
+    return std::hypot(e.X - t.X, e.Y - t.Y, e.Z - t.Z);
+}
+
+TEST_F(FormCommandsTest, SaveAndAboutBeepOnceAndChangeNothing) {
+    for (QAction* item : {form->Exit1, form->About1}) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        const Snapshot before = Take(*this, *form);
+        const int beeps = dialogs->beeps;
+        item->trigger();
+        EXPECT_EQ(dialogs->beeps, beeps + 1);
+        EXPECT_TRUE(dialogs->errors.empty());
+        EXPECT_EQ(dialogs->choicesAsked, 0);
+        EXPECT_TRUE(Take(*this, *form) == before);
+        EXPECT_TRUE(form->isVisible());
+    }
+}
+
+TEST_F(FormCommandsTest, NonFunctionalButtonsDoNothing) {
+    const Snapshot before = Take(*this, *form);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    EXPECT_TRUE(Take(*this, *form) == before);
+    EXPECT_EQ(dialogs->beeps, 0);
+    EXPECT_TRUE(dialogs->errors.empty());
+}
+
+TEST_F(FormCommandsTest, ExitReleasesThePoolsAndClosesTheWindow) {
+    form->Exit2->trigger();
+    EXPECT_FALSE(form->isVisible());
+    for (const Line* line : scene().LapLines) EXPECT_EQ(line, nullptr);
+    for (const Line* line : scene().TraceLines) EXPECT_EQ(line, nullptr);
+    ASSERT_EQ(scene().TRKMesh.Children.size(), 1u);
+    EXPECT_EQ(scene().TRKMesh.Children[0].get(), scene().CenterLine);
+    EXPECT_EQ(dialogs->beeps, 0);
+}
+
+TEST_F(FormCommandsTest, CancelledOpenChangesNothing) {
+    const Snapshot before = Take(*this, *form);
+    form->Open1->trigger();
+    EXPECT_EQ(dialogs->choicesAsked, 1);
+    EXPECT_TRUE(Take(*this, *form) == before);
+}
+
+// The window shows what the open command says: the same run on a state of
+// its own with a recording port gives the lines and dialogs to expect.
+TEST_F(FormCommandsTest, OpenReportsInTheLogAndDialogsAsTheCommandSays) {
+    const std::string track = WriteTrack();
+    const std::string paths[] = {track, (dir / "MISSING.TRK").string(), track};
+    std::vector<std::string> expectedLog{""};
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        auto reference = MakeState();
+        RecordingPort port;
+        port.choices.push_back(path);
+        Open1Click(*reference, port);
+
+        dialogs->choices.push_back(path);
+        dialogs->errors.clear();
+        dialogs->beeps = 0;
+        form->Open1->trigger();
+
+        expectedLog.insert(expectedLog.end(), port.log.begin() + 1, port.log.end());
+        EXPECT_EQ(LogLines(), expectedLog);
+        std::vector<std::string> texts;
+        for (const Dialog& d : port.dialogs) texts.push_back(d.text);
+        EXPECT_EQ(dialogs->errors, texts);
+        EXPECT_EQ(dialogs->beeps, port.beeps);
+    }
+    ASSERT_GT(expectedLog.size(), 2u);
+    EXPECT_EQ(expectedLog[1], "TRK Loaded...");
+    EXPECT_EQ(dialogs->errors, std::vector<std::string>{});
+}
+
+TEST_F(FormCommandsTest, ProgressBarShowsAPositionPastItsMaxAsFull) {
+    form->Open1->trigger();  // cancelled: nothing set yet
+    dialogs->choices.push_back(WriteTrack());
+    form->Open1->trigger();
+    ASSERT_TRUE(dialogs->errors.empty());
+    // 101 steps over 100 records: the build leaves the position one past Max.
+    EXPECT_EQ(state().ProgressBar1.Max, 100);
+    EXPECT_EQ(state().ProgressBar1.Position, 101);
+    EXPECT_EQ(form->ProgressBar1->maximum(), 100);
+    EXPECT_EQ(form->ProgressBar1->value(), 100);
+}
+
+TEST_F(FormCommandsTest, LeftDragOverTheViewOrbitsTheCameraOtherButtonsDoNot) {
+    struct DragCase {
+        Qt::MouseButton button;
+        bool orbits;
+    };
+    for (const DragCase& c : {DragCase{Qt::RightButton, false}, DragCase{Qt::MiddleButton, false},
+                              DragCase{Qt::LeftButton, true}}) {
+        SCOPED_TRACE(c.button);
+        Scene expected;
+        expected.GLCamera1.Position = scene().GLCamera1.Position;
+        expected.GLDummyCube1.Position = scene().GLDummyCube1.Position;
+        if (c.orbits) OrbitCamera(expected.GLCamera1, 3.0f, -10.0f);
+
+        QTest::mousePress(form->GLSceneViewer1, c.button, {}, QPoint(300, 200));
+        EXPECT_EQ(state().LastMouseX, 300);
+        EXPECT_EQ(state().LastMouseY, 200);
+        QTest::mouseMove(form->GLSceneViewer1, QPoint(310, 197));
+        QTest::mouseRelease(form->GLSceneViewer1, c.button, {}, QPoint(310, 197));
+
+        EXPECT_EQ(scene().GLCamera1.Position.X, expected.GLCamera1.Position.X);
+        EXPECT_EQ(scene().GLCamera1.Position.Y, expected.GLCamera1.Position.Y);
+        EXPECT_EQ(scene().GLCamera1.Position.Z, expected.GLCamera1.Position.Z);
+    }
+}
+
+// A turn of the wheel as the window system delivers it (handed to notify(),
+// since sendEvent() would mark it as sent by the program).
+std::unique_ptr<QWheelEvent> MakeWheel(QPointF at, QPointF global, int delta) {
+    auto wheel = std::make_unique<QWheelEvent>(at, global, QPoint(), QPoint(0, delta), Qt::NoButton,
+                                               Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(wheel.get());
+    return wheel;
+}
+
+TEST_F(FormCommandsTest, WheelOverTheLogZoomsAndStillScrollsTheLog) {
+    for (int i = 0; i < 60; ++i) form->Memo1->appendPlainText(QString("line %1").arg(i));
+    QScrollBar* bar = form->Memo1->verticalScrollBar();
+    bar->setValue(0);
+    const float distance = CameraDistance(scene());
+
+    QWidget* viewport = form->Memo1->viewport();
+    const QPointF at(20, 20);
+    auto wheel = MakeWheel(at, viewport->mapToGlobal(at), -120);
+    qApp->notify(viewport, wheel.get());
+
+    EXPECT_NEAR(CameraDistance(scene()), distance / 1.1f, 1e-3);
+    EXPECT_GT(bar->value(), 0);
+}
+
+TEST_F(FormCommandsTest, WheelPassedOnToParentsZoomsOnce) {
+    // A button takes no wheel: the event goes up through the client area to
+    // the window, and the zoom must still count once.
+    Scene expected;
+    expected.GLCamera1.Position = scene().GLCamera1.Position;
+    MoveCameraDistance(expected.GLCamera1, WheelRatio(120));
+
+    const QPointF at(10, 10);
+    auto wheel = MakeWheel(at, form->Button1->mapToGlobal(at), 120);
+    qApp->notify(form->Button1, wheel.get());
+
+    EXPECT_EQ(scene().GLCamera1.Position.Z, expected.GLCamera1.Position.Z);
+    EXPECT_NEAR(CameraDistance(scene()), 1100.0f, 1e-2);
+}
+
+TEST_F(FormCommandsTest, WheelOverAnotherWindowLeavesTheCamera) {
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    const QPointF at(5, 5);
+    auto wheel = MakeWheel(at, other.mapToGlobal(at), 120);
+    qApp->notify(&other, wheel.get());
+    EXPECT_EQ(CameraDistance(scene()), 1000.0f);
+}
+
+TEST_F(FormCommandsTest, FollowRunsTheTimerUntilClickedAgain) {
+    const int rendersBefore = scene().RenderCount();
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    EXPECT_TRUE(state().GLCadencer1.Enabled);
+    EXPECT_TRUE(form->followTimer().Running());
+    EXPECT_EQ(scene().RenderCount(), rendersBefore + 2);
+
+    // Each tick draws one frame.
+    for (int i = 0; i < 400 && scene().RenderCount() < rendersBefore + 5; ++i) QTest::qWait(10);
+    EXPECT_GE(scene().RenderCount(), rendersBefore + 5);
+
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    EXPECT_FALSE(state().GLCadencer1.Enabled);
+    EXPECT_FALSE(form->followTimer().Running());
+    // No track: the current point is the origin, and the camera looks down on it.
+    EXPECT_EQ(scene().GLCamera1.Position.Z, 1000.0f);
+    EXPECT_EQ(scene().GLDummyCube1.Position.Z, 0.0f);
+}
+
+TEST_F(FormCommandsTest, FollowRidesTheChosenLine) {
+    dialogs->choices.push_back(WriteTrack());
+    form->Open1->trigger();
+    ASSERT_TRUE(dialogs->errors.empty());
+    form->RadioGroup1Items->button(5)->click();  // "MaxRace": lap line 4
+
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    for (int i = 0; i < 400 && state().FollowIndex < 3; ++i) QTest::qWait(10);
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    ASSERT_GE(state().FollowIndex, 3);
+
+    const TLinePoint& p = state().Points.LapPoints(4)[static_cast<size_t>(state().FollowIndex)];
+    EXPECT_EQ(scene().GLDummyCube1.Position.X, p.X);
+    EXPECT_EQ(scene().GLDummyCube1.Position.Y, p.Y);
+    EXPECT_EQ(scene().GLDummyCube1.Position.Z, p.Z);
+    EXPECT_EQ(scene().GLCamera1.Position.Z, p.Z + 1000.0f);
+}
+
+}  // namespace
+}  // namespace virelap::testing

@@ -1,0 +1,85 @@
+#include "tests/app/form_fixture.h"
+
+#include <QTest>
+#include <QTextBlock>
+#include <algorithm>
+#include <cmath>
+
+namespace virelap::testing {
+
+void FormFixture::SetUp() {
+    auto scripted = std::make_unique<ScriptedDialogs>();
+    dialogs = scripted.get();
+    form = std::make_unique<TForm1>(std::move(scripted));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+}
+
+std::vector<std::string> FormFixture::LogLines() const {
+    std::vector<std::string> lines;
+    for (QTextBlock b = form->Memo1->document()->begin(); b.isValid(); b = b.next()) {
+        lines.push_back(b.text().toStdString());
+    }
+    return lines;
+}
+
+QImage FormFixture::Frame() {
+    return form->GLSceneViewer1->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+}
+
+PixelPoint FormFixture::Pixel(double x, double y, double z) {
+    const ViewportSize size{form->GLSceneViewer1->width(), form->GLSceneViewer1->height()};
+    auto pixel = ProjectToPixel(scene().GLCamera1, size, x, y, z);
+    EXPECT_TRUE(pixel.has_value()) << x << ", " << y << ", " << z;
+    return pixel.value_or(PixelPoint{-100, -100});
+}
+
+std::string FormFixture::WriteTrack() {
+    constexpr int32_t kUnit = 19685;  // track units to a scene unit
+    const int32_t half = 30 * kUnit;
+    const writer::TrkFile trk = writer::TrackBuilder({-half, half})
+                                    .StartAt(100 * kUnit, 50 * kUnit, 1 << 29)  // 45 degrees
+                                    .Height(5 * kUnit)
+                                    .Straight(2000000)
+                                    .Straight(2000050)
+                                    .Build();
+    writer::LapSet laps;
+    const float dlats[kLapFileCount] = {-20.0f, -12.0f, -4.0f, 4.0f, 12.0f, 20.0f};
+    for (int i = 0; i < kLapFileCount; ++i)
+        laps[static_cast<size_t>(i)] = writer::UniformLap(100, dlats[i]);
+    writer::WriteLapFiles(dir.path(), laps);
+    writer::WriteBytes(dir / "TRACK.TRK", writer::Serialize(trk));
+    return (dir / "TRACK.TRK").string();
+}
+
+std::vector<QColor> ColoursAround(const QImage& image, PixelPoint at) {
+    std::vector<QColor> colours;
+    const int cx = static_cast<int>(std::floor(at.x));
+    const int cy = static_cast<int>(std::floor(at.y));
+    for (int y = cy - 1; y <= cy + 1; ++y) {
+        for (int x = cx - 1; x <= cx + 1; ++x) {
+            if (!image.valid(x, y)) continue;
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() + c.green() + c.blue() > 0) colours.push_back(c);
+        }
+    }
+    return colours;
+}
+
+bool Near(const QColor& a, const QColor& b, int tolerance) {
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+bool Contains(const std::vector<QColor>& colours, const QColor& wanted) {
+    return std::any_of(colours.begin(), colours.end(),
+                       [&](const QColor& c) { return Near(c, wanted); });
+}
+
+bool OnlyOf(const std::vector<QColor>& colours, const std::vector<QColor>& allowed) {
+    return std::all_of(colours.begin(), colours.end(),
+                       [&](const QColor& c) { return Contains(allowed, c); });
+}
+
+}  // namespace virelap::testing

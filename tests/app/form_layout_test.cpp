@@ -1,0 +1,151 @@
+// Form1 right after start: its title, controls, menu and first state.
+#include <QAbstractButton>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "tests/app/form_fixture.h"
+
+namespace virelap::testing {
+namespace {
+
+using FormLayoutTest = FormFixture;
+
+struct ControlCase {
+    const char* name;
+    QRect geometry;  // in the client area
+};
+
+const ControlCase kControls[] = {
+    {"GLSceneViewer1", {-16, 0, 800, 600}}, {"Memo1", {0, 600, 1001, 81}},
+    {"Label1", {0, 688, 52, 13}},           {"ProgressBar1", {56, 688, 945, 9}},
+    {"Button1", {808, 32, 83, 25}},         {"Button2", {904, 32, 83, 25}},
+    {"Button3", {808, 368, 121, 25}},       {"RadioGroup1", {808, 400, 121, 177}},
+};
+
+void ExpectControlsInPlace(TForm1& form) {
+    for (const ControlCase& c : kControls) {
+        SCOPED_TRACE(c.name);
+        auto* widget = form.findChild<QWidget*>(c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentWidget(), form.ClientArea);
+        EXPECT_EQ(widget->geometry(), c.geometry);
+    }
+}
+
+TEST_F(FormLayoutTest, WindowHasItsTitlePlaceAndSize) {
+    EXPECT_EQ(form->objectName(), "Form1");
+    EXPECT_STREQ(form->metaObject()->className(), "virelap::TForm1");
+    EXPECT_EQ(form->windowTitle(), "Virelap Version 0.06 (Minimally Functional)");
+    EXPECT_EQ(form->frameGeometry(), QRect(190, 112, 1024, 768));
+    EXPECT_EQ(form->font().pointSize(), 8);
+    EXPECT_EQ(form->Memo1->font().pointSize(), 8);
+    EXPECT_EQ(form->Button3->font().pointSize(), 8);
+}
+
+TEST_F(FormLayoutTest, ClientAreaLiesInsideAFivePixelBorderBelowTheMenu) {
+    const QPoint origin = form->ClientArea->mapTo(form.get(), QPoint(0, 0));
+    EXPECT_EQ(origin, QPoint(5, form->menuBar()->geometry().bottom() + 1 + 5));
+    EXPECT_EQ(form->ClientArea->width(), form->width() - 10);
+    // Everything fits in the client area but the view's left 16 columns.
+    EXPECT_GE(form->ClientArea->height(), 697);
+    EXPECT_GE(form->ClientArea->width(), 1001);
+}
+
+TEST_F(FormLayoutTest, EveryControlHasItsPlaceAndKeepsItOnResize) {
+    ExpectControlsInPlace(*form);
+    form->resize(1300, 950);
+    QApplication::processEvents();
+    ExpectControlsInPlace(*form);
+    form->resize(700, 500);
+    QApplication::processEvents();
+    ExpectControlsInPlace(*form);
+}
+
+TEST_F(FormLayoutTest, ControlsShowTheirCaptionsAndSettings) {
+    EXPECT_EQ(form->Button1->text(), "Non-Functional");
+    EXPECT_EQ(form->Button2->text(), "Non-Functional");
+    EXPECT_EQ(form->Button3->text(), "Follow");
+    EXPECT_EQ(form->Label1->text(), "Processing");
+    EXPECT_EQ(form->RadioGroup1->title(), "Lap Lines List");
+
+    EXPECT_EQ(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_FALSE(form->Memo1->isReadOnly());
+    EXPECT_EQ(form->ProgressBar1->minimum(), 0);
+    EXPECT_EQ(form->ProgressBar1->maximum(), 100);
+    EXPECT_EQ(form->ProgressBar1->value(), 0);
+    EXPECT_FALSE(form->ProgressBar1->isTextVisible());
+}
+
+TEST_F(FormLayoutTest, LapLinesListHoldsSevenItemsInOneColumnCenterLineChosen) {
+    const char* items[] = {"CenterLine", "MinRace", "Pass1", "Race", "Pass2", "MaxRace", "Pit"};
+    const auto buttons = form->RadioGroup1Items->buttons();
+    ASSERT_EQ(buttons.size(), 7);
+    int lastTop = -1;
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(items[i]);
+        QAbstractButton* item = form->RadioGroup1Items->button(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), items[i]);
+        EXPECT_NE(qobject_cast<QRadioButton*>(item), nullptr);
+        EXPECT_EQ(item->x(), form->RadioGroup1Items->button(0)->x());
+        EXPECT_GT(item->y(), lastTop);
+        EXPECT_LE(item->geometry().bottom(), form->RadioGroup1->height());
+        lastTop = item->y();
+    }
+    EXPECT_EQ(form->ItemIndex(), 0);
+    EXPECT_TRUE(form->RadioGroup1Items->button(0)->isChecked());
+    form->RadioGroup1Items->button(5)->click();
+    EXPECT_EQ(form->ItemIndex(), 5);
+}
+
+TEST_F(FormLayoutTest, StartsWithOneEmptyLogLineFollowOffAndEmptyPools) {
+    EXPECT_EQ(LogLines(), std::vector<std::string>{""});
+    EXPECT_FALSE(state().GLCadencer1.Enabled);
+    EXPECT_FALSE(form->followTimer().Running());
+    ASSERT_EQ(scene().TRKMesh.Children.size(), 1u + kLapLineCount + kTraceLineCount);
+    for (const Line* line : scene().LapLines) ASSERT_NE(line, nullptr);
+    for (const auto& line : scene().TRKMesh.Children) EXPECT_TRUE(line->Nodes().empty());
+    EXPECT_EQ(scene().LapColors[0], (Rgba{1.0f, 0.5f, 0.0f, 1.0f}));
+}
+
+TEST_F(FormLayoutTest, MenuHoldsFileAndHelp) {
+    const auto menus = form->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), "&File");
+    EXPECT_EQ(menus[0]->menu(), form->F1);
+    EXPECT_EQ(menus[1]->text(), "&Help");
+    EXPECT_EQ(menus[1]->menu(), form->Help1);
+
+    const auto file = form->F1->actions();
+    ASSERT_EQ(file.size(), 4);
+    const char* names[] = {"Open1", "Exit1", "N1", "Exit2"};
+    const char* captions[] = {"&Open", "&Save", "", "E&xit"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(file[i]->objectName(), names[i]);
+        EXPECT_EQ(file[i]->text(), captions[i]);
+        EXPECT_EQ(file[i]->isSeparator(), i == 2);
+    }
+    ASSERT_EQ(form->Help1->actions().size(), 1);
+    EXPECT_EQ(form->Help1->actions()[0]->objectName(), "About1");
+    EXPECT_EQ(form->Help1->actions()[0]->text(), "&About");
+}
+
+TEST_F(FormLayoutTest, TabVisitsLogButtonsAndList) {
+    form->activateWindow();
+    form->Memo1->setFocus();
+    QApplication::processEvents();
+    std::vector<QString> order;
+    for (int i = 0; i < 6; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        order.push_back(focused != nullptr ? focused->objectName() : "");
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    const std::vector<QString> expected = {"Memo1",   "Button1",          "Button2",
+                                           "Button3", "RadioGroup1Item0", "Memo1"};
+    EXPECT_EQ(order, expected);
+}
+
+}  // namespace
+}  // namespace virelap::testing

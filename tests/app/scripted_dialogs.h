@@ -1,0 +1,39 @@
+// Dialogs that never block: the file choice comes from a queue, error boxes
+// and beeps are recorded in the order they came.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/dialogs.h"
+
+namespace virelap::testing {
+
+class ScriptedDialogs : public Dialogs {
+  public:
+    std::deque<std::optional<std::string>> choices;  // nullopt = cancel
+    int choicesAsked = 0;
+    std::vector<std::string> errors;
+    std::vector<std::string> events;  // "beep", "error:TEXT"
+    int beeps = 0;
+
+    std::optional<std::string> ChooseTrackFile(QWidget*) override {
+        ++choicesAsked;
+        if (choices.empty()) return std::nullopt;
+        auto choice = choices.front();
+        choices.pop_front();
+        return choice;
+    }
+    void ShowError(QWidget*, const QString& text) override {
+        errors.push_back(text.toStdString());
+        events.push_back("error:" + text.toStdString());
+    }
+    void Beep() override {
+        ++beeps;
+        events.push_back("beep");
+    }
+};
+
+}  // namespace virelap::testing
