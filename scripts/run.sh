@@ -26,4 +26,7 @@ fi
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$root/build" -j"$(nproc)" --target virelap
+echo "Sample circuits to open with File > Open:"
+echo "  $root/samples/ridgeway/RIDGEWAY.DAT"
+echo "  $root/samples/harbour/HARBOUR.TRK"
 exec "$root/build/bin/virelap"
