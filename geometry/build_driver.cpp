@@ -26,12 +26,15 @@ void BuildTrackLines(State& state, UserPort& port) {
     state.ProgressBar1.Max = recordCount;
     state.ProgressBar1.Position = 0;
     // Points this build does not place must read as zero, not as an earlier track's.
-    ClearWrittenPoints(state);
+    const TraceExtent before = BeginPointTables(state);
 
     int32_t NodeIndex = 0;
     const int32_t StepLength =
         recordCount == 0 ? 0 : WrapDiv(state.Tables.TrkHeader.TrackLength, recordCount);
-    int32_t placed = 0;
+    // The whole walk is planned first, then written table by table.
+    SamplePlan plan;
+    plan.RowSets.reserve(kMaxLinePoints);
+    plan.Steps.reserve(kMaxLinePoints);
     // The open command refuses walks beyond the tables; the limit only keeps
     // any other walk finite.
     const int32_t StepIndex = WalkTrack(
@@ -39,10 +42,12 @@ void BuildTrackLines(State& state, UserPort& port) {
         [&](const TSegmentRecord& segment, int32_t step) {
             const SegmentShape shape =
                 segment.Header.Kind == kKindStraight ? SegmentShape::Straight : SegmentShape::Turn;
-            if (SampleSegment(state, segment, shape, StepLength, NodeIndex, step)) ++placed;
+            PlanSegmentStep(state, segment, shape, StepLength, NodeIndex, step, plan);
             return true;
         },
         [&](int32_t step) { state.ProgressBar1.Position = step; });
+    const int32_t placed = WritePlan(state, plan);
+    ClearStaleTraceRows(state, before);
 
     Scene& scene = state.scene;
     const TLinePoint& first = state.Points.CenterPoints()[0];

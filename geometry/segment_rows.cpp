@@ -1,7 +1,6 @@
 #include "geometry/segment_rows.h"
 
 #include "geometry/units.h"
-#include "viewer/palette.h"
 
 namespace virelap {
 
@@ -43,20 +42,6 @@ void SetAngle(RowFrame& frame, long double radians) {
     frame.Heading = static_cast<float>(radians);
 }
 
-long double Height(const TTraceRecord& r, long double t) {
-    return r.C3 * t * t * t + r.C2 * t * t + r.C1 * t + r.C0;
-}
-
-TLinePoint RowBase(const TTraceRecord& r, int32_t traceDLat, const RowFrame& frame) {
-    TLinePoint row;
-    row.Z = TrackToScene(Height(r, frame.T));
-    row.Heading = frame.Heading;
-    row.Dist = frame.Dist;
-    row.DLat = static_cast<float>(traceDLat);
-    row.Color = TraceColor;
-    return row;
-}
-
 }  // namespace
 
 RowFrame StraightRowFrame(const TSegmentHeader& header, RowPlace place, int32_t D) {
@@ -87,25 +72,6 @@ RowFrame TurnRowFrame(const TSegmentHeader& header, RowPlace place, int32_t D) {
     if (place == RowPlace::End) degrees = startAngle + sweep;
     SetAngle(frame, DegreesToRadians(degrees));
     return frame;
-}
-
-TLinePoint StraightTraceRow(const TSegmentRecord& segment, int trace, int32_t traceDLat,
-                            const RowFrame& frame) {
-    const TTraceRecord& r = segment.Traces[static_cast<size_t>(trace)];
-    TLinePoint row = RowBase(r, traceDLat, frame);
-    row.X = TrackToScene(r.X + frame.Along * frame.Cos);
-    row.Y = TrackToScene(r.Y + frame.Along * frame.Sin);
-    return row;
-}
-
-TLinePoint TurnTraceRow(const TSegmentRecord& segment, int trace, int32_t traceDLat,
-                        const RowFrame& frame) {
-    const TTraceRecord& r = segment.Traces[static_cast<size_t>(trace)];
-    TLinePoint row = RowBase(r, traceDLat, frame);
-    const long double radius = r.X;
-    row.X = TrackToScene(radius * frame.Cos + segment.Header.CenterX);
-    row.Y = TrackToScene(radius * frame.Sin + segment.Header.CenterY);
-    return row;
 }
 
 }  // namespace virelap

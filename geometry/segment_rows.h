@@ -6,9 +6,11 @@
 
 #include <cstdint>
 
+#include "geometry/units.h"
 #include "model/line_points.h"
 #include "model/track_tables.h"
 #include "model/wrapping.h"
+#include "viewer/palette.h"
 
 namespace virelap {
 
@@ -45,10 +47,44 @@ struct RowFrame {
 RowFrame StraightRowFrame(const TSegmentHeader& header, RowPlace place, int32_t D);
 RowFrame TurnRowFrame(const TSegmentHeader& header, RowPlace place, int32_t D);
 
+namespace row_detail {
+
+inline long double Height(const TTraceRecord& r, long double t) {
+    return r.C3 * t * t * t + r.C2 * t * t + r.C1 * t + r.C0;
+}
+
+inline TLinePoint RowBase(const TTraceRecord& r, int32_t traceDLat, const RowFrame& frame) {
+    TLinePoint row;
+    row.Z = TrackToScene(Height(r, frame.T));
+    row.Heading = frame.Heading;
+    row.Dist = frame.Dist;
+    row.DLat = static_cast<float>(traceDLat);
+    row.Color = TraceColor;
+    return row;
+}
+
+}  // namespace row_detail
+
 // The row of trace `trace` of the segment, its DLat given in track units.
-TLinePoint StraightTraceRow(const TSegmentRecord& segment, int trace, int32_t traceDLat,
-                            const RowFrame& frame);
-TLinePoint TurnTraceRow(const TSegmentRecord& segment, int trace, int32_t traceDLat,
-                        const RowFrame& frame);
+// Inline, so that the build writes each of its hundreds of thousands of rows
+// straight into the point tables instead of copying it through the stack.
+inline TLinePoint StraightTraceRow(const TSegmentRecord& segment, int trace, int32_t traceDLat,
+                                   const RowFrame& frame) {
+    const TTraceRecord& r = segment.Traces[static_cast<size_t>(trace)];
+    TLinePoint row = row_detail::RowBase(r, traceDLat, frame);
+    row.X = TrackToScene(r.X + frame.Along * frame.Cos);
+    row.Y = TrackToScene(r.Y + frame.Along * frame.Sin);
+    return row;
+}
+
+inline TLinePoint TurnTraceRow(const TSegmentRecord& segment, int trace, int32_t traceDLat,
+                               const RowFrame& frame) {
+    const TTraceRecord& r = segment.Traces[static_cast<size_t>(trace)];
+    TLinePoint row = row_detail::RowBase(r, traceDLat, frame);
+    const long double radius = r.X;
+    row.X = TrackToScene(radius * frame.Cos + segment.Header.CenterX);
+    row.Y = TrackToScene(radius * frame.Sin + segment.Header.CenterY);
+    return row;
+}
 
 }  // namespace virelap

@@ -1,11 +1,11 @@
 #include "geometry/segment_sampler.h"
 
 #include <algorithm>
+#include <span>
 
 #include "geometry/geometry.h"
 #include "geometry/line_nodes.h"
 #include "geometry/point_extent.h"
-#include "geometry/segment_rows.h"
 #include "geometry/step_points.h"
 #include "viewer/palette.h"
 
@@ -13,66 +13,108 @@ namespace virelap {
 
 namespace {
 
-// Writes row NodeIndex of every trace from one frame and appends the nodes.
-// A row beyond the tables is left out; the open command refuses walks that
-// would need one.
-void WriteRowSet(State& state, const TSegmentRecord& segment, SegmentShape shape, RowPlace place,
-                 int32_t D, int32_t NodeIndex) {
-    const int32_t traces = std::clamp(state.Tables.TrkHeader.TraceCount, 0, kMaxTraces);
-    if (NodeIndex < 0 || NodeIndex >= kMaxLinePoints || traces == 0) return;
-    const bool turn = shape == SegmentShape::Turn;
-    const RowFrame frame =
-        turn ? TurnRowFrame(segment.Header, place, D) : StraightRowFrame(segment.Header, place, D);
-    const auto& dlats = state.Tables.TrkHeader.TraceDLat;
-    for (int32_t i = 0; i < traces; ++i) {
-        const auto slot = static_cast<size_t>(i);
-        TLinePoint& row = state.Points.TracePoints[slot][static_cast<size_t>(NodeIndex)];
-        row = turn ? TurnTraceRow(segment, i, dlats[slot], frame)
-                   : StraightTraceRow(segment, i, dlats[slot], frame);
-        AppendNode(*state.scene.TraceLines[slot], TraceColor, row);
+int32_t TraceCountOf(const State& state) {
+    return std::clamp(state.Tables.TrkHeader.TraceCount, 0, kMaxTraces);
+}
+
+void PlanRowSet(const State& state, const TSegmentRecord& segment, SegmentShape shape,
+                RowPlace place, int32_t D, int32_t NodeIndex, SamplePlan& plan) {
+    if (NodeIndex < 0 || NodeIndex >= kMaxLinePoints || TraceCountOf(state) == 0) return;
+    const RowFrame frame = shape == SegmentShape::Turn ? TurnRowFrame(segment.Header, place, D)
+                                                       : StraightRowFrame(segment.Header, place, D);
+    plan.RowSets.push_back({&segment, shape, frame, NodeIndex});
+}
+
+// Row sets are written in blocks small enough that a block's rows of every
+// trace still lie in the processor's cache when its steps' centre and lap
+// points read them.
+constexpr size_t kBlockRowSets = 128;
+
+// One trace's rows of the row sets, in row order.
+void WriteTrace(State& state, std::span<const SamplePlan::RowSet> sets, int32_t trace) {
+    const auto slot = static_cast<size_t>(trace);
+    const int32_t dlat = state.Tables.TrkHeader.TraceDLat[slot];
+    PointLine& table = state.Points.TracePoints[slot];
+    Line& line = *state.scene.TraceLines[slot];
+    for (const SamplePlan::RowSet& set : sets) {
+        TLinePoint& row = table[static_cast<size_t>(set.Row)];
+        row = set.Shape == SegmentShape::Turn
+                  ? TurnTraceRow(*set.Segment, trace, dlat, set.Frame)
+                  : StraightTraceRow(*set.Segment, trace, dlat, set.Frame);
+        AppendNode(line, TraceColor, row);
     }
-    NoteTraceRow(state, NodeIndex, traces);
+}
+
+bool PlacePlanned(State& state, const SamplePlan::StepPoints& s) {
+    return PlaceStepPoints(state, s.StepIndex, s.StepRow, s.ArcCenterX, s.ArcCenterY,
+                           s.CenterRadius, s.Mode);
 }
 
 }  // namespace
 
-bool SampleSegment(State& state, const TSegmentRecord& segment, SegmentShape shape,
-                   int32_t StepLength, int32_t& NodeIndex, int32_t StepIndex) {
+void PlanSegmentStep(const State& state, const TSegmentRecord& segment, SegmentShape shape,
+                     int32_t StepLength, int32_t& NodeIndex, int32_t StepIndex, SamplePlan& plan) {
     const int32_t P = StepPoint(StepIndex, StepLength);
     const RowTests tests = TestRows(segment.Header, StepLength, P);
-    bool placed = false;
     if (tests.Start) {
-        WriteRowSet(state, segment, shape, RowPlace::Start, 0, NodeIndex);
+        PlanRowSet(state, segment, shape, RowPlace::Start, 0, NodeIndex, plan);
         NodeIndex = WrapAdd(NodeIndex, 1);
     }
     if (tests.Step) {
-        WriteRowSet(state, segment, shape, RowPlace::Step, WrapSub(P, segment.Header.Start),
-                    NodeIndex);
+        PlanRowSet(state, segment, shape, RowPlace::Step, WrapSub(P, segment.Header.Start),
+                   NodeIndex, plan);
         if (shape == SegmentShape::Turn) {
             const int32_t radius =
                 WrapAdd(segment.Traces[0].X, state.Tables.TrkHeader.TraceDLat[0]);
-            placed = PlaceStepPoints(state, StepIndex, NodeIndex, segment.Header.CenterX,
-                                     segment.Header.CenterY, radius, kTurnMode);
+            plan.Steps.push_back({StepIndex, NodeIndex, segment.Header.CenterX,
+                                  segment.Header.CenterY, radius, kTurnMode});
         } else {
-            placed = PlaceStepPoints(state, StepIndex, NodeIndex, 0, 0, 0, kStraightMode);
+            plan.Steps.push_back({StepIndex, NodeIndex, 0, 0, 0, kStraightMode});
         }
         NodeIndex = WrapAdd(NodeIndex, 1);
     }
     if (tests.End) {
-        WriteRowSet(state, segment, shape, RowPlace::End, 0, NodeIndex);
+        PlanRowSet(state, segment, shape, RowPlace::End, 0, NodeIndex, plan);
         NodeIndex = WrapAdd(NodeIndex, 1);
+    }
+}
+
+int32_t WritePlan(State& state, const SamplePlan& plan) {
+    const int32_t traces = TraceCountOf(state);
+    const std::span<const SamplePlan::RowSet> sets = plan.RowSets;
+    const std::vector<SamplePlan::StepPoints>& steps = plan.Steps;
+    int32_t placed = 0;
+    size_t next = 0;  // the next step to place
+    for (size_t begin = 0; begin < sets.size(); begin += kBlockRowSets) {
+        const size_t count = std::min(kBlockRowSets, sets.size() - begin);
+        for (int32_t i = 0; i < traces; ++i) WriteTrace(state, sets.subspan(begin, count), i);
+        // Rows grow through the plan: the block's last row is its largest.
+        const int32_t lastRow = sets[begin + count - 1].Row;
+        NoteTraceRow(state, lastRow, traces);
+        const bool lastBlock = begin + count == sets.size();
+        while (next < steps.size() && (lastBlock || steps[next].StepRow <= lastRow)) {
+            if (PlacePlanned(state, steps[next++])) ++placed;
+        }
+    }
+    // Steps without rows of their own: no traces, or rows beyond the tables.
+    for (; next < steps.size(); ++next) {
+        if (PlacePlanned(state, steps[next])) ++placed;
     }
     return placed;
 }
 
 void SampleStraightSegment(State& state, const TSegmentRecord& segment, int32_t StepLength,
                            int32_t& NodeIndex, int32_t StepIndex) {
-    SampleSegment(state, segment, SegmentShape::Straight, StepLength, NodeIndex, StepIndex);
+    SamplePlan plan;
+    PlanSegmentStep(state, segment, SegmentShape::Straight, StepLength, NodeIndex, StepIndex, plan);
+    WritePlan(state, plan);
 }
 
 void SampleTurnSegment(State& state, const TSegmentRecord& segment, int32_t StepLength,
                        int32_t& NodeIndex, int32_t StepIndex) {
-    SampleSegment(state, segment, SegmentShape::Turn, StepLength, NodeIndex, StepIndex);
+    SamplePlan plan;
+    PlanSegmentStep(state, segment, SegmentShape::Turn, StepLength, NodeIndex, StepIndex, plan);
+    WritePlan(state, plan);
 }
 
 }  // namespace virelap

@@ -1,14 +1,14 @@
 // A polyline of the scene: its nodes, its colours and how it is drawn.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "viewer/color.h"
+#include "viewer/scene_changes.h"
 
 namespace virelap {
-
-class SceneChangeSink;
 
 enum class TLineNodesAspect { lnaInvisible, lnaAxes };
 enum class TVisibilityCulling { vcInherited, vcNone };
@@ -33,7 +33,13 @@ class Line {
     TVisibilityCulling VisibilityCulling = TVisibilityCulling::vcInherited;
 
     const std::vector<TLineNode>& Nodes() const { return nodes_; }
-    void AddNode(float x, float y, float z);
+    // Inline: a build appends a quarter of a million nodes.
+    void AddNode(float x, float y, float z) {
+        if (nodes_.capacity() == 0) nodes_.reserve(kNodeReserve);
+        nodes_.push_back({x, y, z, NodeColor});
+        ++revision_;
+        if (sink_ != nullptr) sink_->Changed();
+    }
     void ClearNodes();
 
     // Grows with every change of the nodes, so a drawing can upload a line
@@ -41,6 +47,10 @@ class Line {
     uint64_t NodesRevision() const { return revision_; }
 
   private:
+    // Room for the longest line a track can give (one node per step plus the
+    // closing node), so that a build never reallocates.
+    static constexpr size_t kNodeReserve = 10001;
+
     std::vector<TLineNode> nodes_;
     uint64_t revision_ = 0;
     SceneChangeSink* sink_;

@@ -4,12 +4,6 @@
 
 namespace virelap {
 
-void SceneChangeSink::Changed() {
-    if (repaintPending_) return;
-    repaintPending_ = true;
-    if (RequestRepaint) RequestRepaint();
-}
-
 void SceneObject::NotifyChange() {
     ++revision_;
     if (sink_ != nullptr) sink_->Changed();

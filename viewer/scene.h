@@ -10,25 +10,12 @@
 
 #include "viewer/color.h"
 #include "viewer/line.h"
+#include "viewer/scene_changes.h"
 
 namespace virelap {
 
 constexpr int kLapLineCount = 6;
 constexpr int kTraceLineCount = 18;
-
-// Coalesces change notices into at most one repaint request per frame: a build
-// that adds a hundred thousand nodes asks for one repaint, not for each node.
-class SceneChangeSink {
-  public:
-    void Changed();
-    void FrameDrawn() { repaintPending_ = false; }
-    bool RepaintPending() const { return repaintPending_; }
-
-    std::function<void()> RequestRepaint;  // the view's "repaint when you can"
-
-  private:
-    bool repaintPending_ = false;
-};
 
 struct TCoordinates {
     float X = 0.0f;

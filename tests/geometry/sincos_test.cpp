@@ -39,5 +39,21 @@ TEST(SinCosOf, KeepsTheRoundingOfASidewaysMove) {
     EXPECT_EQ(RoundToTrackInt(3 * SinCosOf(HeadingToRadians(357913941)).Cos), 3);
 }
 
+// The angles asked for again and again are remembered; an angle asked for
+// between them, or a zero of the other sign, must still get its own result.
+TEST(SinCosOf, RememberedAnglesGiveTheSameAsAFreshOne) {
+    const std::vector<long double> angles = {0.5L, 0.5L, -0.0L, 0.0L, -0.0L,
+                                             2.0L, 0.5L, 3.0L,  2.0L};
+    std::vector<SinCos> first;
+    for (long double x : angles) first.push_back(SinCosOf(x));
+    for (size_t i = 0; i < angles.size(); ++i) {
+        const long double x = angles[i];
+        EXPECT_NEAR(static_cast<double>(first[i].Sin - std::sin(x)), 0.0, 5e-19) << i;
+        EXPECT_EQ(std::signbit(first[i].Sin), std::signbit(x)) << i;
+        EXPECT_EQ(first[i].Sin, SinCosOf(x).Sin) << i;
+        EXPECT_EQ(first[i].Cos, SinCosOf(x).Cos) << i;
+    }
+}
+
 }  // namespace
 }  // namespace virelap

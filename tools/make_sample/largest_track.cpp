@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <stdexcept>
 
@@ -109,7 +110,10 @@ TrackPlan LargestPlan(LargestSize size) {
         throw std::invalid_argument("segments x traces is at most 4000");
     }
     TrackPlan plan;
-    plan.FileStem = "L" + std::to_string(size.Segments) + "X" + std::to_string(size.Traces);
+    // Formatted in a buffer: g++ 12 at -O3 warns falsely (-Wrestrict) on string concatenation.
+    char stem[32];
+    std::snprintf(stem, sizeof stem, "L%dX%d", size.Segments, size.Traces);
+    plan.FileStem = stem;
     plan.Archive = false;
     const std::vector<Piece> half = HalfLap(size.Segments / 2);
     plan.Pieces = half;

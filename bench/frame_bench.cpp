@@ -1,0 +1,133 @@
+// frame_largest: one frame of the view with a largest track loaded, drawn by
+// the viewer's renderer as the open leaves the camera; frame_floor: the same
+// vertices drawn the least way OpenGL offers, one vertex buffer and one draw
+// call per line with the same state. Both into an 800 x 600 framebuffer,
+// finished (glFinish) before the clock stops.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/gl_frame_target.h"
+#include "bench/largest_tracks.h"
+#include "bench/track_port.h"
+#include "files/open_command.h"
+#include "viewer/gl/scene_renderer.h"
+#include "viewer/projection.h"
+
+namespace virelap::bench {
+
+namespace {
+
+constexpr ViewportSize kView{GlFrameTarget::kWidth, GlFrameTarget::kHeight};
+
+std::unique_ptr<State> OpenedTrack(const LargestTrack& track) {
+    auto state = MakeState();
+    TrackPort port(track.TrackPath);
+    if (Open1Click(*state, port) != OpenOutcome::Completed) return nullptr;
+    return state;
+}
+
+// The lines a frame draws: the track group's, then the three axis lines.
+std::vector<const Line*> DrawnLines(const Scene& scene) {
+    std::vector<const Line*> lines;
+    for (const auto& line : scene.TRKMesh.Children) lines.push_back(line.get());
+    for (const Line* axis : {&scene.PositiveX, &scene.PositiveY, &scene.PositiveZ}) {
+        lines.push_back(axis);
+    }
+    std::erase_if(lines,
+                  [](const Line* line) { return !line->Visible || line->Nodes().size() < 2; });
+    return lines;
+}
+
+double VertexCount(const std::vector<const Line*>& lines) {
+    double count = 0;
+    for (const Line* line : lines) count += static_cast<double>(line->Nodes().size());
+    return count;
+}
+
+void FrameLargest(benchmark::State& bench, const LargestTrack& track) {
+    auto target = GlFrameTarget::Create();
+    auto state = OpenedTrack(track);
+    if (target == nullptr || state == nullptr) {
+        bench.SkipWithError("no OpenGL 2.0 context, or the track does not open");
+        return;
+    }
+    auto renderer = gl::SceneRenderer::Create();
+    ViewOrientation orientation;
+    auto frame = [&] {
+        renderer->Draw(state->scene, kView, kView.Width, kView.Height, orientation);
+        target->gl().glFinish();
+    };
+    frame();  // the lines go to the GPU once, as in the view
+    for (auto _ : bench) frame();
+    bench.counters["vertices"] = VertexCount(DrawnLines(state->scene));
+    renderer.reset();  // while its context is current
+}
+
+void FrameFloor(benchmark::State& bench, const LargestTrack& track) {
+    auto target = GlFrameTarget::Create();
+    auto state = OpenedTrack(track);
+    if (target == nullptr || state == nullptr) {
+        bench.SkipWithError("no OpenGL 2.0 context, or the track does not open");
+        return;
+    }
+    QOpenGLFunctions_2_0& gl = target->gl();
+    const std::vector<const Line*> lines = DrawnLines(state->scene);
+    std::vector<float> vertices;
+    std::vector<GLint> firsts;
+    for (const Line* line : lines) {
+        firsts.push_back(static_cast<GLint>(vertices.size() / 3));
+        for (const TLineNode& node : line->Nodes())
+            vertices.insert(vertices.end(), {node.X, node.Y, node.Z});
+    }
+    GLuint buffer = 0;
+    gl.glGenBuffers(1, &buffer);
+    gl.glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    gl.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
+                    vertices.data(), GL_STATIC_DRAW);
+
+    const Camera& camera = state->scene.GLCamera1;
+    ViewOrientation orientation;
+    const Mat4 projection = ProjectionMatrix(camera, kView);
+    const Mat4 modelView = ViewMatrix(camera, orientation.Update(camera));
+    for (auto _ : bench) {
+        gl.glViewport(0, 0, kView.Width, kView.Height);
+        gl.glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        gl.glEnable(GL_DEPTH_TEST);
+        gl.glDepthFunc(GL_LEQUAL);
+        gl.glMatrixMode(GL_PROJECTION);
+        gl.glLoadMatrixf(projection.data());
+        gl.glMatrixMode(GL_MODELVIEW);
+        gl.glLoadMatrixf(modelView.data());
+        gl.glEnableClientState(GL_VERTEX_ARRAY);
+        gl.glVertexPointer(3, GL_FLOAT, 0, nullptr);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const Rgba& c = lines[i]->LineColor;
+            gl.glColor4f(c.R, c.G, c.B, c.A);
+            gl.glDrawArrays(GL_LINE_STRIP, firsts[i],
+                            static_cast<GLsizei>(lines[i]->Nodes().size()));
+        }
+        gl.glDisableClientState(GL_VERTEX_ARRAY);
+        gl.glFinish();
+    }
+    gl.glBindBuffer(GL_ARRAY_BUFFER, 0);
+    gl.glDeleteBuffers(1, &buffer);
+    bench.counters["vertices"] = VertexCount(lines);
+}
+
+[[maybe_unused]] const bool registered = [] {
+    for (const LargestTrack& track : LargestTracks()) {
+        benchmark::RegisterBenchmark(("frame_largest/" + track.Size).c_str(), FrameLargest, track)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("frame_floor/" + track.Size).c_str(), FrameFloor, track)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace virelap::bench

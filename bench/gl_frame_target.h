@@ -1,0 +1,34 @@
+// An OpenGL context of the kind the view uses (compatibility profile, depth
+// buffer) drawing into an offscreen framebuffer of the view's size, so that a
+// frame can be timed without a window around it.
+#pragma once
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions_2_0>
+#include <memory>
+
+namespace virelap::bench {
+
+class GlFrameTarget {
+  public:
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 600;
+
+    // Nothing when no such context can be made (no display, no OpenGL 2.0).
+    static std::unique_ptr<GlFrameTarget> Create();
+    ~GlFrameTarget();
+
+    QOpenGLFunctions_2_0& gl() { return *gl_; }
+
+  private:
+    GlFrameTarget() = default;
+
+    QOffscreenSurface surface_;
+    QOpenGLContext context_;
+    std::unique_ptr<QOpenGLFramebufferObject> framebuffer_;
+    QOpenGLFunctions_2_0* gl_ = nullptr;
+};
+
+}  // namespace virelap::bench

@@ -1,0 +1,137 @@
+// In the real window: open_to_frame, from the file choice returning to the
+// first finished frame of the new track; follow_rate, follow mode on the
+// largest track for ten seconds of real ticks.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
+#include <optional>
+
+#include "app/form1.h"
+#include "bench/largest_tracks.h"
+
+namespace virelap::bench {
+
+namespace {
+
+// Answers the file choice with one path and notes when it returned.
+class TimedChoice : public Dialogs {
+  public:
+    TimedChoice(std::string path, const QElapsedTimer& clock)
+        : path_(std::move(path)), clock_(clock) {}
+    std::optional<std::string> ChooseTrackFile(QWidget*) override {
+        chosenAt = clock_.nsecsElapsed();
+        return path_;
+    }
+    void ShowError(QWidget*, const QString&) override { failed = true; }
+    void Beep() override {}
+
+    qint64 chosenAt = 0;
+    bool failed = false;
+
+  private:
+    std::string path_;
+    const QElapsedTimer& clock_;
+};
+
+// A shown Form1 whose file choice gives the track.
+struct ShownForm {
+    explicit ShownForm(const LargestTrack& track) {
+        clock.start();
+        auto timed = std::make_unique<TimedChoice>(track.TrackPath, clock);
+        choice = timed.get();
+        form = std::make_unique<TForm1>(std::move(timed));
+        form->show();
+        for (int i = 0; i < 1000 && !form->windowHandle()->isExposed(); ++i) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+    }
+    bool Ready() const {
+        return form->windowHandle()->isExposed() && form->GLSceneViewer1->CanDraw();
+    }
+
+    QElapsedTimer clock;
+    TimedChoice* choice = nullptr;
+    std::unique_ptr<TForm1> form;
+};
+
+void RunEventsFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void OpenToFrame(benchmark::State& bench, const LargestTrack& track) {
+    ShownForm shown(track);
+    // The first open reads the files into the page cache.
+    shown.form->Open1Click();
+    if (!shown.Ready() || shown.choice->failed) {
+        bench.SkipWithError("the window cannot draw, or the track does not open");
+        return;
+    }
+    // A frame of the new track is one the build itself asks for: the scene
+    // counts those, the window's repaints before the build it does not.
+    const Scene& scene = shown.form->state().scene;
+    int rendersAtChoice = 0;
+    std::optional<qint64> firstFrame;
+    QObject::connect(shown.form->GLSceneViewer1, &QOpenGLWidget::frameSwapped, [&] {
+        if (!firstFrame && scene.RenderCount() > rendersAtChoice) {
+            firstFrame = shown.clock.nsecsElapsed();
+        }
+    });
+    for (auto _ : bench) {
+        rendersAtChoice = scene.RenderCount();
+        firstFrame.reset();
+        shown.form->Open1Click();
+        for (int i = 0; i < 100 && !firstFrame; ++i) RunEventsFor(1);
+        if (!firstFrame) {
+            bench.SkipWithError("no frame after the open");
+            break;
+        }
+        bench.SetIterationTime(static_cast<double>(*firstFrame - shown.choice->chosenAt) * 1e-9);
+    }
+}
+
+void FollowRate(benchmark::State& bench, const LargestTrack& track) {
+    constexpr int kRideMilliseconds = 10000;
+    ShownForm shown(track);
+    shown.form->Open1Click();
+    if (!shown.Ready() || shown.choice->failed) {
+        bench.SkipWithError("the window cannot draw, or the track does not open");
+        return;
+    }
+    const Scene& scene = shown.form->state().scene;
+    for (auto _ : bench) {
+        shown.form->Button3Click();
+        // Every tick renders once.
+        const int rendersAtStart = scene.RenderCount();
+        QElapsedTimer ride;
+        ride.start();
+        RunEventsFor(kRideMilliseconds);
+        const double seconds = static_cast<double>(ride.nsecsElapsed()) * 1e-9;
+        const int ticks = scene.RenderCount() - rendersAtStart;
+        shown.form->Button3Click();
+        bench.SetIterationTime(seconds);
+        bench.counters["ticks"] = ticks;
+        bench.counters["ticks_per_second"] = ticks / seconds;
+    }
+}
+
+[[maybe_unused]] const bool registered = [] {
+    const LargestTrack& largest = LargestTracks()[0];
+    benchmark::RegisterBenchmark("open_to_frame", OpenToFrame, largest)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+    benchmark::RegisterBenchmark("follow_rate", FollowRate, largest)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1);
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace virelap::bench
