@@ -9,8 +9,8 @@
 
 #include "bench/gl_frame_target.h"
 #include "bench/largest_tracks.h"
-#include "bench/track_port.h"
 #include "files/open_command.h"
+#include "support/one_path_port.h"
 #include "viewer/gl/scene_renderer.h"
 #include "viewer/projection.h"
 
@@ -22,7 +22,7 @@ constexpr ViewportSize kView{GlFrameTarget::kWidth, GlFrameTarget::kHeight};
 
 std::unique_ptr<State> OpenedTrack(const LargestTrack& track) {
     auto state = MakeState();
-    TrackPort port(track.TrackPath);
+    OnePathPort port(track.TrackPath);
     if (Open1Click(*state, port) != OpenOutcome::Completed) return nullptr;
     return state;
 }

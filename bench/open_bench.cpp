@@ -11,8 +11,8 @@
 
 #include "bench/largest_tracks.h"
 #include "bench/placed_points.h"
-#include "bench/track_port.h"
 #include "files/open_command.h"
+#include "support/one_path_port.h"
 
 namespace virelap::bench {
 
@@ -20,7 +20,7 @@ namespace {
 
 void OpenLargest(benchmark::State& bench, const LargestTrack& track) {
     auto state = MakeState();
-    TrackPort port(track.TrackPath);
+    OnePathPort port(track.TrackPath);
     // The first open fills the page cache; a refused track ends the benchmark.
     if (Open1Click(*state, port) != OpenOutcome::Completed) {
         bench.SkipWithError(("cannot open " + track.TrackPath).c_str());

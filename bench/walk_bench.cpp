@@ -5,9 +5,9 @@
 
 #include "bench/largest_tracks.h"
 #include "bench/placed_points.h"
-#include "bench/track_port.h"
 #include "files/open_command.h"
 #include "geometry/geometry.h"
+#include "support/one_path_port.h"
 
 namespace virelap::bench {
 
@@ -19,7 +19,7 @@ void EmptyTrackLines(Scene& scene) {
 
 void BuildSeries(benchmark::State& bench, const LargestTrack& track, int32_t records) {
     auto state = MakeState();
-    TrackPort port(track.TrackPath);
+    OnePathPort port(track.TrackPath);
     if (Open1Click(*state, port) != OpenOutcome::Completed) {
         bench.SkipWithError(("cannot open " + track.TrackPath).c_str());
         return;

@@ -9,8 +9,8 @@
 #include "fuzz/targets/descriptors.h"
 #include "fuzz/targets/fuzz_targets.h"
 #include "fuzz/targets/open_input.h"
-#include "fuzz/targets/silent_port.h"
 #include "fuzz/targets/view_snapshot.h"
+#include "support/one_path_port.h"
 #include "support/temp_folder.h"
 #include "viewer/follow.h"
 
@@ -54,7 +54,7 @@ Fault RunOpenCommand(Input input) {
     static Setting setting;
     State& state = *setting.state;
 
-    SilentPort baselinePort(setting.baselinePath);
+    OnePathPort baselinePort(setting.baselinePath);
     if (Open1Click(state, baselinePort) != OpenOutcome::Completed) {
         return "the baseline track no longer opens";
     }
@@ -63,7 +63,7 @@ Fault RunOpenCommand(Input input) {
     const ViewSnapshot before = TakeViewSnapshot(state);
 
     const TrackFolderInput folder = UnpackTrackFolder(input);
-    SilentPort port(WriteTrackFolder(folder, setting.inputFolder.path()));
+    OnePathPort port(WriteTrackFolder(folder, setting.inputFolder.path()));
     const int freeBefore = LowestFreeDescriptor();
     const OpenOutcome outcome = Open1Click(state, port);
     if (LowestFreeDescriptor() != freeBefore) return "an open left a descriptor open";

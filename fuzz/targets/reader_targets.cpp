@@ -13,7 +13,7 @@
 #include "fuzz/targets/baseline_track.h"
 #include "fuzz/targets/descriptors.h"
 #include "fuzz/targets/fuzz_targets.h"
-#include "fuzz/targets/silent_port.h"
+#include "support/one_path_port.h"
 #include "support/temp_folder.h"
 
 namespace virelap::fuzz {
@@ -31,7 +31,7 @@ std::string PutInput(const std::string& name, Input input) {
 }
 
 // A stage that ends has shown exactly one dialog; one that goes on, none.
-Fault CheckDialogs(const StageResult& end, const SilentPort& port) {
+Fault CheckDialogs(const StageResult& end, const OnePathPort& port) {
     if (!end && port.dialogs != 0) return "a stage went on after showing a dialog";
     if (end && port.dialogs != 1) {
         return "a stage ended with " + std::to_string(port.dialogs) + " dialogs";
@@ -57,7 +57,7 @@ Fault CheckAcceptedTables(const TrackTables& tables) {
 
 template <typename Read>
 Fault RunOnFile(const std::string& path, State& state, Read read) {
-    SilentPort port;
+    OnePathPort port;
     const int freeBefore = LowestFreeDescriptor();
     StageResult end;
     {
@@ -106,7 +106,7 @@ Fault RunLapReader(Input input) {
         made->TrackFolder = Scratch().path().string();
         const std::string path = (Scratch() / "BASE.TRK").string();
         writer::WriteBytes(path, writer::Serialize(BaselineTrk()));
-        SilentPort port;
+        OnePathPort port;
         InputFile file;
         if (!file.Open(path).ok() || ReadTrk(*made, port, file)) std::abort();
         return made;
@@ -127,7 +127,7 @@ Fault RunLapReader(Input input) {
     state->Tables.TrkHeader = header;
     std::copy(segments.begin(), segments.end(), state->Tables.Segments.begin());
 
-    SilentPort port;
+    OnePathPort port;
     const int freeBefore = LowestFreeDescriptor();
     StageResult end = ReadLapFiles(*state, port);
     if (!end) end = CheckBuildLimits(*state, port);

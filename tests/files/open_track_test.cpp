@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "files/track_path.h"
+#include "tests/support/expected_log.h"
 #include "tests/support/open_fixture.h"
 
 namespace virelap::testing {
@@ -15,16 +16,7 @@ using writer::TrkFile;
 
 class OpenTrackTest : public OpenFixture {};
 
-const std::vector<std::string> kLoadedLines = {
-    "",
-    "TRK Loaded...",
-    "MinRace.LP Loaded...",
-    "Pass1.LP Loaded...",
-    "Race.LP Loaded...",
-    "Pass2.LP Loaded...",
-    "MaxRace.LP Loaded...",
-    "Pit.LP Loaded...",
-};
+const std::vector<std::string> kLoadedLines = testing::LoadedLog();
 
 TEST_F(OpenTrackTest, TrkAndDatLogEveryStageInOrder) {
     const std::string trkPath = PutTrack(SimpleTrk());

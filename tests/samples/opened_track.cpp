@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 
+#include "tests/support/expected_log.h"
 #include "tools/make_sample/join_check.h"
 
 namespace virelap::sample_tests {
@@ -21,19 +22,7 @@ std::unique_ptr<OpenedTrack> OpenTrack(const std::filesystem::path& path) {
 }
 
 std::vector<std::string> LogWithBothBoundaryTraces(int32_t records) {
-    return {"",
-            "TRK Loaded...",
-            "MinRace.LP Loaded...",
-            "Pass1.LP Loaded...",
-            "Race.LP Loaded...",
-            "Pass2.LP Loaded...",
-            "MaxRace.LP Loaded...",
-            "Pit.LP Loaded...",
-            "Cleaning TRK",
-            "Adding a Max-side Trace.",
-            "Adding a Min-side Trace.",
-            "Number Of LP Records (from file): " + std::to_string(records),
-            "Number Of LP Records (plotted): " + std::to_string(records - 1)};
+    return testing::CompletedOpenLog(records, records - 1, true, true);
 }
 
 void ExpectJoinsClose(const State& state) {

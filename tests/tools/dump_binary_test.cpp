@@ -7,6 +7,7 @@
 
 #include "support/temp_folder.h"
 #include "support/track_writer.h"
+#include "tests/support/expected_log.h"
 #include "tools/strict_json.h"
 #include "tools/tool_runner.h"
 
@@ -135,19 +136,7 @@ class DumpTrackTest : public DumpBinaryTest {
     }
 };
 
-const std::vector<std::string> kTrackLog = {
-    "",
-    "TRK Loaded...",
-    "MinRace.LP Loaded...",
-    "Pass1.LP Loaded...",
-    "Race.LP Loaded...",
-    "Pass2.LP Loaded...",
-    "MaxRace.LP Loaded...",
-    "Pit.LP Loaded...",
-    "Cleaning TRK",
-    "Number Of LP Records (from file): 10",
-    "Number Of LP Records (plotted): 9",
-};
+const std::vector<std::string> kTrackLog = testing::CompletedOpenLog(10, 9, false, false);
 
 std::vector<std::string> Texts(const JsonValue& array) {
     std::vector<std::string> texts;

@@ -1,5 +1,6 @@
-// A user port that answers the file choice with one path and shows nothing:
-// the benchmarks time the open itself, not a window's log or dialogs.
+// A user port that answers the file choice with one path and only counts the
+// dialogs, for programs that open tracks with nobody watching (benchmarks,
+// fuzz harnesses).
 #pragma once
 
 #include <optional>
@@ -8,11 +9,11 @@
 
 #include "files/user_port.h"
 
-namespace virelap::bench {
+namespace virelap {
 
-class TrackPort : public UserPort {
+class OnePathPort : public UserPort {
   public:
-    explicit TrackPort(std::string path) : path_(std::move(path)) {}
+    explicit OnePathPort(std::string path = {}) : path_(std::move(path)) {}
 
     std::optional<std::string> ChooseTrackFile() override { return path_; }
     void Beep() override {}
@@ -27,4 +28,4 @@ class TrackPort : public UserPort {
     std::string path_;
 };
 
-}  // namespace virelap::bench
+}  // namespace virelap
