@@ -169,5 +169,36 @@ TEST_F(RenderTest, AfterAnOpenTheLinesShowInTheirColours) {
     EXPECT_TRUE(Contains(ColoursAround(frame, Pixel(edge.X, edge.Y, edge.Z)), Colour(TraceColor)));
 }
 
+// A second open that ends early, refused or failed, leaves the drawn track as
+// it was, pixel for pixel.
+TEST_F(RenderTest, AnOpenThatEndsEarlyLeavesTheDrawnTrack) {
+    dialogs->choices.push_back(WriteTrack());
+    form->Open1->trigger();
+    ASSERT_TRUE(dialogs->errors.empty());
+    const QImage before = Frame();
+
+    const std::string notATrack = (dir / "BAD.TRK").string();
+    writer::WriteBytes(notATrack, writer::Bytes(200, 0));
+    struct Case {
+        std::string path;
+        std::string message;
+        int beeps;
+    };
+    const Case cases[] = {
+        {notATrack, "Not a valid GPL TRK file.", 1},
+        {(dir / "MISSING.TRK").string(), "File not found", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        dialogs->errors.clear();
+        dialogs->beeps = 0;
+        dialogs->choices.push_back(c.path);
+        form->Open1->trigger();
+        EXPECT_EQ(dialogs->errors, std::vector<std::string>{c.message});
+        EXPECT_EQ(dialogs->beeps, c.beeps);
+        EXPECT_TRUE(Frame() == before);
+    }
+}
+
 }  // namespace
 }  // namespace virelap::testing
