@@ -52,6 +52,12 @@ struct ShownForm {
     bool Ready() const {
         return form->windowHandle()->isExposed() && form->GLSceneViewer1->CanDraw();
     }
+    // File > Open of the track; false when the window cannot draw or the
+    // track does not open.
+    bool OpenTrack() {
+        form->Open1Click();
+        return Ready() && !choice->failed;
+    }
 
     QElapsedTimer clock;
     TimedChoice* choice = nullptr;
@@ -67,8 +73,7 @@ void RunEventsFor(int milliseconds) {
 void OpenToFrame(benchmark::State& bench, const LargestTrack& track) {
     ShownForm shown(track);
     // The first open reads the files into the page cache.
-    shown.form->Open1Click();
-    if (!shown.Ready() || shown.choice->failed) {
+    if (!shown.OpenTrack()) {
         bench.SkipWithError("the window cannot draw, or the track does not open");
         return;
     }
@@ -98,8 +103,7 @@ void OpenToFrame(benchmark::State& bench, const LargestTrack& track) {
 void FollowRate(benchmark::State& bench, const LargestTrack& track) {
     constexpr int kRideMilliseconds = 10000;
     ShownForm shown(track);
-    shown.form->Open1Click();
-    if (!shown.Ready() || shown.choice->failed) {
+    if (!shown.OpenTrack()) {
         bench.SkipWithError("the window cannot draw, or the track does not open");
         return;
     }

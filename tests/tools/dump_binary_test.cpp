@@ -8,6 +8,7 @@
 #include "support/temp_folder.h"
 #include "support/track_writer.h"
 #include "tests/support/expected_log.h"
+#include "tools/report_expectations.h"
 #include "tools/strict_json.h"
 #include "tools/tool_runner.h"
 
@@ -52,24 +53,6 @@ TEST_F(DumpBinaryTest, AMissingFileIsAnIoErrorOnStderr) {
     EXPECT_EQ(run.err, "error: File not found\n");
 }
 
-void ExpectStartUpState(const JsonValue& report) {
-    ASSERT_EQ(report["log"].size(), 1u);
-    EXPECT_EQ(report["log"][0].text, "");
-    EXPECT_EQ(report["traceCount"].number, 0.0);
-    EXPECT_EQ(report["traceDLat"].size(), 0u);
-    EXPECT_EQ(report["followIndex"].number, 0.0);
-    EXPECT_EQ(report["followLast"].number, 0.0);
-    EXPECT_EQ(report["progress"]["max"].number, 100.0);
-    EXPECT_EQ(report["progress"]["position"].number, 0.0);
-    EXPECT_EQ(report["target"][2].number, 0.0);
-    EXPECT_EQ(report["camera"][2].number, 1000.0);
-    EXPECT_EQ(report["centerLine"].size(), 0u);
-    ASSERT_EQ(report["lapLines"].size(), 6u);
-    ASSERT_EQ(report["traceLines"].size(), 18u);
-    for (const JsonValue& line : report["lapLines"].items) EXPECT_EQ(line.size(), 0u);
-    for (const JsonValue& line : report["traceLines"].items) EXPECT_EQ(line.size(), 0u);
-}
-
 TEST_F(DumpBinaryTest, AMissingFileInJsonIsAnIoDialogOfAnOpenNotCompleted) {
     // Relative paths are opened from the working folder and reported as given.
     std::filesystem::create_directory(Folder() / "sub");
@@ -88,7 +71,7 @@ TEST_F(DumpBinaryTest, AMissingFileInJsonIsAnIoDialogOfAnOpenNotCompleted) {
         EXPECT_EQ(open["dialogs"][0]["kind"].text, "io");
         EXPECT_EQ(open["dialogs"][0]["text"].text, "File not found");
     }
-    ExpectStartUpState(report);
+    ExpectStartUpReport(report);
 }
 
 TEST_F(DumpBinaryTest, ARefusedTrackIsAnErrorDialogAfterABeep) {
