@@ -13,6 +13,9 @@
 # A failing input is saved in build-fuzz/artifacts/<harness>/; the full output
 # is in build-fuzz/logs/<harness>.log.
 #
+# With VIRELAP_STRICT=ON in the environment (as scripts/test.sh runs it),
+# compiler warnings are errors.
+#
 # Prints one line per harness, "PASS <harness>: ..." with its executions and
 # corpus size, or "FAIL <harness>: ..."; exits non-zero when any failed.
 set -euo pipefail
@@ -39,7 +42,7 @@ done
 cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DVIRELAP_FUZZ=ON -DVIRELAP_GUI=OFF -DVIRELAP_TESTS=OFF -DVIRELAP_BENCH=OFF \
-    -DVIRELAP_SANITIZE=address,undefined >/dev/null
+    -DVIRELAP_SANITIZE=address,undefined -DVIRELAP_STRICT="${VIRELAP_STRICT:-OFF}" >/dev/null
 cmake --build "$tree" -j"$(nproc)" --target "${harnesses[@]}" virelap-fuzz-seeds
 
 # Seeds from the sample circuits, when they have been written.

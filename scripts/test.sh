@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the full tree in build/ (viewer
-# window tests included, under Xvfb), then the core tests once more in
+# Builds everything, with warnings as errors, and runs every test: the full
+# tree in build/ (viewer window tests included, under Xvfb; benchmarks built,
+# not run), then the core tests once more in
 # build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Ends with one line "N passed, N failed" over all ctest tests run.
 set -euo pipefail
@@ -56,7 +57,7 @@ run_ctest() {
 run_fuzz_smoke() {
     local log status=0 good bad
     log="$(mktemp)"
-    "$root/scripts/fuzz.sh" 30 2>&1 | tee "$log" || status=$?
+    VIRELAP_STRICT=ON "$root/scripts/fuzz.sh" 30 2>&1 | tee "$log" || status=$?
     good="$(grep -c '^PASS ' "$log" || true)"
     bad="$(grep -c '^FAIL ' "$log" || true)"
     rm -f "$log"
@@ -72,14 +73,15 @@ run_fuzz_smoke() {
 result=0
 
 building=build/
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIRELAP_STRICT=ON \
+    -DVIRELAP_BENCH=ON
 cmake --build "$root/build" -j"$jobs"
 building=""
 run_ctest "$root/build" || result=1
 
 building=build-asan/
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug \
-    -DVIRELAP_SANITIZE=address,undefined -DVIRELAP_GUI=OFF -DVIRELAP_BENCH=OFF
+    -DVIRELAP_SANITIZE=address,undefined -DVIRELAP_GUI=OFF -DVIRELAP_BENCH=OFF -DVIRELAP_STRICT=ON
 cmake --build "$root/build-asan" -j"$jobs"
 building=""
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
