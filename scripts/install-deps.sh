@@ -11,6 +11,10 @@ required=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     clang libclang-rt-14-dev
+    # The package and its checks (scripts/package.sh, scripts/check-package.sh);
+    # xdg-mime asks GIO (libglib2.0-bin) for a file's type.
+    dpkg-dev desktop-file-utils appstream man-db groff-base
+    xdg-utils shared-mime-info libglib2.0-bin
 )
 
 is_installed() {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything, with warnings as errors, and runs every test: the full
 # tree in build/ (viewer window tests included, under Xvfb; benchmarks built,
-# not run), then the core tests once more in
-# build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Ends with one line "N passed, N failed" over all ctest tests run.
+# not run), then the core tests once more in build-asan/ under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the desktop files,
+# manual pages and Debian package (scripts/check-package.sh), then short fuzz
+# runs. Ends with one line "N passed, N failed" over all tests and checks run.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -50,21 +51,21 @@ run_ctest() {
     ((status == 0))
 }
 
-# Short fuzz runs: scripts/fuzz.sh builds the harnesses in build-fuzz/ with
-# clang and runs them side by side for 30 s each, so the whole step takes
-# about a minute after the build, on two cores as on many. Each harness counts
-# as one test.
-run_fuzz_smoke() {
-    local log status=0 good bad
+# Runs a script that prints one line "PASS name" or "FAIL name: ..." per
+# check and adds them to the totals; when it fails before any check, that
+# counts as one failure.
+run_checks() {
+    local what="$1" log status=0 good bad
+    shift
     log="$(mktemp)"
-    VIRELAP_STRICT=ON "$root/scripts/fuzz.sh" 30 2>&1 | tee "$log" || status=$?
+    "$@" 2>&1 | tee "$log" || status=$?
     good="$(grep -c '^PASS ' "$log" || true)"
     bad="$(grep -c '^FAIL ' "$log" || true)"
     rm -f "$log"
     passed=$((passed + good))
     failed=$((failed + bad))
     if ((status != 0 && good + bad == 0)); then
-        echo "The build in build-fuzz/ failed."
+        echo "$what failed."
         failed=$((failed + 1))
     fi
     ((status == 0))
@@ -88,6 +89,13 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run_ctest "$root/build-asan" || result=1
 
-run_fuzz_smoke || result=1
+# The desktop files, the manual pages and the Debian package, from build/.
+run_checks "scripts/check-package.sh" "$root/scripts/check-package.sh" || result=1
+
+# Short fuzz runs: scripts/fuzz.sh builds the harnesses in build-fuzz/ with
+# clang and runs them side by side for 30 s each, so the whole step takes
+# about a minute after the build, on two cores as on many. Each harness counts
+# as one test.
+run_checks "The build in build-fuzz/" env VIRELAP_STRICT=ON "$root/scripts/fuzz.sh" 30 || result=1
 
 exit $result
