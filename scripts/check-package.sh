@@ -5,9 +5,9 @@
 # virelap-dump opens the package's samples; and the package's MIME types
 # name track files by their name in any case and by their content.
 #
-# Works on the build in build/, which it configures when needed (the manual
-# pages are made by the configure step). Prints one line per check, "PASS
-# name" or "FAIL name: why"; exits non-zero when any failed.
+# Works on the build in build/, which it configures first: the configure step
+# writes the manual pages. Prints one line per check, "PASS name" or
+# "FAIL name: why"; exits non-zero when any failed.
 set -uo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -35,7 +35,7 @@ check() {
     fi
 }
 
-[[ -f $tree/CMakeCache.txt ]] || cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 # desktop-file-validate prints hints and warnings but still exits 0: any
 # output fails the check.
