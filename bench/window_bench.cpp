@@ -22,7 +22,7 @@ class TimedChoice : public Dialogs {
   public:
     TimedChoice(std::string path, const QElapsedTimer& clock)
         : path_(std::move(path)), clock_(clock) {}
-    std::optional<std::string> ChooseTrackFile(QWidget*) override {
+    std::optional<std::string> ChooseTrackFile(QWidget*, const QString&) override {
         chosenAt = clock_.nsecsElapsed();
         return path_;
     }
