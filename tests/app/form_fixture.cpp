@@ -11,6 +11,10 @@ namespace virelap::testing {
 void FormFixture::SetUp() {
     // Each test starts with no recent tracks and the settings' defaults.
     QSettings().clear();
+    SetUpForm();
+}
+
+void FormFixture::SetUpForm() {
     auto scripted = std::make_unique<ScriptedDialogs>();
     dialogs = scripted.get();
     form = std::make_unique<TForm1>(std::move(scripted));
