@@ -14,7 +14,8 @@ std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent) {
     // the filter says. Track folders spell extensions either way.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
-    dialog->setNameFilter("Papyrus GPL DAT & TRK Files (*.[Dd][Aa][Tt] *.[Tt][Rr][Kk])");
+    dialog->setNameFilters(
+        {"Papyrus GPL DAT & TRK Files (*.[Dd][Aa][Tt] *.[Tt][Rr][Kk])", "All Files (*)"});
     return dialog;
 }
 
@@ -23,8 +24,10 @@ std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& text) 
                                          parent);
 }
 
-std::optional<std::string> DesktopDialogs::ChooseTrackFile(QWidget* parent) {
+std::optional<std::string> DesktopDialogs::ChooseTrackFile(QWidget* parent,
+                                                           const QString& startFolder) {
     auto dialog = MakeOpenDialog(parent);
+    if (!startFolder.isEmpty()) dialog->setDirectory(startFolder);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return std::nullopt;
     }

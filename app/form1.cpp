@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include <QFile>
 #include <QFont>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -8,7 +9,8 @@
 #include <algorithm>
 #include <array>
 
-#include "files/open_command.h"
+#include "app/drop_opener.h"
+#include "app/recent_tracks.h"
 #include "viewer/follow.h"
 #include "viewer/navigation.h"
 
@@ -19,6 +21,7 @@ namespace {
 constexpr QPoint kWindowPosition{190, 112};
 constexpr QSize kWindowSize{1024, 768};
 constexpr int kClientBorder = 5;
+constexpr int kControlsHeight = 701;  // down to the foot of Label1
 
 constexpr std::array<const char*, 7> kLapLinesList = {"CenterLine", "MinRace", "Pass1", "Race",
                                                       "Pass2",      "MaxRace", "Pit"};
@@ -47,6 +50,11 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
     BuildMenu();
     BuildControls();
     port_ = std::make_unique<FormPort>(*this, *Memo1, *dialogs_, [this] { RepaintNow(); });
+    StatusBar1 = new StatusLine(this);
+    setStatusBar(StatusBar1);
+    session_ = std::make_unique<TrackSession>(*this, *state_, *port_, *StatusBar1);
+    ReloadWhenFilesChange1->setChecked(session_->ReloadWhenFilesChange());
+    new DropOpener(*this, *Memo1->viewport(), [this](const std::string& path) { OpenPath(path); });
 
     Scene& scene = state_->scene;
     scene.Changes.RequestRepaint = [this] { GLSceneViewer1->update(); };
@@ -72,6 +80,21 @@ void TForm1::BuildMenu() {
     F1->setObjectName("F1");
     Open1 = F1->addAction("&Open", this, &TForm1::Open1Click);
     Open1->setObjectName("Open1");
+    OpenRecent1 = F1->addMenu("Open &Recent");
+    OpenRecent1->setObjectName("OpenRecent1");
+    connect(OpenRecent1, &QMenu::aboutToShow, this, [this] {
+        FillRecentMenu(*OpenRecent1, session_->Recent(), [this](const QString& path) {
+            OpenPath(QFile::encodeName(path).toStdString());
+        });
+    });
+    Reload1 = F1->addAction("Re&load", this, &TForm1::Reload1Click);
+    Reload1->setObjectName("Reload1");
+    Reload1->setShortcut(Qt::Key_F5);
+    ReloadWhenFilesChange1 = F1->addAction("Reload &When Files Change");
+    ReloadWhenFilesChange1->setObjectName("ReloadWhenFilesChange1");
+    ReloadWhenFilesChange1->setCheckable(true);
+    connect(ReloadWhenFilesChange1, &QAction::toggled, this,
+            [this](bool on) { session_->SetReloadWhenFilesChange(on); });
     Exit1 = F1->addAction("&Save", this, &TForm1::Save1Click);
     Exit1->setObjectName("Exit1");
     N1 = F1->addSeparator();
@@ -92,6 +115,9 @@ void TForm1::BuildControls() {
     layout->setContentsMargins(kClientBorder, kClientBorder, kClientBorder, kClientBorder);
     ClientArea = new QWidget(frame);
     ClientArea->setObjectName("ClientArea");
+    // The status line below takes no room from the controls: a desktop whose
+    // frame leaves too little makes the window taller instead.
+    ClientArea->setMinimumHeight(kControlsHeight);
     layout->addWidget(ClientArea);
     setCentralWidget(frame);
 
@@ -113,6 +139,7 @@ void TForm1::BuildControls() {
     Button1 = Place(new QPushButton("Non-Functional", ClientArea), "Button1", {808, 32, 83, 25});
     Button2 = Place(new QPushButton("Non-Functional", ClientArea), "Button2", {904, 32, 83, 25});
     Button3 = Place(new QPushButton("Follow", ClientArea), "Button3", {808, 368, 121, 25});
+    Button3->setCheckable(true);  // looks pressed while follow runs
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
     RadioGroup1 =
@@ -165,7 +192,17 @@ void TForm1::RepaintNow() {
 }
 
 void TForm1::Open1Click() {
-    virelap::Open1Click(*state_, *port_);
+    session_->OpenWithDialog();
+    ShowProgress();
+}
+
+void TForm1::OpenPath(const std::string& path) {
+    session_->OpenPath(path);
+    ShowProgress();
+}
+
+void TForm1::Reload1Click() {
+    session_->Reload();
     ShowProgress();
 }
 
@@ -185,6 +222,7 @@ void TForm1::Exit1Click() {
 void TForm1::Button3Click() {
     virelap::Button3Click(*state_, ItemIndex());
     followTimer_.Sync();
+    Button3->setChecked(state_->GLCadencer1.Enabled);
 }
 
 void TForm1::GLScene1Progress() {

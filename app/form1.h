@@ -16,6 +16,8 @@
 #include "app/follow_timer.h"
 #include "app/form_port.h"
 #include "app/glscene_viewer.h"
+#include "app/status_line.h"
+#include "app/track_session.h"
 #include "app/wheel_forwarder.h"
 #include "model/state.h"
 
@@ -32,6 +34,8 @@ class TForm1 : public QMainWindow {
     // RadioGroup1.ItemIndex: the chosen item, -1 when none is.
     int32_t ItemIndex() const;
     const FollowTimer& followTimer() const { return followTimer_; }
+    // Every way of opening a track: OpenPath opens a path without the dialog.
+    TrackSession& session() { return *session_; }
 
     // Handlers
     void Open1Click();
@@ -40,6 +44,8 @@ class TForm1 : public QMainWindow {
     void Exit1Click();
     void Button3Click();
     void GLScene1Progress();
+    void OpenPath(const std::string& path);
+    void Reload1Click();
 
     // Controls, named as the form names them
     QWidget* ClientArea;
@@ -54,11 +60,15 @@ class TForm1 : public QMainWindow {
     QButtonGroup* RadioGroup1Items;
     QMenu* F1;
     QAction* Open1;
+    QMenu* OpenRecent1;
+    QAction* Reload1;
+    QAction* ReloadWhenFilesChange1;
     QAction* Exit1;  // the Save item
     QAction* N1;
     QAction* Exit2;  // the Exit item
     QMenu* Help1;
     QAction* About1;
+    StatusLine* StatusBar1;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -75,6 +85,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<State> state_;
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<FormPort> port_;
+    std::unique_ptr<TrackSession> session_;
     FollowTimer followTimer_;
     std::unique_ptr<WheelForwarder> wheel_;
     bool sized_ = false;

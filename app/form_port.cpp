@@ -6,7 +6,7 @@
 namespace virelap {
 
 std::optional<std::string> FormPort::ChooseTrackFile() {
-    return dialogs_.ChooseTrackFile(&window_);
+    return dialogs_.ChooseTrackFile(&window_, startFolder_);
 }
 
 void FormPort::Beep() {

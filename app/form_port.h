@@ -18,6 +18,8 @@ class FormPort : public UserPort {
         : window_(window), log_(log), dialogs_(dialogs), repaintNow_(std::move(repaintNow)) {}
 
     std::optional<std::string> ChooseTrackFile() override;
+    // Where the next file choice starts.
+    void SetStartFolder(const QString& folder) { startFolder_ = folder; }
     void Beep() override;
     void ShowError(const std::string& text) override;
     void ShowIoError(const std::string& text) override;
@@ -29,6 +31,7 @@ class FormPort : public UserPort {
     QPlainTextEdit& log_;
     Dialogs& dialogs_;
     std::function<void()> repaintNow_;
+    QString startFolder_;
 };
 
 }  // namespace virelap

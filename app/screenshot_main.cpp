@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -25,7 +27,7 @@ namespace {
 class ScriptedChoice : public virelap::Dialogs {
   public:
     explicit ScriptedChoice(std::string path) : path_(std::move(path)) {}
-    std::optional<std::string> ChooseTrackFile(QWidget*) override { return path_; }
+    std::optional<std::string> ChooseTrackFile(QWidget*, const QString&) override { return path_; }
     void ShowError(QWidget*, const QString& text) override {
         std::fprintf(stderr, "virelap-screenshot: %s\n", qPrintable(text));
         failed_ = true;
@@ -70,6 +72,9 @@ void FrameTrack(virelap::Scene& scene, float pitch, float turn) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The window keeps recent tracks: in a scratch folder, not the user's.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() != 3 && args.size() != 5) {

@@ -1,13 +1,17 @@
 // In the real window: open_to_frame, from the file choice returning to the
-// first finished frame of the new track; follow_rate, follow mode on the
-// largest track for ten seconds of real ticks.
+// first finished frame of the new track; reload_latency, from a lap file
+// replaced on disk to the first frame of the reloaded track, less the quiet
+// time the window waits for; follow_rate, follow mode on the largest track
+// for ten seconds of real ticks.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+#include <filesystem>
 #include <optional>
 
 #include "app/form1.h"
@@ -22,7 +26,7 @@ class TimedChoice : public Dialogs {
   public:
     TimedChoice(std::string path, const QElapsedTimer& clock)
         : path_(std::move(path)), clock_(clock) {}
-    std::optional<std::string> ChooseTrackFile(QWidget*) override {
+    std::optional<std::string> ChooseTrackFile(QWidget*, const QString&) override {
         chosenAt = clock_.nsecsElapsed();
         return path_;
     }
@@ -100,6 +104,53 @@ void OpenToFrame(benchmark::State& bench, const LargestTrack& track) {
     }
 }
 
+// The track's files copied into folder, which a benchmark may change.
+LargestTrack CopyInto(const LargestTrack& track, const std::filesystem::path& folder) {
+    LargestTrack copy{track.Size, {}, {}};
+    for (const std::string& file : track.Files) {
+        const std::filesystem::path to = folder / std::filesystem::path(file).filename();
+        std::filesystem::copy_file(file, to);
+        copy.Files.push_back(to.string());
+        if (file == track.TrackPath) copy.TrackPath = to.string();
+    }
+    return copy;
+}
+
+void ReloadLatency(benchmark::State& bench, const LargestTrack& track) {
+    QTemporaryDir scratch;
+    const std::filesystem::path folder = scratch.path().toStdString();
+    ShownForm shown(CopyInto(track, folder));
+    if (!shown.OpenTrack()) {
+        bench.SkipWithError("the window cannot draw, or the track does not open");
+        return;
+    }
+    const Scene& scene = shown.form->state().scene;
+    int rendersAtReplace = 0;
+    std::optional<qint64> firstFrame;
+    QObject::connect(shown.form->GLSceneViewer1, &QOpenGLWidget::frameSwapped, [&] {
+        if (!firstFrame && scene.RenderCount() > rendersAtReplace) {
+            firstFrame = shown.clock.nsecsElapsed();
+        }
+    });
+    // Saved as editors save: written anew beside the old file, then renamed over it.
+    const std::filesystem::path race = folder / "Race.LP";
+    const std::filesystem::path fresh = folder / "Race.LP.new";
+    for (auto _ : bench) {
+        std::filesystem::copy_file(race, fresh);
+        rendersAtReplace = scene.RenderCount();
+        firstFrame.reset();
+        const qint64 replacedAt = shown.clock.nsecsElapsed();
+        std::filesystem::rename(fresh, race);
+        for (int i = 0; i < 2000 && !firstFrame; ++i) RunEventsFor(1);
+        if (!firstFrame) {
+            bench.SkipWithError("no frame after the file was replaced");
+            break;
+        }
+        const double quiet = TrackWatcher::kQuietMilliseconds * 1e-3;
+        bench.SetIterationTime(static_cast<double>(*firstFrame - replacedAt) * 1e-9 - quiet);
+    }
+}
+
 void FollowRate(benchmark::State& bench, const LargestTrack& track) {
     constexpr int kRideMilliseconds = 10000;
     ShownForm shown(track);
@@ -127,6 +178,9 @@ void FollowRate(benchmark::State& bench, const LargestTrack& track) {
 [[maybe_unused]] const bool registered = [] {
     const LargestTrack& largest = LargestTracks()[0];
     benchmark::RegisterBenchmark("open_to_frame", OpenToFrame, largest)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+    benchmark::RegisterBenchmark("reload_latency", ReloadLatency, largest)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime();
     benchmark::RegisterBenchmark("follow_rate", FollowRate, largest)

@@ -29,4 +29,4 @@ cmake --build "$root/build" -j"$(nproc)" --target virelap
 echo "Sample circuits to open with File > Open:"
 echo "  $root/samples/ridgeway/RIDGEWAY.DAT"
 echo "  $root/samples/harbour/HARBOUR.TRK"
-exec "$root/build/bin/virelap"
+exec "$root/build/bin/virelap" "$@"

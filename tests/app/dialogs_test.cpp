@@ -51,10 +51,18 @@ TEST(DialogsTest, OpenDialogListsDatAndTrkFilesInAnyCase) {
 
     auto* filter = dialog->findChild<QComboBox*>("fileTypeCombo");
     ASSERT_NE(filter, nullptr);
-    EXPECT_EQ(filter->count(), 1);
+    ASSERT_EQ(filter->count(), 2);
     EXPECT_EQ(filter->currentText(), "Papyrus GPL DAT & TRK Files");
+    EXPECT_EQ(filter->itemText(1), "All Files");
     const std::set<std::string> expected = {"a.dat", "B.TRK", "c.Dat", "d.tRk"};
     EXPECT_EQ(ListedNames(*dialog, expected.size()), expected);
+
+    // The second filter lists everything.
+    dialog->selectNameFilter(dialog->nameFilters()[1]);
+    EXPECT_EQ(dialog->nameFilters()[1], "All Files (*)");
+    const std::set<std::string> all = {"a.dat", "B.TRK",     "c.Dat", "d.tRk",
+                                       "e.txt", "f.trk.bak", "TRK"};
+    EXPECT_EQ(ListedNames(*dialog, all.size()), all);
 }
 
 TEST(DialogsTest, OpenDialogAcceptsTheNameOfAFileThatDoesNotExist) {

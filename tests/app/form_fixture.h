@@ -21,6 +21,8 @@ namespace virelap::testing {
 class FormFixture : public ::testing::Test {
   public:
     void SetUp() override;
+    // A new window, with the settings as they are.
+    void SetUpForm();
 
     State& state() { return form->state(); }
     Scene& scene() { return form->state().scene; }

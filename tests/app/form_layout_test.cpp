@@ -53,6 +53,20 @@ TEST_F(FormLayoutTest, ClientAreaLiesInsideAFivePixelBorderBelowTheMenu) {
     EXPECT_GE(form->ClientArea->width(), 1001);
 }
 
+// The status line lies below the client area and takes nothing from it.
+TEST_F(FormLayoutTest, StatusLineLiesBelowEveryControl) {
+    ASSERT_EQ(form->statusBar(), form->StatusBar1);
+    EXPECT_TRUE(form->StatusBar1->isVisible());
+    const QRect client(form->ClientArea->mapTo(form.get(), QPoint(0, 0)), form->ClientArea->size());
+    EXPECT_GE(form->StatusBar1->geometry().top(), client.bottom() + 1);
+    for (const ControlCase& c : kControls) {
+        SCOPED_TRACE(c.name);
+        const QRect inWindow = c.geometry.translated(client.topLeft());
+        EXPECT_LT(inWindow.bottom(), form->StatusBar1->geometry().top());
+    }
+    EXPECT_EQ(form->StatusBar1->Text(), "");
+}
+
 TEST_F(FormLayoutTest, EveryControlHasItsPlaceAndKeepsItOnResize) {
     ExpectControlsInPlace(*form);
     form->resize(1300, 950);
@@ -118,15 +132,33 @@ TEST_F(FormLayoutTest, MenuHoldsFileAndHelp) {
     EXPECT_EQ(menus[1]->text(), "&Help");
     EXPECT_EQ(menus[1]->menu(), form->Help1);
 
+    // The items of the track come after Open; the rest keep their order.
+    struct Item {
+        QAction* action;
+        const char* name;
+        const char* caption;
+    };
+    const Item items[] = {
+        {form->Open1, "Open1", "&Open"},
+        {form->OpenRecent1->menuAction(), "", "Open &Recent"},
+        {form->Reload1, "Reload1", "Re&load"},
+        {form->ReloadWhenFilesChange1, "ReloadWhenFilesChange1", "Reload &When Files Change"},
+        {form->Exit1, "Exit1", "&Save"},
+        {form->N1, "N1", ""},
+        {form->Exit2, "Exit2", "E&xit"},
+    };
     const auto file = form->F1->actions();
-    ASSERT_EQ(file.size(), 4);
-    const char* names[] = {"Open1", "Exit1", "N1", "Exit2"};
-    const char* captions[] = {"&Open", "&Save", "", "E&xit"};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(file[i]->objectName(), names[i]);
-        EXPECT_EQ(file[i]->text(), captions[i]);
-        EXPECT_EQ(file[i]->isSeparator(), i == 2);
+    ASSERT_EQ(file.size(), std::size(items));
+    for (size_t i = 0; i < std::size(items); ++i) {
+        SCOPED_TRACE(items[i].caption);
+        EXPECT_EQ(file[static_cast<qsizetype>(i)], items[i].action);
+        EXPECT_EQ(file[static_cast<qsizetype>(i)]->objectName(), items[i].name);
+        EXPECT_EQ(file[static_cast<qsizetype>(i)]->text(), items[i].caption);
+        EXPECT_EQ(file[static_cast<qsizetype>(i)]->isSeparator(), items[i].action == form->N1);
     }
+    EXPECT_EQ(form->Reload1->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_TRUE(form->ReloadWhenFilesChange1->isCheckable());
+    EXPECT_TRUE(form->ReloadWhenFilesChange1->isChecked());
     ASSERT_EQ(form->Help1->actions().size(), 1);
     EXPECT_EQ(form->Help1->actions()[0]->objectName(), "About1");
     EXPECT_EQ(form->Help1->actions()[0]->text(), "&About");

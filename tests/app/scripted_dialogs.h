@@ -15,12 +15,14 @@ class ScriptedDialogs : public Dialogs {
   public:
     std::deque<std::optional<std::string>> choices;  // nullopt = cancel
     int choicesAsked = 0;
+    std::vector<QString> startFolders;  // where each file choice started
     std::vector<std::string> errors;
     std::vector<std::string> events;  // "beep", "error:TEXT"
     int beeps = 0;
 
-    std::optional<std::string> ChooseTrackFile(QWidget*) override {
+    std::optional<std::string> ChooseTrackFile(QWidget*, const QString& startFolder) override {
         ++choicesAsked;
+        startFolders.push_back(startFolder);
         if (choices.empty()) return std::nullopt;
         auto choice = choices.front();
         choices.pop_front();

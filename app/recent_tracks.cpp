@@ -1,0 +1,49 @@
+#include "app/recent_tracks.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace virelap {
+
+namespace {
+constexpr const char* kKey = "recentTracks";
+}
+
+QStringList RecentTracks::Existing() const {
+    QStringList existing;
+    for (const QString& path : QSettings().value(kKey).toStringList()) {
+        if (QFileInfo::exists(path)) existing.push_back(path);
+    }
+    return existing;
+}
+
+void RecentTracks::Add(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList tracks = Existing();
+    tracks.removeAll(absolute);
+    tracks.prepend(absolute);
+    QSettings().setValue(kKey, tracks.mid(0, kMaxTracks));
+}
+
+void RecentTracks::Clear() {
+    QSettings().remove(kKey);
+}
+
+void FillRecentMenu(QMenu& menu, RecentTracks& recent,
+                    const std::function<void(const QString& path)>& open) {
+    menu.clear();
+    const QStringList tracks = recent.Existing();
+    for (qsizetype i = 0; i < tracks.size(); ++i) {
+        QString caption = tracks[i];
+        caption.replace("&", "&&");
+        const QString path = tracks[i];
+        menu.addAction(QString("&%1 %2").arg(i + 1).arg(caption), [open, path] { open(path); });
+    }
+    if (!tracks.isEmpty()) menu.addSeparator();
+    // The menu is filled afresh each time it opens.
+    QAction* clear = menu.addAction("Clear Menu", [&recent] { recent.Clear(); });
+    clear->setObjectName("ClearMenu");
+    clear->setEnabled(!tracks.isEmpty());
+}
+
+}  // namespace virelap

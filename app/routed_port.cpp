@@ -1,0 +1,24 @@
+#include "app/routed_port.h"
+
+namespace virelap {
+
+std::optional<std::string> RoutedPort::ChooseTrackFile() {
+    if (!path_) path_ = window_.ChooseTrackFile();
+    return path_;
+}
+
+void RoutedPort::Beep() {
+    if (route_ == MessageRoute::Boxes) window_.Beep();
+}
+
+void RoutedPort::ShowError(const std::string& text) {
+    message_ = text;
+    if (route_ == MessageRoute::Boxes) window_.ShowError(text);
+}
+
+void RoutedPort::ShowIoError(const std::string& text) {
+    message_ = text;
+    if (route_ == MessageRoute::Boxes) window_.ShowIoError(text);
+}
+
+}  // namespace virelap

@@ -1,0 +1,66 @@
+// The track on screen and every way of opening one: File > Open, a path from
+// the command line, a drop or Open Recent, File > Reload and the automatic
+// reload after a change on disk. All go through the one open command. A
+// completed open names the track in the title, joins the recent tracks and
+// sets the files watched; the status line says how each open ended.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <string>
+
+#include "app/form_port.h"
+#include "app/recent_tracks.h"
+#include "app/status_line.h"
+#include "app/track_watcher.h"
+#include "files/open_command.h"
+#include "model/state.h"
+
+namespace virelap {
+
+class TrackSession {
+  public:
+    TrackSession(QWidget& window, State& state, FormPort& port, StatusLine& status);
+
+    // File > Open: the dialog starts in the current track's folder, or else in
+    // the folder last chosen.
+    OpenOutcome OpenWithDialog();
+    // Opens path as if the dialog had answered it (path in the file system's
+    // bytes): the same log, messages and boxes.
+    OpenOutcome OpenPath(const std::string& path);
+    // Opens the current track again. The camera and its target stay; follow
+    // keeps its point where the new track has it. Without a current track,
+    // nothing happens.
+    OpenOutcome Reload();
+
+    // File > Reload When Files Change.
+    void SetReloadWhenFilesChange(bool on);
+    bool ReloadWhenFilesChange() const { return watcher_.Enabled(); }
+
+    // The path of the last completed open, as it was given.
+    const std::optional<std::string>& CurrentPath() const { return current_; }
+    RecentTracks& Recent() { return recent_; }
+    const TrackWatcher& Watcher() const { return watcher_; }
+
+  private:
+    enum class Kind { Open, Reload, ReloadAfterChange };
+
+    OpenOutcome Run(std::optional<std::string> path, Kind kind);
+    void Completed(const std::string& path, Kind kind);
+    void Ended(const std::string& path, Kind kind, const std::string& message);
+    void ReloadAfterChange();
+    QString StartFolder() const;
+
+    QWidget& window_;
+    State& state_;
+    FormPort& port_;
+    StatusLine& status_;
+    const QString baseTitle_;
+    std::optional<std::string> current_;
+    RecentTracks recent_;
+    TrackWatcher watcher_;
+    bool running_ = false;
+};
+
+}  // namespace virelap
