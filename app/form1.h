@@ -16,6 +16,7 @@
 #include "app/follow_timer.h"
 #include "app/form_port.h"
 #include "app/glscene_viewer.h"
+#include "app/show_panel.h"
 #include "app/wheel_forwarder.h"
 #include "model/state.h"
 
@@ -40,6 +41,7 @@ class TForm1 : public QMainWindow {
     void Exit1Click();
     void Button3Click();
     void GLScene1Progress();
+    void ExportView1Click();
 
     // Controls, named as the form names them
     QWidget* ClientArea;
@@ -59,6 +61,10 @@ class TForm1 : public QMainWindow {
     QAction* Exit2;  // the Exit item
     QMenu* Help1;
     QAction* About1;
+    // Added to the form: the groups of lines shown, View > Show, File > Export View...
+    ShowPanel* Show1Panel;
+    QMenu* View1;
+    QAction* ExportView1;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -66,6 +72,7 @@ class TForm1 : public QMainWindow {
   private:
     void BuildControls();
     void BuildMenu();
+    void BuildViewMenu();
     // The creation handler: the line pools and their colours, "CenterLine" chosen.
     void Create();
     // ProgressBar1 as the build left it.

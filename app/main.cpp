@@ -4,6 +4,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName("Virelap");
     QApplication::setApplicationName("Virelap");
     QApplication::setDesktopFileName("virelap");
     virelap::TForm1 form;

@@ -1,9 +1,11 @@
 // The benchmarks that draw: one application object, as the viewer has.
 #include <QApplication>
 
+#include "app/scratch_settings.h"
 #include "bench/bench_main.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const virelap::ScratchSettings settings;
     return virelap::bench::RunBenchmarks(argc, argv);
 }

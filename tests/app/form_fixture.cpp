@@ -1,5 +1,6 @@
 #include "tests/app/form_fixture.h"
 
+#include <QSettings>
 #include <QTest>
 #include <QTextBlock>
 #include <algorithm>
@@ -8,6 +9,8 @@
 namespace virelap::testing {
 
 void FormFixture::SetUp() {
+    // Every window starts from the default settings.
+    QSettings().clear();
     auto scripted = std::make_unique<ScriptedDialogs>();
     dialogs = scripted.get();
     form = std::make_unique<TForm1>(std::move(scripted));

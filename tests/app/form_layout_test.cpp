@@ -110,22 +110,25 @@ TEST_F(FormLayoutTest, StartsWithOneEmptyLogLineFollowOffAndEmptyPools) {
     EXPECT_EQ(scene().LapColors[0], (Rgba{1.0f, 0.5f, 0.0f, 1.0f}));
 }
 
-TEST_F(FormLayoutTest, MenuHoldsFileAndHelp) {
+TEST_F(FormLayoutTest, MenuHoldsFileViewAndHelp) {
     const auto menus = form->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(menus[0]->menu(), form->F1);
-    EXPECT_EQ(menus[1]->text(), "&Help");
-    EXPECT_EQ(menus[1]->menu(), form->Help1);
+    EXPECT_EQ(menus[1]->text(), "&View");
+    EXPECT_EQ(menus[1]->menu(), form->View1);
+    EXPECT_EQ(menus[2]->text(), "&Help");
+    EXPECT_EQ(menus[2]->menu(), form->Help1);
 
+    // The form's own four items, with Export View... added before the separator.
     const auto file = form->F1->actions();
-    ASSERT_EQ(file.size(), 4);
-    const char* names[] = {"Open1", "Exit1", "N1", "Exit2"};
-    const char* captions[] = {"&Open", "&Save", "", "E&xit"};
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(file.size(), 5);
+    const char* names[] = {"Open1", "Exit1", "ExportView1", "N1", "Exit2"};
+    const char* captions[] = {"&Open", "&Save", "&Export View...", "", "E&xit"};
+    for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(file[i]->objectName(), names[i]);
         EXPECT_EQ(file[i]->text(), captions[i]);
-        EXPECT_EQ(file[i]->isSeparator(), i == 2);
+        EXPECT_EQ(file[i]->isSeparator(), i == 3);
     }
     ASSERT_EQ(form->Help1->actions().size(), 1);
     EXPECT_EQ(form->Help1->actions()[0]->objectName(), "About1");
@@ -136,14 +139,19 @@ TEST_F(FormLayoutTest, TabVisitsLogButtonsAndList) {
     form->activateWindow();
     form->Memo1->setFocus();
     QApplication::processEvents();
+    // The form's own order, then the added "Show" checkboxes.
+    std::vector<QString> expected = {"Memo1", "Button1", "Button2", "Button3", "RadioGroup1Item0"};
+    for (const char* key : {"traces", "boundaryTraces", "centreLine", "minRace", "pass1", "race",
+                            "pass2", "maxRace", "pit", "axes"}) {
+        expected.push_back(QString("Show_") + key);
+    }
+    expected.push_back("Memo1");
     std::vector<QString> order;
-    for (int i = 0; i < 6; ++i) {
+    for (size_t i = 0; i < expected.size(); ++i) {
         QWidget* focused = QApplication::focusWidget();
         order.push_back(focused != nullptr ? focused->objectName() : "");
         QTest::keyClick(focused, Qt::Key_Tab);
     }
-    const std::vector<QString> expected = {"Memo1",   "Button1",          "Button2",
-                                           "Button3", "RadioGroup1Item0", "Memo1"};
     EXPECT_EQ(order, expected);
 }
 

@@ -3,8 +3,11 @@
 
 #include <QApplication>
 
+#include "app/scratch_settings.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    const virelap::ScratchSettings settings;
     return RUN_ALL_TESTS();
 }
