@@ -18,7 +18,7 @@ QString Drawn(QString caption) {
 }
 
 TEST_F(TextFitTest, TheFormIsSetInLiberationSansAtEightPoint) {
-    EXPECT_EQ(QFontInfo(form->font()).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(form->font()).family().toStdString(), "Liberation Sans");
     EXPECT_EQ(form->font().pointSize(), 8);
 }
 
