@@ -1,7 +1,9 @@
 #include "app/dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QGridLayout>
 
 namespace virelap {
 
@@ -19,6 +21,23 @@ std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent) {
     return dialog;
 }
 
+std::unique_ptr<QFileDialog> MakeExportDialog(QWidget* parent) {
+    auto dialog = std::make_unique<QFileDialog>(parent, "Export View");
+    dialog->setObjectName("ExportDialog1");
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    // Qt's own dialog, which can take the size option below its file list.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setNameFilter("PNG Images (*.png)");
+    dialog->setDefaultSuffix("png");
+    auto* twice = new QCheckBox("Twice the size", dialog.get());
+    twice->setObjectName("TwiceTheSize");
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {
+        grid->addWidget(twice, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    return dialog;
+}
+
 std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& text) {
     return std::make_unique<QMessageBox>(QMessageBox::Critical, "Error", text, QMessageBox::Ok,
                                          parent);
@@ -33,6 +52,16 @@ std::optional<std::string> DesktopDialogs::ChooseTrackFile(QWidget* parent,
     }
     // The file system's own bytes, not a re-encoding of them.
     return QFile::encodeName(dialog->selectedFiles().first()).toStdString();
+}
+
+std::optional<ExportChoice> DesktopDialogs::ChooseExportFile(QWidget* parent) {
+    auto dialog = MakeExportDialog(parent);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const auto* twice = dialog->findChild<QCheckBox*>("TwiceTheSize");
+    return ExportChoice{QFile::encodeName(dialog->selectedFiles().first()).toStdString(),
+                        twice != nullptr && twice->isChecked()};
 }
 
 void DesktopDialogs::ShowError(QWidget* parent, const QString& text) {

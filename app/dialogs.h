@@ -12,6 +12,13 @@
 
 namespace virelap {
 
+// File > Export View...: where to write the PNG, and whether at twice the
+// view's size.
+struct ExportChoice {
+    std::string Path;
+    bool TwiceTheSize = false;
+};
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -19,6 +26,8 @@ class Dialogs {
     // empty): the chosen path, or nothing when the user cancels.
     virtual std::optional<std::string> ChooseTrackFile(QWidget* parent,
                                                        const QString& startFolder) = 0;
+    // The export dialog: nothing when the user cancels.
+    virtual std::optional<ExportChoice> ChooseExportFile(QWidget* parent) = 0;
     // The error box: title "Error", error icon, one OK button.
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
     // The system's default beep.
@@ -30,6 +39,7 @@ class DesktopDialogs : public Dialogs {
   public:
     std::optional<std::string> ChooseTrackFile(QWidget* parent,
                                                const QString& startFolder) override;
+    std::optional<ExportChoice> ChooseExportFile(QWidget* parent) override;
     void ShowError(QWidget* parent, const QString& text) override;
     void Beep() override;
 };
@@ -39,6 +49,9 @@ class DesktopDialogs : public Dialogs {
 // typed name of a file that does not exist is accepted too (the open then
 // reports it).
 std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent);
+// The export dialog: a PNG file to save, and below the file list the
+// checkbox "TwiceTheSize".
+std::unique_ptr<QFileDialog> MakeExportDialog(QWidget* parent);
 std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& text);
 
 }  // namespace virelap

@@ -10,7 +10,9 @@
 #include <array>
 
 #include "app/drop_opener.h"
+#include "app/export_view.h"
 #include "app/recent_tracks.h"
+#include "app/text_fit.h"
 #include "viewer/follow.h"
 #include "viewer/navigation.h"
 
@@ -41,7 +43,9 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
       followTimer_(state_->GLCadencer1, [this] { GLScene1Progress(); }) {
     setObjectName("Form1");
     setWindowTitle("Virelap Version 0.06 (Minimally Functional)");
-    QFont font("Sans Serif", 8);
+    // Liberation Sans has the widths the layout was made for; without it any
+    // sans-serif face stands in.
+    QFont font("Liberation Sans", 8);
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
     move(kWindowPosition);
@@ -49,6 +53,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
 
     BuildMenu();
     BuildControls();
+    BuildViewMenu();
     port_ = std::make_unique<FormPort>(*this, *Memo1, *dialogs_, [this] { RepaintNow(); });
     StatusBar1 = new StatusLine(this);
     setStatusBar(StatusBar1);
@@ -97,6 +102,8 @@ void TForm1::BuildMenu() {
             [this](bool on) { session_->SetReloadWhenFilesChange(on); });
     Exit1 = F1->addAction("&Save", this, &TForm1::Save1Click);
     Exit1->setObjectName("Exit1");
+    ExportView1 = F1->addAction("&Export View...", this, &TForm1::ExportView1Click);
+    ExportView1->setObjectName("ExportView1");
     N1 = F1->addSeparator();
     N1->setObjectName("N1");
     Exit2 = F1->addAction("E&xit", this, &TForm1::Exit1Click);
@@ -105,6 +112,13 @@ void TForm1::BuildMenu() {
     Help1->setObjectName("Help1");
     About1 = Help1->addAction("&About", this, &TForm1::About1Click);
     About1->setObjectName("About1");
+}
+
+void TForm1::BuildViewMenu() {
+    View1 = new QMenu("&View", this);
+    View1->setObjectName("View1");
+    menuBar()->insertMenu(Help1->menuAction(), View1);
+    View1->addMenu(Show1Panel->Menu());
 }
 
 void TForm1::BuildControls() {
@@ -130,6 +144,7 @@ void TForm1::BuildControls() {
     Memo1->setTabChangesFocus(true);
 
     Label1 = Place(new QLabel("Processing", ClientArea), "Label1", {0, 688, 52, 13});
+    FitToWidth(*Label1);
 
     ProgressBar1 = Place(new QProgressBar(ClientArea), "ProgressBar1", {56, 688, 945, 9});
     ProgressBar1->setTextVisible(false);
@@ -152,6 +167,11 @@ void TForm1::BuildControls() {
         RadioGroup1Items->addButton(item, i);
         column->addWidget(item);
     }
+
+    // In the empty column between the "Non-Functional" buttons and "Follow".
+    Show1Panel = Place(new ShowPanel(
+                           state_->scene.Shown, [this] { GLSceneViewer1->update(); }, ClientArea),
+                       "ShowPanel", {808, 64, 179, 296});
 
     setTabOrder(Memo1, Button1);
     setTabOrder(Button1, Button2);
@@ -223,6 +243,10 @@ void TForm1::Button3Click() {
     virelap::Button3Click(*state_, ItemIndex());
     followTimer_.Sync();
     Button3->setChecked(state_->GLCadencer1.Enabled);
+}
+
+void TForm1::ExportView1Click() {
+    ExportView(*GLSceneViewer1, *dialogs_, this);
 }
 
 void TForm1::GLScene1Progress() {

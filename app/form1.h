@@ -18,6 +18,7 @@
 #include "app/glscene_viewer.h"
 #include "app/status_line.h"
 #include "app/track_session.h"
+#include "app/show_panel.h"
 #include "app/wheel_forwarder.h"
 #include "model/state.h"
 
@@ -46,6 +47,7 @@ class TForm1 : public QMainWindow {
     void GLScene1Progress();
     void OpenPath(const std::string& path);
     void Reload1Click();
+    void ExportView1Click();
 
     // Controls, named as the form names them
     QWidget* ClientArea;
@@ -69,6 +71,10 @@ class TForm1 : public QMainWindow {
     QMenu* Help1;
     QAction* About1;
     StatusLine* StatusBar1;
+    // Added to the form: the groups of lines shown, View > Show, File > Export View...
+    ShowPanel* Show1Panel;
+    QMenu* View1;
+    QAction* ExportView1;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -76,6 +82,7 @@ class TForm1 : public QMainWindow {
   private:
     void BuildControls();
     void BuildMenu();
+    void BuildViewMenu();
     // The creation handler: the line pools and their colours, "CenterLine" chosen.
     void Create();
     // ProgressBar1 as the build left it.

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QSurfaceFormat>
 
@@ -53,6 +54,26 @@ void TGLSceneViewer::paintGL() {
         gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     state_.scene.Changes.FrameDrawn();
+}
+
+QImage TGLSceneViewer::DrawImage(int scale) {
+    if (renderer_ == nullptr) return {};
+    if (scale == 1) return grabFramebuffer();
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(qRound(width() * ratio) * scale, qRound(height() * ratio) * scale);
+    makeCurrent();
+    QImage image;
+    {
+        QOpenGLFramebufferObject target(pixels, QOpenGLFramebufferObject::Depth);
+        if (target.isValid() && target.bind()) {
+            renderer_->Draw(state_.scene, {width(), height()}, pixels.width(), pixels.height(),
+                            orientation_);
+            image = target.toImage();
+            target.release();
+        }
+    }
+    doneCurrent();
+    return image;
 }
 
 void TGLSceneViewer::mousePressEvent(QMouseEvent* event) {

@@ -19,6 +19,10 @@ class TGLSceneViewer : public QOpenGLWidget {
     // Whether the context offered what drawing needs; false before the view is
     // first shown.
     bool CanDraw() const { return renderer_ != nullptr; }
+    // The view as drawn, at its device pixels times scale, through the same
+    // projection; lines stay one device pixel wide. A null image when the view
+    // cannot draw.
+    QImage DrawImage(int scale);
 
   protected:
     void initializeGL() override;

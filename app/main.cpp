@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         return *line.exitStatus;
     }
     QApplication app(argc, argv);
-    QApplication::setOrganizationName("virelap");
+    QApplication::setOrganizationName("Virelap");
     QApplication::setApplicationName("Virelap");
     QApplication::setDesktopFileName("virelap");
     virelap::TForm1 form;

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "app/form1.h"
+#include "app/scratch_settings.h"
 #include "viewer/navigation.h"
 
 namespace {
@@ -31,6 +32,9 @@ class ScriptedChoice : public virelap::Dialogs {
     void ShowError(QWidget*, const QString& text) override {
         std::fprintf(stderr, "virelap-screenshot: %s\n", qPrintable(text));
         failed_ = true;
+    }
+    std::optional<virelap::ExportChoice> ChooseExportFile(QWidget*) override {
+        return std::nullopt;
     }
     void Beep() override {}
     bool failed() const { return failed_; }
@@ -72,10 +76,9 @@ void FrameTrack(virelap::Scene& scene, float pitch, float turn) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The window keeps recent tracks: in a scratch folder, not the user's.
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
+    // The picture shows every line, whatever the user chose to hide.
+    const virelap::ScratchSettings settings;
     const QStringList args = QApplication::arguments();
     if (args.size() != 3 && args.size() != 5) {
         std::fprintf(stderr, "usage: virelap-screenshot TRACK OUT.png [PITCH TURN]\n");

@@ -3,12 +3,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "app/scratch_settings.h"
 #include "bench/bench_main.h"
 
 int main(int argc, char** argv) {
-    // The window keeps recent tracks: in a scratch folder, not the user's.
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
+    const virelap::ScratchSettings settings;
     return virelap::bench::RunBenchmarks(argc, argv);
 }

@@ -31,6 +31,9 @@ class TimedChoice : public Dialogs {
         return path_;
     }
     void ShowError(QWidget*, const QString&) override { failed = true; }
+    std::optional<virelap::ExportChoice> ChooseExportFile(QWidget*) override {
+        return std::nullopt;
+    }
     void Beep() override {}
 
     qint64 chosenAt = 0;

@@ -65,6 +65,9 @@ void AddBoundaryTraces(State& state, UserPort& port) {
     TTrkHeader& header = state.Tables.TrkHeader;
     auto& segments = state.Tables.Segments;
     const int32_t segmentCount = std::clamp(header.SegmentCount, 0, kMaxSegments);
+    // The view tells the added traces from the file's own.
+    auto& added = state.scene.BoundaryTraceLines;
+    added.reset();
     // The tables hold one more trace only while there is a free slot.
     auto roomForOneMore = [&header] {
         return header.TraceCount >= 1 && header.TraceCount < kMaxTraces;
@@ -82,6 +85,7 @@ void AddBoundaryTraces(State& state, UserPort& port) {
             MoveTrace(segment.Header, segment.Traces[n], d);
         }
         header.TraceCount += 1;
+        added.set(n);
     }
 
     if (roomForOneMore() && extent.Min < header.TraceDLat[0]) {
@@ -98,6 +102,8 @@ void AddBoundaryTraces(State& state, UserPort& port) {
             MoveTrace(segment.Header, segment.Traces[0], d);
         }
         header.TraceCount += 1;
+        added <<= 1;
+        added.set(0);
     }
 }
 

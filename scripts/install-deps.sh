@@ -10,6 +10,7 @@ required=(
     qt6-base-dev libqt6opengl6-dev "libgl-dev|libgl1-mesa-dev" libgl1-mesa-dri
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
+    fonts-liberation2
     clang libclang-rt-14-dev
     # The package and its checks (scripts/package.sh, scripts/check-package.sh);
     # xdg-mime asks GIO (libglib2.0-bin) for a file's type.

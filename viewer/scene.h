@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "viewer/color.h"
 #include "viewer/line.h"
 #include "viewer/scene_changes.h"
+#include "viewer/show_groups.h"
 
 namespace virelap {
 
@@ -79,6 +81,10 @@ class Scene {
     Line PositiveZ{&Changes};
     Camera GLCamera1{&Changes, &GLDummyCube1};
     std::array<Rgba, kLapLineCount> LapColors{};
+    // Which TraceLines hold the boundary traces that the last build added.
+    std::bitset<kTraceLineCount> BoundaryTraceLines;
+    // The groups of lines the view draws.
+    ShownGroups Shown;
 
     // "Render one frame at once": the view draws synchronously. Without a view
     // attached (tools, tests) only the count grows.

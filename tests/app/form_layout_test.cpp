@@ -124,15 +124,18 @@ TEST_F(FormLayoutTest, StartsWithOneEmptyLogLineFollowOffAndEmptyPools) {
     EXPECT_EQ(scene().LapColors[0], (Rgba{1.0f, 0.5f, 0.0f, 1.0f}));
 }
 
-TEST_F(FormLayoutTest, MenuHoldsFileAndHelp) {
+TEST_F(FormLayoutTest, MenuHoldsFileViewAndHelp) {
     const auto menus = form->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(menus[0]->menu(), form->F1);
-    EXPECT_EQ(menus[1]->text(), "&Help");
-    EXPECT_EQ(menus[1]->menu(), form->Help1);
+    EXPECT_EQ(menus[1]->text(), "&View");
+    EXPECT_EQ(menus[1]->menu(), form->View1);
+    EXPECT_EQ(menus[2]->text(), "&Help");
+    EXPECT_EQ(menus[2]->menu(), form->Help1);
 
-    // The items of the track come after Open; the rest keep their order.
+    // The items of the track come after Open, Export View... after Save; the
+    // form's own items keep their order.
     struct Item {
         QAction* action;
         const char* name;
@@ -144,6 +147,7 @@ TEST_F(FormLayoutTest, MenuHoldsFileAndHelp) {
         {form->Reload1, "Reload1", "Re&load"},
         {form->ReloadWhenFilesChange1, "ReloadWhenFilesChange1", "Reload &When Files Change"},
         {form->Exit1, "Exit1", "&Save"},
+        {form->ExportView1, "ExportView1", "&Export View..."},
         {form->N1, "N1", ""},
         {form->Exit2, "Exit2", "E&xit"},
     };
@@ -168,14 +172,19 @@ TEST_F(FormLayoutTest, TabVisitsLogButtonsAndList) {
     form->activateWindow();
     form->Memo1->setFocus();
     QApplication::processEvents();
+    // The form's own order, then the added "Show" checkboxes.
+    std::vector<QString> expected = {"Memo1", "Button1", "Button2", "Button3", "RadioGroup1Item0"};
+    for (const char* key : {"traces", "boundaryTraces", "centreLine", "minRace", "pass1", "race",
+                            "pass2", "maxRace", "pit", "axes"}) {
+        expected.push_back(QString("Show_") + key);
+    }
+    expected.push_back("Memo1");
     std::vector<QString> order;
-    for (int i = 0; i < 6; ++i) {
+    for (size_t i = 0; i < expected.size(); ++i) {
         QWidget* focused = QApplication::focusWidget();
         order.push_back(focused != nullptr ? focused->objectName() : "");
         QTest::keyClick(focused, Qt::Key_Tab);
     }
-    const std::vector<QString> expected = {"Memo1",   "Button1",          "Button2",
-                                           "Button3", "RadioGroup1Item0", "Memo1"};
     EXPECT_EQ(order, expected);
 }
 

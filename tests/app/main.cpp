@@ -6,12 +6,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "app/scratch_settings.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
-    QApplication::setOrganizationName("virelap");
-    QApplication::setApplicationName("virelap_gui_tests");
+    const virelap::ScratchSettings settings;
     return RUN_ALL_TESTS();
 }

@@ -16,6 +16,7 @@ class ScriptedDialogs : public Dialogs {
     std::deque<std::optional<std::string>> choices;  // nullopt = cancel
     int choicesAsked = 0;
     std::vector<QString> startFolders;  // where each file choice started
+    std::deque<std::optional<ExportChoice>> exports;  // nullopt = cancel
     std::vector<std::string> errors;
     std::vector<std::string> events;  // "beep", "error:TEXT"
     int beeps = 0;
@@ -26,6 +27,12 @@ class ScriptedDialogs : public Dialogs {
         if (choices.empty()) return std::nullopt;
         auto choice = choices.front();
         choices.pop_front();
+        return choice;
+    }
+    std::optional<ExportChoice> ChooseExportFile(QWidget*) override {
+        if (exports.empty()) return std::nullopt;
+        auto choice = exports.front();
+        exports.pop_front();
         return choice;
     }
     void ShowError(QWidget*, const QString& text) override {

@@ -66,11 +66,15 @@ void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferW
     gl_.glLoadMatrixf(modelView.data());
 
     lines_.BeginFrame();
-    if (scene.TRKMesh.ShowAxes) DrawGroupAxes(camera.DepthOfView);
-    for (const auto& line : scene.TRKMesh.Children) lines_.Draw(*line);
-    lines_.Draw(scene.PositiveX);
-    lines_.Draw(scene.PositiveY);
-    lines_.Draw(scene.PositiveZ);
+    if (scene.TRKMesh.ShowAxes && scene.Shown.Shows(ShowGroup::Axes)) {
+        DrawGroupAxes(camera.DepthOfView);
+    }
+    for (const auto& line : scene.TRKMesh.Children) {
+        if (IsShown(scene, *line)) lines_.Draw(*line);
+    }
+    for (const Line* line : {&scene.PositiveX, &scene.PositiveY, &scene.PositiveZ}) {
+        if (IsShown(scene, *line)) lines_.Draw(*line);
+    }
     lines_.EndFrame();
 }
 

@@ -1,0 +1,38 @@
+// The "Show" group box: one checkbox per group of lines, each with its
+// colour swatch, and the same choices as checkable items of View > Show. The
+// two stay in step, the scene's choice follows them and the settings keep it.
+#pragma once
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <array>
+#include <functional>
+
+#include "viewer/show_groups.h"
+
+namespace virelap {
+
+class ShowPanel : public QGroupBox {
+  public:
+    // Starts with the choice the settings hold (every group shown when they
+    // hold none); changed runs after each change of the choice.
+    ShowPanel(ShownGroups& shown, std::function<void()> changed, QWidget* parent);
+
+    // View > Show; the panel owns it.
+    QMenu* Menu() const { return menu_; }
+    QCheckBox* Box(ShowGroup group) const { return boxes_[static_cast<size_t>(group)]; }
+    QAction* Item(ShowGroup group) const { return items_[static_cast<size_t>(group)]; }
+
+  private:
+    void Apply(ShowGroup group, bool shown);
+
+    ShownGroups& shown_;
+    std::function<void()> changed_;
+    QMenu* menu_;
+    std::array<QCheckBox*, kShowGroupCount> boxes_{};
+    std::array<QAction*, kShowGroupCount> items_{};
+};
+
+}  // namespace virelap
