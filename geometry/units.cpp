@@ -23,37 +23,7 @@ double TurnAngleToDegrees(int32_t v) {
     return ScaleAngle(v, 360.0L);
 }
 
-// The C library reduces every extended argument beyond pi/4 by its exact but
-// slow general method, a large part of a build's time. The angles of a track
-// lie within a few turns, where a three-part pi/2 (each part's multiples
-// exact) reduces them as closely; farther angles keep the library's way.
 namespace {
-SinCos ReducedSinCos(long double radians) {
-    constexpr long double kPiOver2Hi = 0x1.921fb544p+0L;  // 32 bits: n x it is exact
-    constexpr long double kPiOver2Mid = 0x1.0b4611a6p-34L;
-    constexpr long double kPiOver2Lo = 0x98cc51701b839a25p-132L;
-    constexpr long double kTwoOverPi = 0.63661977236758134307553505349005744L;
-    constexpr long double kReducedRange = 0x1p20L;
-    if (!(std::fabs(radians) < kReducedRange)) return {std::sin(radians), std::cos(radians)};
-    const long double q = radians * kTwoOverPi;
-    const auto quadrant = static_cast<int64_t>(q < 0 ? q - 0.5L : q + 0.5L);  // nearest
-    const auto n = static_cast<long double>(quadrant);
-    const long double r = ((radians - n * kPiOver2Hi) - n * kPiOver2Mid) - n * kPiOver2Lo;
-    long double s = 0.0L;
-    long double c = 0.0L;
-    sincosl(r, &s, &c);
-    switch (quadrant & 3) {
-        case 0:
-            return {s, c};
-        case 1:
-            return {c, -s};
-        case 2:
-            return {-s, -c};
-        default:
-            return {-c, s};
-    }
-}
-
 // The last angles asked for and their sine and cosine. Every row of a straight
 // takes the sine and cosine of the segment's heading, and every centre point
 // on it those of the rows' stored heading: two angles, asked for again and
@@ -86,7 +56,11 @@ struct SinCosMemo {
 SinCos SinCosOf(long double radians) {
     thread_local SinCosMemo memo;
     if (const SinCos* known = memo.Find(radians)) return *known;
-    const SinCos result = ReducedSinCos(radians);
+    // The library's own reduction, slow beyond pi/4 but exact: a quicker one
+    // that rounds once more misses the last bit for many angles, and a large
+    // sideways move rounded to a track integer shows it.
+    SinCos result;
+    sincosl(radians, &result.Sin, &result.Cos);
     memo.Keep(radians, result);
     return result;
 }

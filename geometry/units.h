@@ -29,6 +29,8 @@ struct SinCos {
     long double Sin = 0.0L;
     long double Cos = 1.0L;
 };
+// For every extended value, exactly the bits of the C library's sincosl of
+// it: the track integers and points a build makes hang on the last bit.
 SinCos SinCosOf(long double radians);
 
 // Track units (or a sum or product of them) to scene units, stored as a float.

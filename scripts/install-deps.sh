@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian 12 packages that building and testing
-# Virelap needs, but only those that are missing: when everything is present
-# it asks nothing of the network and returns at once.
+# Virelap needs, but only those that are missing, and makes the de_DE.UTF-8
+# locale (the window tests run once more under its decimal comma) if it is
+# not there: when everything is present it asks nothing of the network and
+# returns at once.
 set -euo pipefail
 
 # Each entry is one requirement; "a|b" is met by either package.
 required=(
     g++ make cmake pkg-config
     qt6-base-dev libqt6opengl6-dev "libgl-dev|libgl1-mesa-dev" libgl1-mesa-dri
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     xvfb xauth
     fonts-liberation2
     clang libclang-rt-14-dev
@@ -16,6 +18,8 @@ required=(
     # xdg-mime asks GIO (libglib2.0-bin) for a file's type.
     dpkg-dev desktop-file-utils appstream man-db groff-base
     xdg-utils shared-mime-info libglib2.0-bin
+    # A decimal-comma locale for one run of the window tests.
+    locales
 )
 
 is_installed() {
@@ -35,21 +39,35 @@ for entry in "${required[@]}"; do
     [[ $met == yes ]] || missing+=("${choices[0]}")
 done
 
-if ((${#missing[@]} == 0)); then
+test_locale=de_DE.UTF-8
+has_test_locale() {
+    locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null
+}
+needed=("${missing[@]}")
+has_test_locale || needed+=("the locale $test_locale")
+
+if ((${#needed[@]} == 0)); then
     exit 0
 fi
 
-echo "Installing: ${missing[*]}"
 if ((EUID == 0)); then
     as_root=()
 elif command -v sudo >/dev/null; then
     as_root=(sudo)
 else
-    echo "These packages are missing and installing them needs root: ${missing[*]}" >&2
+    echo "These are missing and installing them needs root: ${needed[*]}" >&2
     echo "Run this script as root or install sudo." >&2
     exit 1
 fi
 
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends "${missing[@]}"
+if ((${#missing[@]} > 0)); then
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+if ! has_test_locale; then
+    echo "Making the locale ${test_locale}"
+    "${as_root[@]}" localedef -i de_DE -f UTF-8 "$test_locale"
+fi

@@ -140,6 +140,10 @@ TEST(AddBoundaryTraces, StraightTraceMovesSidewaysWithTheRoundingRule) {
         // d sin h = 351.4999997 rounds to 351.5 in single precision, then to 352
         {357913941, 1203, -352, 609},
         {INT32_MIN, 1200, 0, -700},
+        // A large move shows the sine's last bit: d sin h is -612472928, half
+        // way between two floats, and ties to even give -612472960; a sine one
+        // ulp smaller in size would give -612472896.
+        {-1644239538, 912123671, 612472960, -675903552},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);

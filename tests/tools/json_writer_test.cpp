@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <sstream>
@@ -77,7 +77,10 @@ TEST(JsonFloatTest, EveryPrintedFloatReadsBackAsTheSameFloat) {
         std::memcpy(&value, &bits, sizeof value);
         if (!std::isfinite(value)) continue;
         const std::string text = JsonFloat(value);
-        const float back = std::strtof(text.c_str(), nullptr);
+        float back = 0.0f;
+        const auto read = std::from_chars(text.data(), text.data() + text.size(), back);
+        ASSERT_EQ(read.ec, std::errc{}) << text;
+        ASSERT_EQ(read.ptr, text.data() + text.size()) << text;
         ASSERT_EQ(std::memcmp(&back, &value, sizeof value), 0) << text;
     }
 }

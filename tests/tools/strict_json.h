@@ -1,6 +1,7 @@
 // A strict JSON reader for tests: it refuses anything RFC 8259 refuses (raw
-// control characters, invalid UTF-8, trailing text, NaN), so a test that reads
-// the tool's output back also proves that the output is valid JSON.
+// control characters, invalid UTF-8, trailing text, NaN) and a key given twice
+// in one object, so a test that reads the tool's output back also proves that
+// the output is valid JSON. Numbers read the same under any locale.
 #pragma once
 
 #include <map>
