@@ -46,6 +46,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
 
     BuildMenu();
     BuildControls();
+    viewMenu_ = new ViewMenu(*this);
     port_ = std::make_unique<FormPort>(*this, *Memo1, *dialogs_, [this] { RepaintNow(); });
 
     Scene& scene = state_->scene;

@@ -16,6 +16,7 @@
 #include "app/follow_timer.h"
 #include "app/form_port.h"
 #include "app/glscene_viewer.h"
+#include "app/view_menu.h"
 #include "app/wheel_forwarder.h"
 #include "model/state.h"
 
@@ -32,6 +33,7 @@ class TForm1 : public QMainWindow {
     // RadioGroup1.ItemIndex: the chosen item, -1 when none is.
     int32_t ItemIndex() const;
     const FollowTimer& followTimer() const { return followTimer_; }
+    ViewMenu& viewMenu() { return *viewMenu_; }
 
     // Handlers
     void Open1Click();
@@ -77,6 +79,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<FormPort> port_;
     FollowTimer followTimer_;
     std::unique_ptr<WheelForwarder> wheel_;
+    ViewMenu* viewMenu_ = nullptr;  // a child of the form
     bool sized_ = false;
 };
 

@@ -1,11 +1,13 @@
 #include "app/glscene_viewer.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QSurfaceFormat>
 
 #include "viewer/navigation.h"
+#include "viewer/view_keys.h"
 
 namespace virelap {
 
@@ -16,6 +18,7 @@ TGLSceneViewer::TGLSceneViewer(State& state, QWidget* parent)
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
     format.setDepthBufferSize(24);
     setFormat(format);
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 TGLSceneViewer::~TGLSceneViewer() {
@@ -28,6 +31,7 @@ void TGLSceneViewer::ReleaseRenderer() {
     if (renderer_ == nullptr) return;
     makeCurrent();
     renderer_.reset();
+    multisample_.Release();
     doneCurrent();
 }
 
@@ -45,8 +49,10 @@ void TGLSceneViewer::initializeGL() {
 void TGLSceneViewer::paintGL() {
     if (renderer_ != nullptr) {
         const qreal ratio = devicePixelRatioF();
-        renderer_->Draw(state_.scene, {width(), height()}, qRound(width() * ratio),
-                        qRound(height() * ratio), orientation_);
+        const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
+        const bool smooth = smoothLines_ && multisample_.Begin(pixels);
+        renderer_->Draw(state_.scene, Size(), pixels.width(), pixels.height(), orientation_);
+        if (smooth) multisample_.End(defaultFramebufferObject());
     } else {
         QOpenGLFunctions* gl = context()->functions();
         gl->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -55,14 +61,43 @@ void TGLSceneViewer::paintGL() {
     state_.scene.Changes.FrameDrawn();
 }
 
+void TGLSceneViewer::SetSmoothLines(bool on) {
+    smoothLines_ = on;
+    update();
+}
+
+const ViewBasis& TGLSceneViewer::Basis() {
+    return orientation_.Update(state_.scene.GLCamera1);
+}
+
 void TGLSceneViewer::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     MouseDown(state_, at.x(), at.y());
+    input_.Press(*event);
 }
 
 void TGLSceneViewer::mouseMoveEvent(QMouseEvent* event) {
+    if (input_.Move(*event, Basis(), Size())) return;
     const QPoint at = event->position().toPoint();
     MouseMove(state_, (event->buttons() & Qt::LeftButton) != 0, at.x(), at.y());
+}
+
+void TGLSceneViewer::mouseReleaseEvent(QMouseEvent* event) {
+    input_.Release(*event);
+}
+
+void TGLSceneViewer::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double-click is a press as any other.
+    mousePressEvent(event);
+    input_.DoubleClick(*event, Basis(), Size());
+}
+
+void TGLSceneViewer::keyPressEvent(QKeyEvent* event) {
+    if (const auto key = ViewInput::KeyOf(*event)) {
+        PressViewKey(state_, *key);
+        return;
+    }
+    QOpenGLWidget::keyPressEvent(event);
 }
 
 }  // namespace virelap
