@@ -15,9 +15,9 @@ PixelPoint At(const QMouseEvent& event) {
 
 void ViewInput::Press(const QMouseEvent& event) {
     if (panButton_ != Qt::NoButton) return;
-    const bool pans = event.button() == Qt::MiddleButton ||
-                      (event.button() == Qt::LeftButton &&
-                       (event.modifiers() & Qt::ShiftModifier) != 0);
+    const bool pans =
+        event.button() == Qt::MiddleButton ||
+        (event.button() == Qt::LeftButton && (event.modifiers() & Qt::ShiftModifier) != 0);
     if (!pans) return;
     panButton_ = event.button();
     panFrom_ = At(event);

@@ -18,11 +18,11 @@ std::optional<PickedNode> NearestDrawnNode(const Scene& scene, const ViewBasis& 
             if (!at) continue;
             const double distance = std::hypot(at->x - pixel.x, at->y - pixel.y);
             if (!(distance <= radius)) continue;
-            const double depth = std::hypot(static_cast<double>(node.X) - eye.X,
-                                            static_cast<double>(node.Y) - eye.Y,
-                                            static_cast<double>(node.Z) - eye.Z);
-            if (best && (distance > best->Distance ||
-                         (distance == best->Distance && depth >= bestDepth)))
+            const double depth =
+                std::hypot(static_cast<double>(node.X) - eye.X, static_cast<double>(node.Y) - eye.Y,
+                           static_cast<double>(node.Z) - eye.Z);
+            if (best &&
+                (distance > best->Distance || (distance == best->Distance && depth >= bestDepth)))
                 continue;
             best = PickedNode{line.Id, i, distance};
             bestDepth = depth;

@@ -12,8 +12,7 @@ Vec3 Wide(const TCoordinates& c) {
 }
 
 std::optional<TCoordinates> Narrow(const Vec3& p) {
-    const TCoordinates c{static_cast<float>(p.X), static_cast<float>(p.Y),
-                         static_cast<float>(p.Z)};
+    const TCoordinates c{static_cast<float>(p.X), static_cast<float>(p.Y), static_cast<float>(p.Z)};
     if (!std::isfinite(c.X) || !std::isfinite(c.Y) || !std::isfinite(c.Z)) return std::nullopt;
     return c;
 }

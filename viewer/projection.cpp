@@ -132,7 +132,8 @@ std::optional<PixelPoint> ViewProjector::Pixel(double x, double y, double z) con
     const long double depth = -Dot(basis_.Back, offset);
     // Only what lies between the near and the far plane is drawn.
     if (!(depth >= near_.Distance && depth <= far_)) return std::nullopt;
-    const long double across = Dot(basis_.Right, offset) * near_.Distance / (depth * near_.HalfWidth);
+    const long double across =
+        Dot(basis_.Right, offset) * near_.Distance / (depth * near_.HalfWidth);
     const long double up = Dot(basis_.Up, offset) * near_.Distance / (depth * near_.HalfHeight);
     return PixelPoint{static_cast<double>((across + 1.0L) / 2.0L * width_),
                       static_cast<double>((1.0L - up) / 2.0L * height_)};

@@ -12,6 +12,9 @@ namespace {
 // The camera stays at least this far above the highest node, well beyond the
 // near plane, also when the box has no width (every node on one spot).
 constexpr long double kLeastHeight = 1.0L;
+// The box is fitted a pixel inside each edge of the view, so that a node on
+// the box's edge is still drawn after the camera's position is rounded.
+constexpr int kEdgePixels = 1;
 // Keeps the lowest node a hair inside the far plane, where the depth test
 // would otherwise drop it.
 constexpr long double kFarMargin = 0.999L;
@@ -38,12 +41,19 @@ std::optional<NodeBox> DrawnTrackBox(const Scene& scene) {
 
 long double FitHeight(const Camera& camera, const NodeBox& box, ViewportSize size) {
     const NearPlane near = NearPlaneOf(camera, size);
+    auto inside = [](int pixels) {
+        return pixels > 2 * kEdgePixels
+                   ? static_cast<long double>(pixels - 2 * kEdgePixels) / pixels
+                   : 1.0L;
+    };
+    const long double halfWidth = near.HalfWidth * inside(size.Width);
+    const long double halfHeight = near.HalfHeight * inside(size.Height);
     // Seen from straight above, the box's top corners are the nearest and so
     // reach farthest out from the middle of the view.
     const long double halfX = (box.Max.X - box.Min.X) / 2.0L;
     const long double halfY = (box.Max.Y - box.Min.Y) / 2.0L;
-    const long double fit = std::max(halfX * near.Distance / near.HalfWidth,
-                                     halfY * near.Distance / near.HalfHeight);
+    const long double fit =
+        std::max(halfX * near.Distance / halfWidth, halfY * near.Distance / halfHeight);
     const long double farthest =
         (near.Distance + static_cast<long double>(camera.DepthOfView)) * kFarMargin -
         (box.Max.Z - box.Min.Z);

@@ -17,7 +17,8 @@ struct NodeBox {
 std::optional<NodeBox> DrawnTrackBox(const Scene& scene);
 
 // How high above the top of the box the camera must stand, looking straight
-// down on its middle, for every corner to show in a view of that size; at
+// down on its middle, for every corner to show in a view of that size, a
+// pixel inside its edges; at
 // least a scene unit, and no farther than keeps the bottom of the box before
 // the far plane.
 long double FitHeight(const Camera& camera, const NodeBox& box, ViewportSize size);

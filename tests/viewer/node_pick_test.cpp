@@ -48,7 +48,10 @@ TEST_F(NodePickTest, FindsTheNearestNodeOfADrawnLine) {
         {"third node of a trace", PixelOf(51, 49, 0), true, {TrackLineKind::Trace, 5}, 2},
         {"a one-node line is not drawn", PixelOf(10, 10, 0), false, {}, 0},
         {"a hidden line is not seen", PixelOf(-25, 25, 0), false, {}, 0},
-        {"just inside the radius", {PixelOf(0, 0, 0).x + 5.9, 300}, true, {TrackLineKind::Center, 0},
+        {"just inside the radius",
+         {PixelOf(0, 0, 0).x + 5.9, 300},
+         true,
+         {TrackLineKind::Center, 0},
          0},
         {"just outside it", {PixelOf(0, 0, 0).x + 6.1, 300}, false, {}, 0},
     };

@@ -30,7 +30,8 @@ TEST(PanTest, PointAtIsThePixelsPointAtThatDepth) {
         scene.GLDummyCube1.Position = c.target;
         const ViewBasis basis = *LookAtBasis(scene.GLCamera1);
         const ViewProjector projector(scene.GLCamera1, basis, kView);
-        for (PixelPoint pixel : {PixelPoint{400, 300}, PixelPoint{0, 0}, PixelPoint{731.5, 22.25}}) {
+        for (PixelPoint pixel :
+             {PixelPoint{400, 300}, PixelPoint{0, 0}, PixelPoint{731.5, 22.25}}) {
             const Vec3 p = projector.PointAt(pixel, 50.0L);
             const auto back = projector.Pixel(static_cast<double>(p.X), static_cast<double>(p.Y),
                                               static_cast<double>(p.Z));
@@ -39,8 +40,8 @@ TEST(PanTest, PointAtIsThePixelsPointAtThatDepth) {
             EXPECT_NEAR(back->y, pixel.y, 1e-6);
         }
         // The middle of the view at the target's depth is the target.
-        const long double d = std::hypot(c.eye.X - c.target.X, c.eye.Y - c.target.Y,
-                                         c.eye.Z - c.target.Z);
+        const long double d =
+            std::hypot(c.eye.X - c.target.X, c.eye.Y - c.target.Y, c.eye.Z - c.target.Z);
         const Vec3 middle = projector.PointAt({400, 300}, d);
         EXPECT_NEAR(static_cast<double>(middle.X), c.target.X, 1e-3);
         EXPECT_NEAR(static_cast<double>(middle.Y), c.target.Y, 1e-3);
@@ -70,8 +71,8 @@ TEST(PanTest, ThePointUnderTheCursorStaysUnderIt) {
             EXPECT_NEAR(e.X - t.X, c.eye.X - c.target.X, 1e-3);
             EXPECT_NEAR(e.Y - t.Y, c.eye.Y - c.target.Y, 1e-3);
             EXPECT_NEAR(e.Z - t.Z, c.eye.Z - c.target.Z, 1e-3);
-            const auto seen = ProjectToPixel(scene.GLCamera1, basis, kView, grabbed.X,
-                                             grabbed.Y, grabbed.Z);
+            const auto seen =
+                ProjectToPixel(scene.GLCamera1, basis, kView, grabbed.X, grabbed.Y, grabbed.Z);
             ASSERT_TRUE(seen.has_value());
             EXPECT_NEAR(seen->x, drag.to.x, 0.05);
             EXPECT_NEAR(seen->y, drag.to.y, 0.05);

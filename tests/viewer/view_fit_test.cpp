@@ -57,7 +57,8 @@ TEST_F(ViewFitTest, TheBoxJustFitsTheViewInOneDirection) {
         {"wide and flat", {{-300, 40, 5}, {900, 100, 5}, {500, -60, 5}}, true},
         {"tall and flat", {{10, -2000, 0}, {60, 1500, 0}}, false},
         {"square: the height of the view is the shorter", {{0, 0, 0}, {400, 400, 0}}, false},
-        {"hilly: the top corners are the nearest", {{0, 0, 0}, {1000, 200, 300}, {500, 0, -50}},
+        {"hilly: the top corners are the nearest",
+         {{0, 0, 0}, {1000, 200, 300}, {500, 0, -50}},
          true},
         {"far from the origin", {{50000, 80000, 20}, {50400, 80100, 25}}, true},
     };
@@ -80,7 +81,7 @@ TEST_F(ViewFitTest, TheBoxJustFitsTheViewInOneDirection) {
         EXPECT_GT(e.Z, box->Max.Z);
 
         // The box's corners, not only the nodes, lie inside the view, one
-        // pair of them on its edges.
+        // pair of them a pixel inside its edges.
         Line corners;
         for (long double x : {box->Min.X, box->Max.X})
             for (long double y : {box->Min.Y, box->Max.Y})
@@ -89,14 +90,14 @@ TEST_F(ViewFitTest, TheBoxJustFitsTheViewInOneDirection) {
                                     static_cast<float>(z));
         const Extent seen = Seen({&corners});
         ASSERT_TRUE(seen.allSeen);
-        EXPECT_GE(seen.left, -0.05);
-        EXPECT_LE(seen.right, 800.05);
-        EXPECT_GE(seen.top, -0.05);
-        EXPECT_LE(seen.bottom, 600.05);
+        EXPECT_GE(seen.left, 0.95);
+        EXPECT_LE(seen.right, 799.05);
+        EXPECT_GE(seen.top, 0.95);
+        EXPECT_LE(seen.bottom, 599.05);
         if (c.fillsAcross) {
-            EXPECT_NEAR(seen.right - seen.left, 800.0, 0.1);
+            EXPECT_NEAR(seen.right - seen.left, 798.0, 0.1);
         } else {
-            EXPECT_NEAR(seen.bottom - seen.top, 600.0, 0.1);
+            EXPECT_NEAR(seen.bottom - seen.top, 598.0, 0.1);
         }
     }
 }
@@ -133,10 +134,15 @@ TEST_F(ViewFitTest, HeightStaysWithinTheViewsDepth) {
         // Every node on one spot: the camera still stands clear of it.
         {"no width", {{7, 7, 7}, {7, 7, 7}}, 1.0L, 1.0L},
         // Wider than the far plane allows: the lowest node stays in view.
-        {"wider than the depth", {{0, 0, -100}, {60000, 100, 100}}, 0.0L,
+        {"wider than the depth",
+         {{0, 0, -100}, {60000, 100, 100}},
+         0.0L,
          (n + 10000) * 0.999L - 200},
-        // 400 across needs 400 / 2 * n / 0.5 above the top.
-        {"ordinary", {{0, 0, 0}, {400, 10, 0}}, 200 * n / 0.5L, 200 * n / 0.5L},
+        // 400 across needs 400 / 2 * n / (0.5 * 798 / 800) above the top.
+        {"ordinary",
+         {{0, 0, 0}, {400, 10, 0}},
+         200 * n / (0.5L * 798 / 800),
+         200 * n / (0.5L * 798 / 800)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

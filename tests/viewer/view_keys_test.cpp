@@ -17,8 +17,8 @@ TEST(ViewKeysTest, KeysMoveAsTheirDragOrNotch) {
         int wheel;   // the notch
     };
     const Case cases[] = {
-        {"left", ViewKey::Left, -10, 0, 0},      {"right", ViewKey::Right, 10, 0, 0},
-        {"up", ViewKey::Up, 0, -10, 0},          {"down", ViewKey::Down, 0, 10, 0},
+        {"left", ViewKey::Left, -10, 0, 0},       {"right", ViewKey::Right, 10, 0, 0},
+        {"up", ViewKey::Up, 0, -10, 0},           {"down", ViewKey::Down, 0, 10, 0},
         {"zoom in", ViewKey::ZoomIn, 0, 0, -120}, {"zoom out", ViewKey::ZoomOut, 0, 0, 120},
     };
     for (const Case& c : cases) {
