@@ -53,7 +53,9 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
 
     BuildMenu();
     BuildControls();
-    BuildViewMenu();
+    viewMenu_ = new ViewMenu(*this);
+    viewMenu_->View1->addSeparator();
+    viewMenu_->View1->addMenu(Show1Panel->Menu());
     port_ = std::make_unique<FormPort>(*this, *Memo1, *dialogs_, [this] { RepaintNow(); });
     StatusBar1 = new StatusLine(this);
     setStatusBar(StatusBar1);
@@ -112,13 +114,6 @@ void TForm1::BuildMenu() {
     Help1->setObjectName("Help1");
     About1 = Help1->addAction("&About", this, &TForm1::About1Click);
     About1->setObjectName("About1");
-}
-
-void TForm1::BuildViewMenu() {
-    View1 = new QMenu("&View", this);
-    View1->setObjectName("View1");
-    menuBar()->insertMenu(Help1->menuAction(), View1);
-    View1->addMenu(Show1Panel->Menu());
 }
 
 void TForm1::BuildControls() {

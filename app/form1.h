@@ -16,9 +16,10 @@
 #include "app/follow_timer.h"
 #include "app/form_port.h"
 #include "app/glscene_viewer.h"
+#include "app/show_panel.h"
 #include "app/status_line.h"
 #include "app/track_session.h"
-#include "app/show_panel.h"
+#include "app/view_menu.h"
 #include "app/wheel_forwarder.h"
 #include "model/state.h"
 
@@ -37,6 +38,7 @@ class TForm1 : public QMainWindow {
     const FollowTimer& followTimer() const { return followTimer_; }
     // Every way of opening a track: OpenPath opens a path without the dialog.
     TrackSession& session() { return *session_; }
+    ViewMenu& viewMenu() { return *viewMenu_; }
 
     // Handlers
     void Open1Click();
@@ -73,7 +75,6 @@ class TForm1 : public QMainWindow {
     StatusLine* StatusBar1;
     // Added to the form: the groups of lines shown, View > Show, File > Export View...
     ShowPanel* Show1Panel;
-    QMenu* View1;
     QAction* ExportView1;
 
   protected:
@@ -82,7 +83,6 @@ class TForm1 : public QMainWindow {
   private:
     void BuildControls();
     void BuildMenu();
-    void BuildViewMenu();
     // The creation handler: the line pools and their colours, "CenterLine" chosen.
     void Create();
     // ProgressBar1 as the build left it.
@@ -95,6 +95,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<TrackSession> session_;
     FollowTimer followTimer_;
     std::unique_ptr<WheelForwarder> wheel_;
+    ViewMenu* viewMenu_ = nullptr;  // a child of the form
     bool sized_ = false;
 };
 

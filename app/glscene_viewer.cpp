@@ -1,5 +1,6 @@
 #include "app/glscene_viewer.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -7,6 +8,7 @@
 #include <QSurfaceFormat>
 
 #include "viewer/navigation.h"
+#include "viewer/view_keys.h"
 
 namespace virelap {
 
@@ -17,6 +19,7 @@ TGLSceneViewer::TGLSceneViewer(State& state, QWidget* parent)
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
     format.setDepthBufferSize(24);
     setFormat(format);
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 TGLSceneViewer::~TGLSceneViewer() {
@@ -29,6 +32,7 @@ void TGLSceneViewer::ReleaseRenderer() {
     if (renderer_ == nullptr) return;
     makeCurrent();
     renderer_.reset();
+    multisample_.Release();
     doneCurrent();
 }
 
@@ -46,8 +50,10 @@ void TGLSceneViewer::initializeGL() {
 void TGLSceneViewer::paintGL() {
     if (renderer_ != nullptr) {
         const qreal ratio = devicePixelRatioF();
-        renderer_->Draw(state_.scene, {width(), height()}, qRound(width() * ratio),
-                        qRound(height() * ratio), orientation_);
+        const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
+        const bool smooth = smoothLines_ && multisample_.Begin(pixels);
+        renderer_->Draw(state_.scene, Size(), pixels.width(), pixels.height(), orientation_);
+        if (smooth) multisample_.End(defaultFramebufferObject());
     } else {
         QOpenGLFunctions* gl = context()->functions();
         gl->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -76,14 +82,43 @@ QImage TGLSceneViewer::DrawImage(int scale) {
     return image;
 }
 
+void TGLSceneViewer::SetSmoothLines(bool on) {
+    smoothLines_ = on;
+    update();
+}
+
+const ViewBasis& TGLSceneViewer::Basis() {
+    return orientation_.Update(state_.scene.GLCamera1);
+}
+
 void TGLSceneViewer::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     MouseDown(state_, at.x(), at.y());
+    input_.Press(*event);
 }
 
 void TGLSceneViewer::mouseMoveEvent(QMouseEvent* event) {
+    if (input_.Move(*event, Basis(), Size())) return;
     const QPoint at = event->position().toPoint();
     MouseMove(state_, (event->buttons() & Qt::LeftButton) != 0, at.x(), at.y());
+}
+
+void TGLSceneViewer::mouseReleaseEvent(QMouseEvent* event) {
+    input_.Release(*event);
+}
+
+void TGLSceneViewer::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double-click is a press as any other.
+    mousePressEvent(event);
+    input_.DoubleClick(*event, Basis(), Size());
+}
+
+void TGLSceneViewer::keyPressEvent(QKeyEvent* event) {
+    if (const auto key = ViewInput::KeyOf(*event)) {
+        PressViewKey(state_, *key);
+        return;
+    }
+    QOpenGLWidget::keyPressEvent(event);
 }
 
 }  // namespace virelap

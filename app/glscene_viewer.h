@@ -1,10 +1,12 @@
 // GLSceneViewer1: the 3D view. Draws the scene through the camera and hands
-// the mouse to the navigation handlers.
+// the mouse and keys to the navigation handlers.
 #pragma once
 
 #include <QOpenGLWidget>
 #include <memory>
 
+#include "app/multisample_frame.h"
+#include "app/view_input.h"
 #include "model/state.h"
 #include "viewer/gl/scene_renderer.h"
 #include "viewer/projection.h"
@@ -24,19 +26,32 @@ class TGLSceneViewer : public QOpenGLWidget {
     // cannot draw.
     QImage DrawImage(int scale);
 
+    // View > Smooth Lines: multisampled frames.
+    void SetSmoothLines(bool on);
+    bool SmoothLines() const { return smoothLines_; }
+
   protected:
     void initializeGL() override;
     void paintGL() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void ReleaseRenderer();
+    // The orientation the next frame shows, and the size it is projected for.
+    const ViewBasis& Basis();
+    ViewportSize Size() const { return {width(), height()}; }
 
     State& state_;
     std::unique_ptr<gl::SceneRenderer> renderer_;
     QMetaObject::Connection contextGoing_;
     ViewOrientation orientation_;
+    ViewInput input_{state_};
+    MultisampleFrame multisample_;
+    bool smoothLines_ = false;
 };
 
 }  // namespace virelap

@@ -1,12 +1,14 @@
 // frame_largest: one frame of the view with a largest track loaded, drawn by
 // the viewer's renderer as the open leaves the camera; frame_floor: the same
 // vertices drawn the least way OpenGL offers, one vertex buffer and one draw
-// call per line with the same state. Both into an 800 x 600 framebuffer,
-// finished (glFinish) before the clock stops.
+// call per line with the same state; frame_largest_smooth: frame_largest with
+// View > Smooth Lines, drawn multisampled and resolved into the framebuffer.
+// All into an 800 x 600 framebuffer, finished (glFinish) before the clock stops.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "app/multisample_frame.h"
 #include "bench/gl_frame_target.h"
 #include "bench/largest_tracks.h"
 #include "files/open_command.h"
@@ -45,7 +47,7 @@ double VertexCount(const std::vector<const Line*>& lines) {
     return count;
 }
 
-void FrameLargest(benchmark::State& bench, const LargestTrack& track) {
+void FrameLargest(benchmark::State& bench, const LargestTrack& track, bool smooth) {
     auto target = GlFrameTarget::Create();
     auto state = OpenedTrack(track);
     if (target == nullptr || state == nullptr) {
@@ -54,14 +56,23 @@ void FrameLargest(benchmark::State& bench, const LargestTrack& track) {
     }
     auto renderer = gl::SceneRenderer::Create();
     ViewOrientation orientation;
+    MultisampleFrame multisample;
+    if (smooth && !multisample.Begin({kView.Width, kView.Height})) {
+        bench.SkipWithError("no multisampled framebuffer");
+        return;
+    }
     auto frame = [&] {
+        if (smooth) multisample.Begin({kView.Width, kView.Height});
         renderer->Draw(state->scene, kView, kView.Width, kView.Height, orientation);
+        if (smooth) multisample.End(target->framebuffer());
         target->gl().glFinish();
     };
     frame();  // the lines go to the GPU once, as in the view
     for (auto _ : bench) frame();
     bench.counters["vertices"] = VertexCount(DrawnLines(state->scene));
-    renderer.reset();  // while its context is current
+    // While their context is current.
+    renderer.reset();
+    multisample.Release();
 }
 
 void FrameFloor(benchmark::State& bench, const LargestTrack& track) {
@@ -118,7 +129,12 @@ void FrameFloor(benchmark::State& bench, const LargestTrack& track) {
 
 [[maybe_unused]] const bool registered = [] {
     for (const LargestTrack& track : LargestTracks()) {
-        benchmark::RegisterBenchmark(("frame_largest/" + track.Size).c_str(), FrameLargest, track)
+        benchmark::RegisterBenchmark(("frame_largest/" + track.Size).c_str(), FrameLargest, track,
+                                     false)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("frame_largest_smooth/" + track.Size).c_str(), FrameLargest,
+                                     track, true)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
         benchmark::RegisterBenchmark(("frame_floor/" + track.Size).c_str(), FrameFloor, track)

@@ -21,6 +21,8 @@ class GlFrameTarget {
     ~GlFrameTarget();
 
     QOpenGLFunctions_2_0& gl() { return *gl_; }
+    // The framebuffer that frames are drawn into.
+    GLuint framebuffer() const { return framebuffer_->handle(); }
 
   private:
     GlFrameTarget() = default;

@@ -7,19 +7,9 @@
 #include "geometry/segment_sampler.h"
 #include "geometry/track_walk.h"
 #include "viewer/palette.h"
+#include "viewer/start_view.h"
 
 namespace virelap {
-
-namespace {
-
-void PlaceAt(SceneObject& object, const TLinePoint& point, float z) {
-    object.Position.X = point.X;
-    object.Position.Y = point.Y;
-    object.Position.Z = z;
-    object.NotifyChange();
-}
-
-}  // namespace
 
 void BuildTrackLines(State& state, UserPort& port) {
     const int32_t recordCount = state.LapFiles[0].RecordCount;
@@ -60,8 +50,7 @@ void BuildTrackLines(State& state, UserPort& port) {
     state.FollowIndex = 0;
     state.FollowLast = std::min(StepIndex - 1, placed);
 
-    PlaceAt(scene.GLDummyCube1, first, first.Z);
-    PlaceAt(scene.GLCamera1, first, first.Z + 1000.0f);
+    PlaceStartView(scene, first);
     scene.RenderNow();
     scene.RenderNow();
 

@@ -47,32 +47,17 @@ WideMat4 WideView(const Camera& camera, const ViewBasis& basis) {
     return m;
 }
 
-// A perspective whose near plane lies at FocalLength * 2 * 96 / (25.4 * M) and
-// spans W / (2M) by H / (2M) there, M the larger side of the view in pixels.
 WideMat4 WideProjection(const Camera& camera, ViewportSize size) {
-    // A view without area (while the window is laid out) still gets a finite matrix.
-    const long double w = std::max(size.Width, 1);
-    const long double h = std::max(size.Height, 1);
-    const long double m = std::max(w, h);
-    const long double n = static_cast<long double>(camera.FocalLength) * 2.0L * 96.0L / (25.4L * m);
+    const NearPlane near = NearPlaneOf(camera, size);
+    const long double n = near.Distance;
     const long double f = n + static_cast<long double>(camera.DepthOfView);
-    const long double right = w / (2.0L * m);
-    const long double top = h / (2.0L * m);
     WideMat4 p{};
-    p[0] = n / right;
-    p[5] = n / top;
+    p[0] = n / near.HalfWidth;
+    p[5] = n / near.HalfHeight;
     p[10] = -(f + n) / (f - n);
     p[11] = -1.0L;
     p[14] = -2.0L * f * n / (f - n);
     return p;
-}
-
-std::array<long double, 4> Apply(const WideMat4& m, const std::array<long double, 4>& v) {
-    std::array<long double, 4> out{};
-    for (size_t r = 0; r < 4; ++r) {
-        for (size_t c = 0; c < 4; ++c) out[r] += m[c * 4 + r] * v[c];
-    }
-    return out;
 }
 
 Mat4 Narrow(const WideMat4& m) {
@@ -115,6 +100,17 @@ const ViewBasis& ViewOrientation::Update(const Camera& camera) {
     return basis_;
 }
 
+// The near plane lies at FocalLength * 2 * 96 / (25.4 * M) and the view spans
+// W / (2M) by H / (2M) there, M the larger side of the view in pixels.
+NearPlane NearPlaneOf(const Camera& camera, ViewportSize size) {
+    // A view without area (while the window is laid out) still gets a finite plane.
+    const long double w = std::max(size.Width, 1);
+    const long double h = std::max(size.Height, 1);
+    const long double m = std::max(w, h);
+    return {static_cast<long double>(camera.FocalLength) * 2.0L * 96.0L / (25.4L * m),
+            w / (2.0L * m), h / (2.0L * m)};
+}
+
 Mat4 ViewMatrix(const Camera& camera, const ViewBasis& basis) {
     return Narrow(WideView(camera, basis));
 }
@@ -123,18 +119,40 @@ Mat4 ProjectionMatrix(const Camera& camera, ViewportSize size) {
     return Narrow(WideProjection(camera, size));
 }
 
+ViewProjector::ViewProjector(const Camera& camera, const ViewBasis& basis, ViewportSize size)
+    : eye_(Wide(camera.Position)),
+      basis_(basis),
+      near_(NearPlaneOf(camera, size)),
+      far_(near_.Distance + static_cast<long double>(camera.DepthOfView)),
+      width_(std::max(size.Width, 1)),
+      height_(std::max(size.Height, 1)) {}
+
+std::optional<PixelPoint> ViewProjector::Pixel(double x, double y, double z) const {
+    const Vec3 offset = Minus(Vec3{x, y, z}, eye_);
+    const long double depth = -Dot(basis_.Back, offset);
+    // Only what lies between the near and the far plane is drawn.
+    if (!(depth >= near_.Distance && depth <= far_)) return std::nullopt;
+    const long double across =
+        Dot(basis_.Right, offset) * near_.Distance / (depth * near_.HalfWidth);
+    const long double up = Dot(basis_.Up, offset) * near_.Distance / (depth * near_.HalfHeight);
+    return PixelPoint{static_cast<double>((across + 1.0L) / 2.0L * width_),
+                      static_cast<double>((1.0L - up) / 2.0L * height_)};
+}
+
+Vec3 ViewProjector::PointAt(PixelPoint pixel, long double depth) const {
+    const long double across = 2.0L * static_cast<long double>(pixel.x) / width_ - 1.0L;
+    const long double up = 1.0L - 2.0L * static_cast<long double>(pixel.y) / height_;
+    const long double scale = depth / near_.Distance;
+    const Vec3 right = Scaled(basis_.Right, across * near_.HalfWidth * scale);
+    const Vec3 upward = Scaled(basis_.Up, up * near_.HalfHeight * scale);
+    const Vec3 ahead = Scaled(basis_.Back, -depth);
+    return {eye_.X + right.X + upward.X + ahead.X, eye_.Y + right.Y + upward.Y + ahead.Y,
+            eye_.Z + right.Z + upward.Z + ahead.Z};
+}
+
 std::optional<PixelPoint> ProjectToPixel(const Camera& camera, const ViewBasis& basis,
                                          ViewportSize size, double x, double y, double z) {
-    const auto eye = Apply(WideView(camera, basis), {x, y, z, 1.0L});
-    const auto clip = Apply(WideProjection(camera, size), eye);
-    const long double w = clip[3];
-    if (!(w > 0.0L)) return std::nullopt;
-    const long double depth = clip[2] / w;
-    if (depth < -1.0L || depth > 1.0L) return std::nullopt;
-    const long double width = std::max(size.Width, 1);
-    const long double height = std::max(size.Height, 1);
-    return PixelPoint{static_cast<double>((clip[0] / w + 1.0L) / 2.0L * width),
-                      static_cast<double>((1.0L - clip[1] / w) / 2.0L * height)};
+    return ViewProjector(camera, basis, size).Pixel(x, y, z);
 }
 
 std::optional<PixelPoint> ProjectToPixel(const Camera& camera, ViewportSize size, double x,

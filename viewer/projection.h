@@ -46,6 +46,15 @@ class ViewOrientation {
     ViewBasis basis_;
 };
 
+// The near clipping plane of the view: how far it lies in front of the camera
+// and how far the view reaches on it from the middle to the right and to the top.
+struct NearPlane {
+    long double Distance = 0.0L;
+    long double HalfWidth = 0.0L;
+    long double HalfHeight = 0.0L;
+};
+NearPlane NearPlaneOf(const Camera& camera, ViewportSize size);
+
 Mat4 ViewMatrix(const Camera& camera, const ViewBasis& basis);
 Mat4 ProjectionMatrix(const Camera& camera, ViewportSize size);
 
@@ -57,6 +66,24 @@ struct PixelPoint {
 };
 std::optional<PixelPoint> ProjectToPixel(const Camera& camera, const ViewBasis& basis,
                                          ViewportSize size, double x, double y, double z);
+// Projects many points, and turns pixels back into points, for one camera,
+// orientation and view size.
+class ViewProjector {
+  public:
+    ViewProjector(const Camera& camera, const ViewBasis& basis, ViewportSize size);
+    std::optional<PixelPoint> Pixel(double x, double y, double z) const;
+    // The scene point that shows at the pixel and lies the distance depth in
+    // front of the camera, measured along the line of sight.
+    Vec3 PointAt(PixelPoint pixel, long double depth) const;
+
+  private:
+    Vec3 eye_;
+    ViewBasis basis_;
+    NearPlane near_;
+    long double far_;
+    long double width_;
+    long double height_;
+};
 // The same for a camera seen afresh: its own orientation, or the map view when
 // it stands on its target.
 std::optional<PixelPoint> ProjectToPixel(const Camera& camera, ViewportSize size, double x,

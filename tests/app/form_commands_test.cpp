@@ -135,17 +135,22 @@ TEST_F(FormCommandsTest, ProgressBarShowsAPositionPastItsMaxAsFull) {
 }
 
 TEST_F(FormCommandsTest, LeftDragOverTheViewOrbitsTheCameraOtherButtonsDoNot) {
+    // A middle drag pans: camera and target move together, the view does not turn.
     struct DragCase {
         Qt::MouseButton button;
         bool orbits;
+        bool moves;
     };
-    for (const DragCase& c : {DragCase{Qt::RightButton, false}, DragCase{Qt::MiddleButton, false},
-                              DragCase{Qt::LeftButton, true}}) {
+    for (const DragCase& c :
+         {DragCase{Qt::RightButton, false, false}, DragCase{Qt::MiddleButton, false, true},
+          DragCase{Qt::LeftButton, true, true}}) {
         SCOPED_TRACE(c.button);
         Scene expected;
         expected.GLCamera1.Position = scene().GLCamera1.Position;
         expected.GLDummyCube1.Position = scene().GLDummyCube1.Position;
         if (c.orbits) OrbitCamera(expected.GLCamera1, 3.0f, -10.0f);
+        const TCoordinates& e = expected.GLCamera1.Position;
+        const TCoordinates& t = expected.GLDummyCube1.Position;
 
         QTest::mousePress(form->GLSceneViewer1, c.button, {}, QPoint(300, 200));
         EXPECT_EQ(state().LastMouseX, 300);
@@ -153,9 +158,23 @@ TEST_F(FormCommandsTest, LeftDragOverTheViewOrbitsTheCameraOtherButtonsDoNot) {
         QTest::mouseMove(form->GLSceneViewer1, QPoint(310, 197));
         QTest::mouseRelease(form->GLSceneViewer1, c.button, {}, QPoint(310, 197));
 
-        EXPECT_EQ(scene().GLCamera1.Position.X, expected.GLCamera1.Position.X);
-        EXPECT_EQ(scene().GLCamera1.Position.Y, expected.GLCamera1.Position.Y);
-        EXPECT_EQ(scene().GLCamera1.Position.Z, expected.GLCamera1.Position.Z);
+        const TCoordinates& camera = scene().GLCamera1.Position;
+        const TCoordinates& target = scene().GLDummyCube1.Position;
+        if (c.moves && !c.orbits) {
+            EXPECT_NE(target.X, t.X);
+        } else {
+            EXPECT_EQ(target.X, t.X);
+            EXPECT_EQ(target.Y, t.Y);
+            EXPECT_EQ(target.Z, t.Z);
+        }
+        EXPECT_NEAR(camera.X - target.X, e.X - t.X, 1e-3);
+        EXPECT_NEAR(camera.Y - target.Y, e.Y - t.Y, 1e-3);
+        EXPECT_NEAR(camera.Z - target.Z, e.Z - t.Z, 1e-3);
+        if (!c.moves) {
+            EXPECT_EQ(camera.X, e.X);
+            EXPECT_EQ(camera.Y, e.Y);
+            EXPECT_EQ(camera.Z, e.Z);
+        }
     }
 }
 

@@ -130,7 +130,7 @@ TEST_F(FormLayoutTest, MenuHoldsFileViewAndHelp) {
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(menus[0]->menu(), form->F1);
     EXPECT_EQ(menus[1]->text(), "&View");
-    EXPECT_EQ(menus[1]->menu(), form->View1);
+    EXPECT_EQ(menus[1]->menu(), form->viewMenu().View1);
     EXPECT_EQ(menus[2]->text(), "&Help");
     EXPECT_EQ(menus[2]->menu(), form->Help1);
 

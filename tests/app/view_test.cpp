@@ -1,0 +1,345 @@
+// The View menu, the pan, the double-click on a node and the keys, driven
+// with real mouse and key events on the real window.
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+
+#include "tests/app/form_fixture.h"
+#include "viewer/drawn_lines.h"
+#include "viewer/navigation.h"
+#include "viewer/start_view.h"
+#include "viewer/view_fit.h"
+
+namespace virelap::testing {
+namespace {
+
+struct ViewPlacement {
+    TCoordinates camera;
+    TCoordinates target;
+    friend bool operator==(const ViewPlacement& a, const ViewPlacement& b) {
+        auto same = [](const TCoordinates& p, const TCoordinates& q) {
+            return p.X == q.X && p.Y == q.Y && p.Z == q.Z;
+        };
+        return same(a.camera, b.camera) && same(a.target, b.target);
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const ViewPlacement& v) {
+    return out << "camera (" << v.camera.X << ", " << v.camera.Y << ", " << v.camera.Z
+               << ") target (" << v.target.X << ", " << v.target.Y << ", " << v.target.Z << ")";
+}
+
+class ViewTest : public FormFixture {
+  protected:
+    void Open(const std::string& path) {
+        dialogs->choices.push_back(path);
+        form->Open1->trigger();
+        ASSERT_TRUE(dialogs->errors.empty());
+    }
+    ViewPlacement Placement() {
+        return {scene().GLCamera1.Position, scene().GLDummyCube1.Position};
+    }
+    void Place(const ViewPlacement& v) {
+        scene().GLDummyCube1.MoveTo(v.target.X, v.target.Y, v.target.Z);
+        scene().GLCamera1.MoveTo(v.camera.X, v.camera.Y, v.camera.Z);
+    }
+    // An oblique view of the fixture's track, away from the open's.
+    ViewPlacement Oblique() { return {{420, -150, 260}, {140, 90, 5}}; }
+    ViewportSize Size() { return {form->GLSceneViewer1->width(), form->GLSceneViewer1->height()}; }
+    // Gives the view the keyboard focus as the user does: a click on it.
+    void FocusTheView() {
+        form->activateWindow();
+        QTest::mouseClick(form->GLSceneViewer1, Qt::LeftButton, {}, QPoint(5, 5));
+        QApplication::processEvents();
+        ASSERT_TRUE(form->GLSceneViewer1->hasFocus());
+    }
+    QWidget* Focused() { return QApplication::focusWidget(); }
+};
+
+TEST_F(ViewTest, ViewMenuSitsBetweenFileAndHelpWithItsItems) {
+    const ViewMenu& view = form->viewMenu();
+    const auto items = view.View1->actions();
+    ASSERT_EQ(items.size(), 6);
+    EXPECT_EQ(items[0], view.WholeTrack1);
+    EXPECT_EQ(items[0]->text(), "&Whole Track");
+    EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::Key_Home));
+    EXPECT_EQ(items[1]->text(), "&Back to Start");
+    EXPECT_TRUE(items[2]->isSeparator());
+    EXPECT_EQ(items[3]->text(), "&Smooth Lines");
+    EXPECT_TRUE(items[3]->isCheckable());
+    EXPECT_FALSE(items[3]->isChecked());
+    EXPECT_TRUE(items[4]->isSeparator());
+    EXPECT_EQ(items[5]->menu(), form->Show1Panel->Menu());
+    EXPECT_FALSE(form->GLSceneViewer1->SmoothLines());
+    // The keys of File > Open and File > Exit leave their captions as they are.
+    EXPECT_EQ(form->Open1->text(), "&Open");
+    EXPECT_EQ(form->Open1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(form->Exit2->text(), "E&xit");
+    EXPECT_EQ(form->Exit2->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+TEST_F(ViewTest, WholeTrackShowsEveryDrawnNodeAndFillsTheView) {
+    const std::string tracks[] = {WriteTrack(),
+                                  std::string(VIRELAP_GUI_SAMPLES_DIR) + "/ridgeway/RIDGEWAY.DAT"};
+    for (const std::string& track : tracks) {
+        SCOPED_TRACE(track);
+        Open(track);
+        form->viewMenu().WholeTrack1->trigger();
+        const QImage frame = Frame();
+        const ViewportSize size = Size();
+
+        const TCoordinates& e = scene().GLCamera1.Position;
+        const TCoordinates& t = scene().GLDummyCube1.Position;
+        EXPECT_EQ(e.X, t.X);  // straight above, as after an open
+        EXPECT_EQ(e.Y, t.Y);
+        EXPECT_GT(e.Z, t.Z);
+
+        double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+        const TLineNode* leftmost = nullptr;
+        const TLineNode* rightmost = nullptr;
+        for (const DrawnLine& line : DrawnTrackLines(scene())) {
+            for (const TLineNode& n : line.Nodes->Nodes()) {
+                const PixelPoint p = Pixel(n.X, n.Y, n.Z);
+                EXPECT_TRUE(p.x >= 0 && p.x <= size.Width && p.y >= 0 && p.y <= size.Height)
+                    << p.x << ", " << p.y;
+                if (p.x < left) leftmost = &n;
+                if (p.x > right) rightmost = &n;
+                left = std::min(left, p.x);
+                right = std::max(right, p.x);
+                top = std::min(top, p.y);
+                bottom = std::max(bottom, p.y);
+            }
+        }
+        const bool fillsAcross = right - left >= 0.9 * size.Width;
+        const bool fillsUp = bottom - top >= 0.9 * size.Height;
+        EXPECT_TRUE(fillsAcross || fillsUp) << right - left << " x " << bottom - top;
+        // The outermost nodes are drawn in the frame.
+        for (const TLineNode* n : {leftmost, rightmost}) {
+            ASSERT_NE(n, nullptr);
+            EXPECT_FALSE(ColoursAround(frame, Pixel(n->X, n->Y, n->Z)).empty());
+        }
+    }
+}
+
+TEST_F(ViewTest, BackToStartIsTheViewTheOpenLeft) {
+    Open(WriteTrack());
+    const ViewPlacement opened = Placement();
+    Place(Oblique());
+    form->viewMenu().BackToStart1->trigger();
+    EXPECT_EQ(Placement(), opened);
+}
+
+TEST_F(ViewTest, PanKeepsThePointUnderTheCursor) {
+    Open(WriteTrack());
+    struct PanCase {
+        const char* name;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const PanCase cases[] = {{"middle drag", Qt::MiddleButton, {}},
+                             {"Shift with a left drag", Qt::LeftButton, Qt::ShiftModifier}};
+    for (const PanCase& c : cases) {
+        for (const ViewPlacement& start : {Placement(), Oblique()}) {
+            SCOPED_TRACE(c.name);
+            Place(start);
+            const QPoint from(250, 180), to(530, 410);
+            // The point of the target plane under the cursor when the drag begins.
+            const Camera& camera = scene().GLCamera1;
+            const TCoordinates& e = camera.Position;
+            const TCoordinates& t = scene().GLDummyCube1.Position;
+            const ViewBasis basis = LookAtBasis(camera).value_or(ViewBasis{});
+            const long double depth = std::hypot(e.X - t.X, e.Y - t.Y, e.Z - t.Z);
+            const Vec3 grabbed = ViewProjector(camera, basis, Size())
+                                     .PointAt({1.0 * from.x(), 1.0 * from.y()}, depth);
+
+            QTest::mousePress(form->GLSceneViewer1, c.button, c.modifiers, from);
+            for (int i = 1; i <= 4; ++i) {
+                QTest::mouseMove(form->GLSceneViewer1, from + (to - from) * i / 4);
+            }
+            QTest::mouseRelease(form->GLSceneViewer1, c.button, c.modifiers, to);
+
+            const PixelPoint seen =
+                Pixel(static_cast<double>(grabbed.X), static_cast<double>(grabbed.Y),
+                      static_cast<double>(grabbed.Z));
+            EXPECT_NEAR(seen.x, to.x(), 1.0);
+            EXPECT_NEAR(seen.y, to.y(), 1.0);
+            // Camera and target moved together: the view did not turn.
+            EXPECT_NEAR(e.X - t.X, start.camera.X - start.target.X, 1e-2);
+            EXPECT_NEAR(e.Y - t.Y, start.camera.Y - start.target.Y, 1e-2);
+            EXPECT_NEAR(e.Z - t.Z, start.camera.Z - start.target.Z, 1e-2);
+            EXPECT_NE(t.X, start.target.X);
+        }
+    }
+}
+
+TEST_F(ViewTest, DoubleClickOnANodeMakesItTheTarget) {
+    Open(WriteTrack());
+    // Close above a Race node, where nodes lie far apart on the screen.
+    const TLineNode node = scene().LapLines[2]->Nodes()[40];
+    Place({{node.X + 30, node.Y - 40, node.Z + 50}, {node.X + 3, node.Y + 2, node.Z}});
+    const ViewPlacement before = Placement();
+    const PixelPoint at = Pixel(node.X, node.Y, node.Z);
+
+    // Away from every node nothing changes.
+    QTest::mouseDClick(form->GLSceneViewer1, Qt::LeftButton, {}, QPoint(3, 590));
+    EXPECT_EQ(Placement(), before);
+
+    QTest::mouseDClick(
+        form->GLSceneViewer1, Qt::LeftButton, {},
+        QPoint(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))));
+    const TCoordinates& t = scene().GLDummyCube1.Position;
+    const TCoordinates& e = scene().GLCamera1.Position;
+    EXPECT_EQ(t.X, node.X);
+    EXPECT_EQ(t.Y, node.Y);
+    EXPECT_EQ(t.Z, node.Z);
+    EXPECT_NEAR(e.X - t.X, before.camera.X - before.target.X, 1e-3);
+    EXPECT_NEAR(e.Y - t.Y, before.camera.Y - before.target.Y, 1e-3);
+    EXPECT_NEAR(e.Z - t.Z, before.camera.Z - before.target.Z, 1e-3);
+}
+
+TEST_F(ViewTest, ArrowsAndZoomKeysOfTheFocusedViewMoveAsTheMouseDoes) {
+    Open(WriteTrack());
+    FocusTheView();
+    struct KeyCase {
+        const char* name;
+        Qt::Key key;
+        int dx, dy;  // the drag it stands for, or
+        int wheel;   // the notch
+    };
+    const KeyCase cases[] = {
+        {"Left", Qt::Key_Left, -10, 0, 0},       {"Right", Qt::Key_Right, 10, 0, 0},
+        {"Up", Qt::Key_Up, 0, -10, 0},           {"Down", Qt::Key_Down, 0, 10, 0},
+        {"+", Qt::Key_Plus, 0, 0, -120},         {"-", Qt::Key_Minus, 0, 0, 120},
+        {"Page Up", Qt::Key_PageUp, 0, 0, -120}, {"Page Down", Qt::Key_PageDown, 0, 0, 120},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Place(Oblique());
+        if (c.wheel != 0) {
+            FormMouseWheel(state(), c.wheel);
+        } else {
+            QTest::mousePress(form->GLSceneViewer1, Qt::LeftButton, {}, QPoint(400, 300));
+            QTest::mouseMove(form->GLSceneViewer1, QPoint(400 + c.dx, 300 + c.dy));
+            QTest::mouseRelease(form->GLSceneViewer1, Qt::LeftButton, {},
+                                QPoint(400 + c.dx, 300 + c.dy));
+        }
+        const ViewPlacement byMouse = Placement();
+        ASSERT_FALSE(byMouse == Oblique());
+
+        Place(Oblique());
+        QTest::keyClick(Focused(), c.key);
+        EXPECT_EQ(Placement(), byMouse);
+    }
+    // + nearer: one notch toward the user.
+    Place(Oblique());
+    const float distance = std::hypot(420.0f - 140, -150.0f - 90, 260.0f - 5);
+    QTest::keyClick(Focused(), Qt::Key_Plus);
+    const TCoordinates& e = scene().GLCamera1.Position;
+    EXPECT_NEAR(std::hypot(e.X - 140, e.Y - 90, e.Z - 5), distance / 1.1f, 1e-2);
+}
+
+TEST_F(ViewTest, WindowKeysDoWhatTheirMenuItemsDo) {
+    const std::string track = WriteTrack();
+    Open(track);
+    Place(Oblique());
+    form->viewMenu().WholeTrack1->trigger();
+    const ViewPlacement whole = Placement();
+
+    // Home wherever the focus is but in the log.
+    FocusTheView();
+    for (QWidget* w :
+         {static_cast<QWidget*>(form->GLSceneViewer1), static_cast<QWidget*>(form->Button3),
+          static_cast<QWidget*>(form->RadioGroup1Items->button(0))}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->setFocus();
+        QApplication::processEvents();
+        Place(Oblique());
+        QTest::keyClick(Focused(), Qt::Key_Home);
+        EXPECT_EQ(Placement(), whole);
+    }
+    // In the log Home moves the caret to the start of the line.
+    form->Memo1->setFocus();
+    QApplication::processEvents();
+    form->Memo1->moveCursor(QTextCursor::End);
+    Place(Oblique());
+    QTest::keyClick(Focused(), Qt::Key_Home);
+    EXPECT_EQ(Placement(), Oblique());
+    EXPECT_EQ(form->Memo1->textCursor().positionInBlock(), 0);
+
+    // Ctrl+O opens as File > Open does.
+    FocusTheView();
+    const auto logBefore = LogLines();
+    dialogs->choices.push_back(track);
+    Place(Oblique());
+    QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs->choices.size(), 0u);
+    const auto logAfter = LogLines();
+    EXPECT_EQ(logAfter.size(), 2 * logBefore.size() - 1);  // one more open's lines
+    form->viewMenu().BackToStart1->trigger();
+    const ViewPlacement start = Placement();
+    Place(Oblique());
+    dialogs->choices.push_back(track);
+    QTest::keyClick(Focused(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Placement(), start);
+
+    // Ctrl+Q exits as File > Exit does.
+    QTest::keyClick(Focused(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+    for (const Line* line : scene().LapLines) EXPECT_EQ(line, nullptr);
+}
+
+TEST_F(ViewTest, ArrowsStillMoveThroughTheLapLinesList) {
+    Open(WriteTrack());
+    form->activateWindow();
+    form->RadioGroup1Items->button(0)->setFocus();
+    QApplication::processEvents();
+    const ViewPlacement before = Placement();
+    QTest::keyClick(Focused(), Qt::Key_Down);
+    QTest::keyClick(Focused(), Qt::Key_Down);
+    EXPECT_EQ(form->ItemIndex(), 2);
+    QTest::keyClick(Focused(), Qt::Key_Up);
+    EXPECT_EQ(form->ItemIndex(), 1);
+    EXPECT_EQ(Placement(), before);
+}
+
+TEST_F(ViewTest, SmoothLinesDrawsMultisampledEdges) {
+    // A slanted magenta line on black: without smoothing every pixel is all
+    // magenta or black; multisampled, its edges take part of the colour.
+    scene().GLDummyCube1.MoveTo(200, 150, 0);
+    scene().GLCamera1.MoveTo(200, 150, 300);
+    Line& line = *scene().LapLines[0];
+    line.LineColor = {1.0f, 0.0f, 1.0f, 1.0f};
+    line.NodesAspect = TLineNodesAspect::lnaInvisible;
+    line.AddNode(150, 120, 0);
+    line.AddNode(260, 170, 0);
+    auto partial = [](const QImage& frame) {
+        int count = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            for (int x = 0; x < frame.width(); ++x) {
+                const QColor c = frame.pixelColor(x, y);
+                // Magenta pixels only: the line's, not the axes'.
+                if (c.green() == 0 && c.red() == c.blue() && c.red() > 0 && c.red() < 250) ++count;
+            }
+        }
+        return count;
+    };
+    const QImage sharp = Frame();
+    EXPECT_EQ(partial(sharp), 0);
+
+    form->viewMenu().SmoothLines1->trigger();
+    EXPECT_TRUE(form->GLSceneViewer1->SmoothLines());
+    const QImage smooth = Frame();
+    EXPECT_GT(partial(smooth), 20);
+    // Still where the projection puts it.
+    const auto around = ColoursAround(smooth, Pixel(205, 145, 0));
+    EXPECT_TRUE(std::any_of(around.begin(), around.end(), [](const QColor& c) {
+        return c.green() == 0 && c.red() == c.blue() && c.red() >= 128;
+    }));
+
+    form->viewMenu().SmoothLines1->trigger();
+    EXPECT_TRUE(Frame() == sharp);
+}
+
+}  // namespace
+}  // namespace virelap::testing

@@ -1,0 +1,116 @@
+#include "viewer/pan.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace virelap {
+namespace {
+
+constexpr ViewportSize kView{800, 600};
+
+struct Placement {
+    const char* name;
+    TCoordinates eye, target;
+};
+
+const Placement kPlacements[] = {
+    {"straight above", {100, 50, 1000}, {100, 50, 0}},
+    {"oblique", {300, -800, 450}, {20, 40, 5}},
+    {"from below", {0, 0, -300}, {10, 20, 40}},
+    {"close", {500, 0, 10}, {500, 0.5f, 0}},
+};
+
+TEST(PanTest, PointAtIsThePixelsPointAtThatDepth) {
+    Scene scene;
+    for (const Placement& c : kPlacements) {
+        SCOPED_TRACE(c.name);
+        scene.GLCamera1.Position = c.eye;
+        scene.GLDummyCube1.Position = c.target;
+        const ViewBasis basis = *LookAtBasis(scene.GLCamera1);
+        const ViewProjector projector(scene.GLCamera1, basis, kView);
+        for (PixelPoint pixel :
+             {PixelPoint{400, 300}, PixelPoint{0, 0}, PixelPoint{731.5, 22.25}}) {
+            const Vec3 p = projector.PointAt(pixel, 50.0L);
+            const auto back = projector.Pixel(static_cast<double>(p.X), static_cast<double>(p.Y),
+                                              static_cast<double>(p.Z));
+            ASSERT_TRUE(back.has_value());
+            EXPECT_NEAR(back->x, pixel.x, 1e-6);
+            EXPECT_NEAR(back->y, pixel.y, 1e-6);
+        }
+        // The middle of the view at the target's depth is the target.
+        const long double d =
+            std::hypot(c.eye.X - c.target.X, c.eye.Y - c.target.Y, c.eye.Z - c.target.Z);
+        const Vec3 middle = projector.PointAt({400, 300}, d);
+        EXPECT_NEAR(static_cast<double>(middle.X), c.target.X, 1e-3);
+        EXPECT_NEAR(static_cast<double>(middle.Y), c.target.Y, 1e-3);
+        EXPECT_NEAR(static_cast<double>(middle.Z), c.target.Z, 1e-3);
+    }
+}
+
+TEST(PanTest, ThePointUnderTheCursorStaysUnderIt) {
+    struct Drag {
+        PixelPoint from, to;
+    };
+    const Drag drags[] = {{{400, 300}, {450, 300}}, {{100, 500}, {700, 80}}, {{10, 10}, {10, 11}}};
+    Scene scene;
+    for (const Placement& c : kPlacements) {
+        for (const Drag& drag : drags) {
+            SCOPED_TRACE(c.name);
+            scene.GLCamera1.Position = c.eye;
+            scene.GLDummyCube1.Position = c.target;
+            const ViewBasis basis = *LookAtBasis(scene.GLCamera1);
+            const TCoordinates& e = scene.GLCamera1.Position;
+            const TCoordinates& t = scene.GLDummyCube1.Position;
+            const long double d = std::hypot(e.X - t.X, e.Y - t.Y, e.Z - t.Z);
+            const Vec3 grabbed = ViewProjector(scene.GLCamera1, basis, kView).PointAt(drag.from, d);
+
+            PanView(scene, basis, kView, drag.from, drag.to);
+            // The view has not turned, and the grabbed point shows at the cursor.
+            EXPECT_NEAR(e.X - t.X, c.eye.X - c.target.X, 1e-3);
+            EXPECT_NEAR(e.Y - t.Y, c.eye.Y - c.target.Y, 1e-3);
+            EXPECT_NEAR(e.Z - t.Z, c.eye.Z - c.target.Z, 1e-3);
+            const auto seen =
+                ProjectToPixel(scene.GLCamera1, basis, kView, grabbed.X, grabbed.Y, grabbed.Z);
+            ASSERT_TRUE(seen.has_value());
+            EXPECT_NEAR(seen->x, drag.to.x, 0.05);
+            EXPECT_NEAR(seen->y, drag.to.y, 0.05);
+        }
+    }
+}
+
+TEST(PanTest, CameraOnItsTargetDoesNotPan) {
+    Scene scene;
+    scene.GLCamera1.Position = {5, 5, 5};
+    scene.GLDummyCube1.Position = {5, 5, 5};
+    const uint64_t revision = scene.GLCamera1.PositionRevision();
+    PanView(scene, ViewBasis{}, kView, {100, 100}, {300, 300});
+    EXPECT_EQ(scene.GLCamera1.PositionRevision(), revision);
+    EXPECT_EQ(scene.GLDummyCube1.Position.X, 5.0f);
+}
+
+TEST(PanTest, TargetPointKeepsTheCamerasOffset) {
+    Scene scene;
+    scene.GLCamera1.Position = {300, -800, 450};
+    scene.GLDummyCube1.Position = {20, 40, 5};
+    TargetPoint(scene, 1000.25f, -70.5f, 12.0f);
+    EXPECT_EQ(scene.GLDummyCube1.Position.X, 1000.25f);
+    EXPECT_EQ(scene.GLDummyCube1.Position.Y, -70.5f);
+    EXPECT_EQ(scene.GLDummyCube1.Position.Z, 12.0f);
+    EXPECT_EQ(scene.GLCamera1.Position.X, 1280.25f);
+    EXPECT_EQ(scene.GLCamera1.Position.Y, -910.5f);
+    EXPECT_EQ(scene.GLCamera1.Position.Z, 457.0f);
+}
+
+TEST(PanTest, AMoveBeyondFloatsMovesNothing) {
+    Scene scene;
+    scene.GLCamera1.Position = {0, 0, 1000};
+    const float huge = std::numeric_limits<float>::max();
+    MoveViewBy(scene, {0, 0, 2.0L * huge});
+    EXPECT_EQ(scene.GLCamera1.Position.Z, 1000.0f);
+    EXPECT_EQ(scene.GLDummyCube1.Position.Z, 0.0f);
+}
+
+}  // namespace
+}  // namespace virelap

@@ -1,0 +1,79 @@
+#include "viewer/view_fit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "viewer/drawn_lines.h"
+
+namespace virelap {
+
+namespace {
+
+// The camera stays at least this far above the highest node, well beyond the
+// near plane, also when the box has no width (every node on one spot).
+constexpr long double kLeastHeight = 1.0L;
+// The box is fitted a pixel inside each edge of the view, so that a node on
+// the box's edge is still drawn after the camera's position is rounded.
+constexpr int kEdgePixels = 1;
+// Keeps the lowest node a hair inside the far plane, where the depth test
+// would otherwise drop it.
+constexpr long double kFarMargin = 0.999L;
+
+}  // namespace
+
+std::optional<NodeBox> DrawnTrackBox(const Scene& scene) {
+    std::optional<NodeBox> box;
+    for (const DrawnLine& line : DrawnTrackLines(scene)) {
+        for (const TLineNode& node : line.Nodes->Nodes()) {
+            const Vec3 p{node.X, node.Y, node.Z};
+            if (!box) {
+                box = NodeBox{p, p};
+                continue;
+            }
+            box->Min = {std::min(box->Min.X, p.X), std::min(box->Min.Y, p.Y),
+                        std::min(box->Min.Z, p.Z)};
+            box->Max = {std::max(box->Max.X, p.X), std::max(box->Max.Y, p.Y),
+                        std::max(box->Max.Z, p.Z)};
+        }
+    }
+    return box;
+}
+
+long double FitHeight(const Camera& camera, const NodeBox& box, ViewportSize size) {
+    const NearPlane near = NearPlaneOf(camera, size);
+    auto inside = [](int pixels) {
+        return pixels > 2 * kEdgePixels
+                   ? static_cast<long double>(pixels - 2 * kEdgePixels) / pixels
+                   : 1.0L;
+    };
+    const long double halfWidth = near.HalfWidth * inside(size.Width);
+    const long double halfHeight = near.HalfHeight * inside(size.Height);
+    // Seen from straight above, the box's top corners are the nearest and so
+    // reach farthest out from the middle of the view.
+    const long double halfX = (box.Max.X - box.Min.X) / 2.0L;
+    const long double halfY = (box.Max.Y - box.Min.Y) / 2.0L;
+    const long double fit =
+        std::max(halfX * near.Distance / halfWidth, halfY * near.Distance / halfHeight);
+    const long double farthest =
+        (near.Distance + static_cast<long double>(camera.DepthOfView)) * kFarMargin -
+        (box.Max.Z - box.Min.Z);
+    return std::min(std::max(fit, kLeastHeight), std::max(farthest, kLeastHeight));
+}
+
+void WholeTrack(Scene& scene, ViewportSize size) {
+    const std::optional<NodeBox> box = DrawnTrackBox(scene);
+    if (!box) return;
+    Camera& camera = scene.GLCamera1;
+    const long double height = FitHeight(camera, *box, size);
+    const auto x = static_cast<float>((box->Min.X + box->Max.X) / 2.0L);
+    const auto y = static_cast<float>((box->Min.Y + box->Max.Y) / 2.0L);
+    const auto z = static_cast<float>((box->Min.Z + box->Max.Z) / 2.0L);
+    const auto cameraZ = static_cast<float>(box->Max.Z + height);
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z) || !std::isfinite(cameraZ))
+        return;
+    scene.GLDummyCube1.MoveTo(x, y, z);
+    // Straight above: the map view, +X to the right and +Y up.
+    camera.MoveTo(x, y, cameraZ);
+}
+
+}  // namespace virelap

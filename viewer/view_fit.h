@@ -1,0 +1,30 @@
+// View > Whole Track: the camera straight above the middle of the drawn track,
+// as far away as the view needs to show all of it.
+#pragma once
+
+#include <optional>
+
+#include "viewer/projection.h"
+#include "viewer/scene.h"
+
+namespace virelap {
+
+// The box around every node of the drawn track lines.
+struct NodeBox {
+    Vec3 Min;
+    Vec3 Max;
+};
+std::optional<NodeBox> DrawnTrackBox(const Scene& scene);
+
+// How high above the top of the box the camera must stand, looking straight
+// down on its middle, for every corner to show in a view of that size, a
+// pixel inside its edges; at
+// least a scene unit, and no farther than keeps the bottom of the box before
+// the far plane.
+long double FitHeight(const Camera& camera, const NodeBox& box, ViewportSize size);
+
+// The target on the middle of the box, the camera straight above it at the
+// fitting height. Nothing moves while no track line is drawn.
+void WholeTrack(Scene& scene, ViewportSize size = {});
+
+}  // namespace virelap
