@@ -1,8 +1,10 @@
 #include <QApplication>
 
 #include "app/form1.h"
+#include "viewer/gl/surface_format.h"
 
 int main(int argc, char** argv) {
+    virelap::gl::RequestSurfaceFormat();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Virelap");
     QApplication::setDesktopFileName("virelap");

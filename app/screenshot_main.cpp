@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/form1.h"
+#include "viewer/gl/surface_format.h"
 #include "viewer/navigation.h"
 
 namespace {
@@ -70,6 +71,7 @@ void FrameTrack(virelap::Scene& scene, float pitch, float turn) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    virelap::gl::RequestSurfaceFormat();
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() != 3 && args.size() != 5) {

@@ -2,8 +2,10 @@
 #include <QApplication>
 
 #include "bench/bench_main.h"
+#include "viewer/gl/surface_format.h"
 
 int main(int argc, char** argv) {
+    virelap::gl::RequestSurfaceFormat();
     QApplication app(argc, argv);
     return virelap::bench::RunBenchmarks(argc, argv);
 }
