@@ -5,8 +5,8 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
-#include <QSurfaceFormat>
 
+#include "viewer/gl/surface_format.h"
 #include "viewer/navigation.h"
 #include "viewer/view_keys.h"
 
@@ -14,11 +14,7 @@ namespace virelap {
 
 TGLSceneViewer::TGLSceneViewer(State& state, QWidget* parent)
     : QOpenGLWidget(parent), state_(state) {
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
-    setFormat(format);
+    setFormat(gl::ViewSurfaceFormat());
     setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -41,10 +37,9 @@ void TGLSceneViewer::initializeGL() {
     disconnect(contextGoing_);
     contextGoing_ = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
                             [this] { ReleaseRenderer(); });
-    renderer_ = gl::SceneRenderer::Create();
-    if (renderer_ == nullptr) {
-        qWarning("The OpenGL context offers no fixed-function pipeline; the view stays black.");
-    }
+    QString failure;
+    renderer_ = gl::SceneRenderer::Create(failure);
+    if (renderer_ == nullptr) qWarning("%s; the view stays black.", qPrintable(failure));
 }
 
 void TGLSceneViewer::paintGL() {

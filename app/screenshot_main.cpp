@@ -20,6 +20,7 @@
 
 #include "app/form1.h"
 #include "app/scratch_settings.h"
+#include "viewer/gl/surface_format.h"
 #include "viewer/navigation.h"
 
 namespace {
@@ -76,6 +77,7 @@ void FrameTrack(virelap::Scene& scene, float pitch, float turn) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    virelap::gl::RequestSurfaceFormat();
     QApplication app(argc, argv);
     // The picture shows every line, whatever the user chose to hide.
     const virelap::ScratchSettings settings;

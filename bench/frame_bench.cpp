@@ -1,11 +1,13 @@
 // frame_largest: one frame of the view with a largest track loaded, drawn by
 // the viewer's renderer as the open leaves the camera; frame_floor: the same
 // vertices drawn the least way OpenGL offers, one vertex buffer and one draw
-// call per line with the same state; frame_largest_smooth: frame_largest with
-// View > Smooth Lines, drawn multisampled and resolved into the framebuffer.
-// All into an 800 x 600 framebuffer, finished (glFinish) before the clock stops.
+// call per line with the same state and the renderer's line program;
+// frame_largest_smooth: frame_largest with View > Smooth Lines, drawn
+// multisampled and resolved into the framebuffer. All into an 800 x 600
+// framebuffer, finished (glFinish) before the clock stops.
 #include <benchmark/benchmark.h>
 
+#include <QOpenGLVertexArrayObject>
 #include <vector>
 
 #include "app/multisample_frame.h"
@@ -13,7 +15,9 @@
 #include "bench/largest_tracks.h"
 #include "files/open_command.h"
 #include "support/one_path_port.h"
+#include "viewer/gl/matrix.h"
 #include "viewer/gl/scene_renderer.h"
+#include "viewer/gl/surface_format.h"
 #include "viewer/projection.h"
 
 namespace virelap::bench {
@@ -51,10 +55,15 @@ void FrameLargest(benchmark::State& bench, const LargestTrack& track, bool smoot
     auto target = GlFrameTarget::Create();
     auto state = OpenedTrack(track);
     if (target == nullptr || state == nullptr) {
-        bench.SkipWithError("no OpenGL 2.0 context, or the track does not open");
+        bench.SkipWithError("no OpenGL context, or the track does not open");
         return;
     }
-    auto renderer = gl::SceneRenderer::Create();
+    QString failure;
+    auto renderer = gl::SceneRenderer::Create(failure);
+    if (renderer == nullptr) {
+        bench.SkipWithError(failure.toStdString().c_str());
+        return;
+    }
     ViewOrientation orientation;
     MultisampleFrame multisample;
     if (smooth && !multisample.Begin({kView.Width, kView.Height})) {
@@ -79,10 +88,21 @@ void FrameFloor(benchmark::State& bench, const LargestTrack& track) {
     auto target = GlFrameTarget::Create();
     auto state = OpenedTrack(track);
     if (target == nullptr || state == nullptr) {
-        bench.SkipWithError("no OpenGL 2.0 context, or the track does not open");
+        bench.SkipWithError("no OpenGL context, or the track does not open");
         return;
     }
-    QOpenGLFunctions_2_0& gl = target->gl();
+    QOpenGLFunctions& gl = target->gl();
+    const auto dialect = gl::DialectOf(target->context());
+    QString failure;
+    auto shaders = dialect ? gl::LineShaders::Create(gl, *dialect, failure) : nullptr;
+    if (shaders == nullptr) {
+        bench.SkipWithError(("no line program: " + failure).toStdString().c_str());
+        return;
+    }
+    QOpenGLVertexArrayObject vertexArray;
+    if (*dialect == gl::GlslDialect::Glsl330Core) vertexArray.create();
+    if (vertexArray.isCreated()) vertexArray.bind();
+
     const std::vector<const Line*> lines = DrawnLines(state->scene);
     std::vector<float> vertices;
     std::vector<GLint> firsts;
@@ -99,31 +119,33 @@ void FrameFloor(benchmark::State& bench, const LargestTrack& track) {
 
     const Camera& camera = state->scene.GLCamera1;
     ViewOrientation orientation;
-    const Mat4 projection = ProjectionMatrix(camera, kView);
-    const Mat4 modelView = ViewMatrix(camera, orientation.Update(camera));
+    const Mat4 mvp = gl::Multiply(ProjectionMatrix(camera, kView),
+                                  ViewMatrix(camera, orientation.Update(camera)));
+    const gl::SolidProgram& program = shaders->Solid();
     for (auto _ : bench) {
         gl.glViewport(0, 0, kView.Width, kView.Height);
         gl.glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         gl.glEnable(GL_DEPTH_TEST);
         gl.glDepthFunc(GL_LEQUAL);
-        gl.glMatrixMode(GL_PROJECTION);
-        gl.glLoadMatrixf(projection.data());
-        gl.glMatrixMode(GL_MODELVIEW);
-        gl.glLoadMatrixf(modelView.data());
-        gl.glEnableClientState(GL_VERTEX_ARRAY);
-        gl.glVertexPointer(3, GL_FLOAT, 0, nullptr);
+        gl.glUseProgram(program.Id);
+        gl.glUniformMatrix4fv(program.Mvp, 1, GL_FALSE, mvp.data());
+        gl.glEnableVertexAttribArray(gl::kSolidPosition);
+        gl.glVertexAttribPointer(gl::kSolidPosition, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
         for (size_t i = 0; i < lines.size(); ++i) {
             const Rgba& c = lines[i]->LineColor;
-            gl.glColor4f(c.R, c.G, c.B, c.A);
+            gl.glUniform4f(program.Color, c.R, c.G, c.B, c.A);
             gl.glDrawArrays(GL_LINE_STRIP, firsts[i],
                             static_cast<GLsizei>(lines[i]->Nodes().size()));
         }
-        gl.glDisableClientState(GL_VERTEX_ARRAY);
+        gl.glDisableVertexAttribArray(gl::kSolidPosition);
         gl.glFinish();
     }
+    gl.glUseProgram(0);
     gl.glBindBuffer(GL_ARRAY_BUFFER, 0);
     gl.glDeleteBuffers(1, &buffer);
+    if (vertexArray.isCreated()) vertexArray.destroy();
+    shaders.reset();  // while its context is current
     bench.counters["vertices"] = VertexCount(lines);
 }
 

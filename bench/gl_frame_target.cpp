@@ -1,24 +1,16 @@
 #include "bench/gl_frame_target.h"
 
-#include <QOpenGLVersionFunctionsFactory>
-#include <QSurfaceFormat>
+#include "viewer/gl/surface_format.h"
 
 namespace virelap::bench {
 
 std::unique_ptr<GlFrameTarget> GlFrameTarget::Create() {
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
-
     std::unique_ptr<GlFrameTarget> target(new GlFrameTarget);
-    target->context_.setFormat(format);
+    target->context_.setFormat(gl::ViewSurfaceFormat());
     if (!target->context_.create()) return nullptr;
     target->surface_.setFormat(target->context_.format());
     target->surface_.create();
     if (!target->context_.makeCurrent(&target->surface_)) return nullptr;
-    target->gl_ = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_0>(&target->context_);
-    if (target->gl_ == nullptr || !target->gl_->initializeOpenGLFunctions()) return nullptr;
     target->framebuffer_ = std::make_unique<QOpenGLFramebufferObject>(
         kWidth, kHeight, QOpenGLFramebufferObject::Depth);
     if (!target->framebuffer_->bind()) return nullptr;

@@ -1,12 +1,12 @@
-// An OpenGL context of the kind the view uses (compatibility profile, depth
-// buffer) drawing into an offscreen framebuffer of the view's size, so that a
-// frame can be timed without a window around it.
+// An OpenGL context of the kind the view uses (3.3 core, or 2.1 where that is
+// missing; depth buffer) drawing into an offscreen framebuffer of the view's
+// size, so that a frame can be timed without a window around it.
 #pragma once
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
-#include <QOpenGLFunctions_2_0>
+#include <QOpenGLFunctions>
 #include <memory>
 
 namespace virelap::bench {
@@ -16,11 +16,12 @@ class GlFrameTarget {
     static constexpr int kWidth = 800;
     static constexpr int kHeight = 600;
 
-    // Nothing when no such context can be made (no display, no OpenGL 2.0).
+    // Nothing when no such context can be made (no display, no OpenGL).
     static std::unique_ptr<GlFrameTarget> Create();
     ~GlFrameTarget();
 
-    QOpenGLFunctions_2_0& gl() { return *gl_; }
+    QOpenGLContext& context() { return context_; }
+    QOpenGLFunctions& gl() { return *context_.functions(); }
     // The framebuffer that frames are drawn into.
     GLuint framebuffer() const { return framebuffer_->handle(); }
 
@@ -30,7 +31,6 @@ class GlFrameTarget {
     QOffscreenSurface surface_;
     QOpenGLContext context_;
     std::unique_ptr<QOpenGLFramebufferObject> framebuffer_;
-    QOpenGLFunctions_2_0* gl_ = nullptr;
 };
 
 }  // namespace virelap::bench

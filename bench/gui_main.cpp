@@ -5,8 +5,10 @@
 
 #include "app/scratch_settings.h"
 #include "bench/bench_main.h"
+#include "viewer/gl/surface_format.h"
 
 int main(int argc, char** argv) {
+    virelap::gl::RequestSurfaceFormat();
     QApplication app(argc, argv);
     const virelap::ScratchSettings settings;
     return virelap::bench::RunBenchmarks(argc, argv);

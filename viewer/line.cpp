@@ -1,8 +1,15 @@
 #include "viewer/line.h"
 
+#include <atomic>
+
 namespace virelap {
 
-Line::Line(SceneChangeSink* sink) : sink_(sink) {}
+namespace {
+std::atomic<uint64_t> lastLineId{0};
+}  // namespace
+
+Line::Line(SceneChangeSink* sink)
+    : id_(lastLineId.fetch_add(1, std::memory_order_relaxed) + 1), sink_(sink) {}
 
 void Line::ClearNodes() {
     nodes_.clear();

@@ -45,6 +45,9 @@ class Line {
     // Grows with every change of the nodes, so a drawing can upload a line
     // only when it changed.
     uint64_t NodesRevision() const { return revision_; }
+    // Unique for the run, never reused: a line made where a freed one lay is
+    // still another line to whatever kept the old one's revision.
+    uint64_t Id() const { return id_; }
 
   private:
     // Room for the longest line a track can give (one node per step plus the
@@ -53,6 +56,7 @@ class Line {
 
     std::vector<TLineNode> nodes_;
     uint64_t revision_ = 0;
+    uint64_t id_;
     SceneChangeSink* sink_;
 };
 

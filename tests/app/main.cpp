@@ -8,8 +8,11 @@
 
 #include "app/scratch_settings.h"
 
+#include "viewer/gl/surface_format.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    virelap::gl::RequestSurfaceFormat();
     QApplication app(argc, argv);
     const virelap::ScratchSettings settings;
     return RUN_ALL_TESTS();

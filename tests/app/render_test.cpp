@@ -1,6 +1,11 @@
 // Real frames of GLSceneViewer1, read back and compared with where the
 // projection puts each line.
+#include <QOpenGLContext>
+#include <cstdlib>
+#include <iostream>
+
 #include "tests/app/form_fixture.h"
+#include "viewer/gl/surface_format.h"
 #include "viewer/palette.h"
 
 namespace virelap::testing {
@@ -27,6 +32,28 @@ struct AxisCase {
     QColor expected;        // seen at every point of the stretch
     std::vector<QColor> allowed;
 };
+
+// The view asks for OpenGL 3.3 core and takes 2.1 where that is missing; the
+// test command runs these tests once more with Mesa held to 2.1, and names the
+// version it expects in VIRELAP_TEST_GL_VERSION.
+TEST_F(RenderTest, TheViewGetsOpenGL33CoreOr21AndDraws) {
+    const QOpenGLContext* context = form->GLSceneViewer1->context();
+    ASSERT_NE(context, nullptr);
+    const QSurfaceFormat format = context->format();
+    const std::string obtained = gl::Describe(*context).toStdString();
+    std::cout << "OpenGL context of the view: " << obtained << "\n";
+    if (format.version() >= qMakePair(3, 3)) {
+        EXPECT_EQ(format.profile(), QSurfaceFormat::CoreProfile) << obtained;
+    } else {
+        EXPECT_GE(format.version(), qMakePair(2, 1)) << obtained;
+        EXPECT_NE(format.profile(), QSurfaceFormat::CoreProfile) << obtained;
+    }
+    if (const char* expected = std::getenv("VIRELAP_TEST_GL_VERSION")) {
+        EXPECT_EQ(QString("%1.%2").arg(format.majorVersion()).arg(format.minorVersion()),
+                  QString(expected));
+    }
+    EXPECT_TRUE(form->GLSceneViewer1->CanDraw()) << obtained;
+}
 
 TEST_F(RenderTest, BeforeAnyOpenTheViewShowsTheAxesOnBlack) {
     ASSERT_TRUE(form->GLSceneViewer1->CanDraw());
@@ -121,6 +148,37 @@ TEST_F(RenderTest, LinesOfFewerThanTwoNodesOrHiddenDrawNothing) {
             EXPECT_TRUE(frame == empty);
         }
     }
+}
+
+// A line made where a freed line lay, with the same node count and the same
+// history of changes, is drawn from its own nodes, never from the buffer the
+// view kept for the freed one.
+TEST_F(RenderTest, ALineMadeWhereAFreedOneLayIsDrawnFromItsOwnNodes) {
+    scene().GLDummyCube1.MoveTo(200, 150, 0);
+    scene().GLCamera1.MoveTo(200, 150, 300);
+    auto lay = [](Line& line, float y0, float y1) {
+        line.ClearNodes();
+        line.LineColor = {1.0f, 0.0f, 1.0f, 1.0f};
+        line.NodesAspect = TLineNodesAspect::lnaInvisible;
+        line.AddNode(180, y0, 0);
+        line.AddNode(230, y1, 0);
+    };
+    Line* slot = scene().LapLines[0];
+    lay(*slot, 140, 165);
+    const QImage before = Frame();
+    ASSERT_TRUE(Contains(ColoursAround(before, Pixel(205, 152.5, 0)), kMagenta));
+    ASSERT_TRUE(ColoursAround(before, Pixel(190, 160, 0)).empty());
+
+    // The same storage: the old line ends and a new one begins at its address.
+    slot->~Line();
+    new (slot) Line(&scene().Changes);
+    slot->ClearNodes();    // as the pool's creation did, so the revisions agree too
+    lay(*slot, 165, 140);  // the other diagonal of the same box
+    const QImage after = Frame();
+    EXPECT_TRUE(Contains(ColoursAround(after, Pixel(190, 160, 0)), kMagenta));
+    EXPECT_TRUE(Contains(ColoursAround(after, Pixel(220, 145, 0)), kMagenta));
+    EXPECT_TRUE(ColoursAround(after, Pixel(190, 145, 0)).empty());
+    EXPECT_TRUE(ColoursAround(after, Pixel(220, 160, 0)).empty());
 }
 
 TEST_F(RenderTest, PerspectiveFramesAgreeWithTheProjection) {

@@ -8,16 +8,17 @@
 
 namespace virelap::gl {
 
-struct ColoredVertex {
-    float X, Y, Z;
-    float R, G, B;
+// One end of a dotted segment, with the whole segment: the dot pattern is
+// counted from Start, in window pixels.
+struct DottedVertex {
+    float Start[3];
+    float End[3];
+    float Color[3];
+    float AtEnd;  // 0 at Start, 1 at End
 };
 
 // Appends the figure's six segments (twelve vertices, drawn as GL_LINES).
 // Each segment starts at the centre, so the dot pattern starts there too.
-void AppendAxesFigure(std::vector<ColoredVertex>& out, float x, float y, float z, float L);
-
-// The dot pattern: 2 pixels drawn, 2 skipped.
-inline constexpr unsigned short kAxesStipple = 0x3333;
+void AppendAxesFigure(std::vector<DottedVertex>& out, float x, float y, float z, float L);
 
 }  // namespace virelap::gl

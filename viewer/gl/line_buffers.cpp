@@ -1,9 +1,7 @@
 #include "viewer/gl/line_buffers.h"
 
-#include <cstddef>
-#include <vector>
-
 #include "viewer/gl/axes_figure.h"
+#include "viewer/gl/line_drawing.h"
 
 namespace virelap::gl {
 
@@ -12,23 +10,8 @@ namespace {
 constexpr float kNodeMarkLength = 0.5f;
 }  // namespace
 
-void DrawDottedFigure(QOpenGLFunctions_2_0& gl, GLsizei vertexCount) {
-    gl.glEnable(GL_LINE_STIPPLE);
-    gl.glLineStipple(1, kAxesStipple);
-    gl.glEnableClientState(GL_VERTEX_ARRAY);
-    gl.glEnableClientState(GL_COLOR_ARRAY);
-    gl.glVertexPointer(3, GL_FLOAT, sizeof(ColoredVertex),
-                       reinterpret_cast<const void*>(offsetof(ColoredVertex, X)));
-    gl.glColorPointer(3, GL_FLOAT, sizeof(ColoredVertex),
-                      reinterpret_cast<const void*>(offsetof(ColoredVertex, R)));
-    gl.glDrawArrays(GL_LINES, 0, vertexCount);
-    gl.glDisableClientState(GL_COLOR_ARRAY);
-    gl.glDisableClientState(GL_VERTEX_ARRAY);
-    gl.glDisable(GL_LINE_STIPPLE);
-}
-
 LineBuffers::~LineBuffers() {
-    for (auto& [line, entry] : entries_) Free(entry);
+    for (auto& [id, entry] : entries_) Free(entry);
 }
 
 void LineBuffers::Free(Entry& entry) {
@@ -37,19 +20,25 @@ void LineBuffers::Free(Entry& entry) {
     entry.strip = entry.marks = 0;
 }
 
+// Only the positions: a node's colour is not drawn.
 void LineBuffers::LoadStrip(const Line& line, Entry& entry) {
-    if (entry.strip == 0) gl_.glGenBuffers(1, &entry.strip);
     const auto& nodes = line.Nodes();
+    positions_.clear();
+    positions_.reserve(nodes.size() * 3);
+    for (const TLineNode& node : nodes)
+        positions_.insert(positions_.end(), {node.X, node.Y, node.Z});
+    if (entry.strip == 0) gl_.glGenBuffers(1, &entry.strip);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, entry.strip);
-    gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(nodes.size() * sizeof(TLineNode)),
-                     nodes.data(), GL_DYNAMIC_DRAW);
+    gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions_.size() * sizeof(float)),
+                     positions_.data(), GL_DYNAMIC_DRAW);
+    gl_.glBindBuffer(GL_ARRAY_BUFFER, 0);
     entry.nodeCount = static_cast<GLsizei>(nodes.size());
     entry.stripRevision = line.NodesRevision();
     entry.stripLoaded = true;
 }
 
 void LineBuffers::LoadMarks(const Line& line, Entry& entry) {
-    std::vector<ColoredVertex> vertices;
+    std::vector<DottedVertex> vertices;
     vertices.reserve(line.Nodes().size() * 12);
     for (const TLineNode& node : line.Nodes()) {
         AppendAxesFigure(vertices, node.X, node.Y, node.Z, kNodeMarkLength);
@@ -57,37 +46,30 @@ void LineBuffers::LoadMarks(const Line& line, Entry& entry) {
     if (entry.marks == 0) gl_.glGenBuffers(1, &entry.marks);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, entry.marks);
     gl_.glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(vertices.size() * sizeof(ColoredVertex)),
+                     static_cast<GLsizeiptr>(vertices.size() * sizeof(DottedVertex)),
                      vertices.data(), GL_DYNAMIC_DRAW);
+    gl_.glBindBuffer(GL_ARRAY_BUFFER, 0);
     entry.markVertexCount = static_cast<GLsizei>(vertices.size());
     entry.marksRevision = line.NodesRevision();
     entry.marksLoaded = true;
 }
 
-void LineBuffers::Draw(const Line& line) {
-    Entry& entry = entries_[&line];
+void LineBuffers::Draw(const Line& line, const Mat4& mvp) {
+    Entry& entry = entries_[line.Id()];
     entry.frame = frame_;
     if (!line.Visible || line.Nodes().size() < 2) return;
 
     if (!entry.stripLoaded || entry.stripRevision != line.NodesRevision()) {
         LoadStrip(line, entry);
     }
-    gl_.glBindBuffer(GL_ARRAY_BUFFER, entry.strip);
-    gl_.glColor4f(line.LineColor.R, line.LineColor.G, line.LineColor.B, line.LineColor.A);
-    gl_.glEnableClientState(GL_VERTEX_ARRAY);
-    gl_.glVertexPointer(3, GL_FLOAT, sizeof(TLineNode),
-                        reinterpret_cast<const void*>(offsetof(TLineNode, X)));
-    gl_.glDrawArrays(GL_LINE_STRIP, 0, entry.nodeCount);
-    gl_.glDisableClientState(GL_VERTEX_ARRAY);
+    DrawSolidStrip(gl_, shaders_.Solid(), entry.strip, entry.nodeCount, line.LineColor);
 
     if (line.NodesAspect == TLineNodesAspect::lnaAxes) {
         if (!entry.marksLoaded || entry.marksRevision != line.NodesRevision()) {
             LoadMarks(line, entry);
         }
-        gl_.glBindBuffer(GL_ARRAY_BUFFER, entry.marks);
-        DrawDottedFigure(gl_, entry.markVertexCount);
+        DrawDottedSegments(gl_, shaders_.Dotted(), mvp, entry.marks, entry.markVertexCount);
     }
-    gl_.glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void LineBuffers::EndFrame() {

@@ -1,81 +1,117 @@
 #include "viewer/gl/scene_renderer.h"
 
 #include <QOpenGLContext>
-#include <QOpenGLVersionFunctionsFactory>
 #include <vector>
 
 #include "viewer/gl/axes_figure.h"
+#include "viewer/gl/line_drawing.h"
+#include "viewer/gl/matrix.h"
+#include "viewer/gl/surface_format.h"
+#include "viewer/show_groups.h"
 
 namespace virelap::gl {
 
-std::unique_ptr<SceneRenderer> SceneRenderer::Create() {
-    auto* gl =
-        QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_0>(QOpenGLContext::currentContext());
-    if (gl == nullptr || !gl->initializeOpenGLFunctions()) return nullptr;
-    return std::unique_ptr<SceneRenderer>(new SceneRenderer(*gl));
+std::unique_ptr<SceneRenderer> SceneRenderer::Create(QString& failure) {
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    if (context == nullptr) {
+        failure = "no OpenGL context is current";
+        return nullptr;
+    }
+    const std::optional<GlslDialect> dialect = DialectOf(*context);
+    if (!dialect) {
+        failure = Describe(*context) + " obtained; the view needs OpenGL 3.3 core or OpenGL 2.1";
+        return nullptr;
+    }
+    QOpenGLFunctions* gl = context->functions();
+    QString log;
+    auto shaders = LineShaders::Create(*gl, *dialect, log);
+    if (shaders == nullptr) {
+        failure = Describe(*context) + " obtained, but its shaders do not build: " + log;
+        return nullptr;
+    }
+    const bool core = context->format().profile() == QSurfaceFormat::CoreProfile;
+    return std::unique_ptr<SceneRenderer>(
+        new SceneRenderer(*gl, *dialect, std::move(shaders), !core));
 }
 
-SceneRenderer::SceneRenderer(QOpenGLFunctions_2_0& gl) : gl_(gl), lines_(gl) {
-    std::vector<ColoredVertex> figure;
+SceneRenderer::SceneRenderer(QOpenGLFunctions& gl, GlslDialect dialect,
+                             std::unique_ptr<LineShaders> shaders, bool fixedPipeline)
+    : gl_(gl),
+      dialect_(dialect),
+      shaders_(std::move(shaders)),
+      fixedPipeline_(fixedPipeline),
+      lines_(gl, *shaders_) {
+    // The core profile draws nothing without a vertex array object.
+    if (dialect_ == GlslDialect::Glsl330Core) vertexArray_.create();
+    std::vector<DottedVertex> figure;
     AppendAxesFigure(figure, 0.0f, 0.0f, 0.0f, 1.0f);
     gl_.glGenBuffers(1, &axesBuffer_);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, axesBuffer_);
-    gl_.glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(figure.size() * sizeof(ColoredVertex)), figure.data(),
-                     GL_STATIC_DRAW);
+    gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(figure.size() * sizeof(DottedVertex)),
+                     figure.data(), GL_STATIC_DRAW);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, 0);
     axesVertexCount_ = static_cast<GLsizei>(figure.size());
 }
 
 SceneRenderer::~SceneRenderer() {
     gl_.glDeleteBuffers(1, &axesBuffer_);
+    vertexArray_.destroy();
 }
 
-void SceneRenderer::DrawGroupAxes(float length) {
-    gl_.glPushMatrix();
-    gl_.glScalef(length, length, length);
-    gl_.glBindBuffer(GL_ARRAY_BUFFER, axesBuffer_);
-    DrawDottedFigure(gl_, axesVertexCount_);
-    gl_.glBindBuffer(GL_ARRAY_BUFFER, 0);
-    gl_.glPopMatrix();
-}
-
-void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferWidth,
-                         int framebufferHeight, ViewOrientation& orientation) {
-    const Camera& camera = scene.GLCamera1;
+void SceneRenderer::SetFrameState(int framebufferWidth, int framebufferHeight) {
     gl_.glViewport(0, 0, framebufferWidth, framebufferHeight);
+    gl_.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl_.glDepthMask(GL_TRUE);
+    gl_.glDisable(GL_SCISSOR_TEST);
     gl_.glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    gl_.glClearDepth(1.0);
+    gl_.glClearDepthf(1.0f);
     gl_.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     gl_.glEnable(GL_DEPTH_TEST);
     // Lines drawn later win where two lie on each other (the axis lines over
     // the group's axes).
     gl_.glDepthFunc(GL_LEQUAL);
-    gl_.glDisable(GL_LIGHTING);
-    gl_.glDisable(GL_LINE_SMOOTH);
     gl_.glDisable(GL_BLEND);
-    gl_.glDisable(GL_TEXTURE_2D);
+    gl_.glDisable(GL_CULL_FACE);
+    gl_.glDisable(GL_STENCIL_TEST);
+    gl_.glDisable(GL_LINE_SMOOTH);
+    // Still applied to shaded lines where the fixed pipeline exists.
+    if (fixedPipeline_) gl_.glDisable(GL_LINE_STIPPLE);
     gl_.glLineWidth(1.0f);
+}
+
+void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferWidth,
+                         int framebufferHeight, ViewOrientation& orientation) {
+    const Camera& camera = scene.GLCamera1;
+    SetFrameState(framebufferWidth, framebufferHeight);
+    if (vertexArray_.isCreated()) vertexArray_.bind();
 
     const Mat4 projection = ProjectionMatrix(camera, view);
     const Mat4 modelView = ViewMatrix(camera, orientation.Update(camera));
-    gl_.glMatrixMode(GL_PROJECTION);
-    gl_.glLoadMatrixf(projection.data());
-    gl_.glMatrixMode(GL_MODELVIEW);
-    gl_.glLoadMatrixf(modelView.data());
+    const Mat4 mvp = Multiply(projection, modelView);
+    const SolidProgram& solid = shaders_->Solid();
+    gl_.glUseProgram(solid.Id);
+    gl_.glUniformMatrix4fv(solid.Mvp, 1, GL_FALSE, mvp.data());
+    const DottedProgram& dotted = shaders_->Dotted();
+    gl_.glUseProgram(dotted.Id);
+    gl_.glUniform2f(dotted.Viewport, static_cast<float>(framebufferWidth),
+                    static_cast<float>(framebufferHeight));
 
     lines_.BeginFrame();
     if (scene.TRKMesh.ShowAxes && scene.Shown.Shows(ShowGroup::Axes)) {
-        DrawGroupAxes(camera.DepthOfView);
+        DrawDottedSegments(gl_, dotted, Multiply(projection, Scaled(modelView, camera.DepthOfView)),
+                           axesBuffer_, axesVertexCount_);
     }
     for (const auto& line : scene.TRKMesh.Children) {
-        if (IsShown(scene, *line)) lines_.Draw(*line);
+        if (IsShown(scene, *line)) lines_.Draw(*line, mvp);
     }
     for (const Line* line : {&scene.PositiveX, &scene.PositiveY, &scene.PositiveZ}) {
-        if (IsShown(scene, *line)) lines_.Draw(*line);
+        if (IsShown(scene, *line)) lines_.Draw(*line, mvp);
     }
     lines_.EndFrame();
+
+    gl_.glUseProgram(0);
+    if (vertexArray_.isCreated()) vertexArray_.release();
 }
 
 }  // namespace virelap::gl

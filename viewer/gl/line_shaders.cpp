@@ -1,0 +1,186 @@
+#include "viewer/gl/line_shaders.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace virelap::gl {
+
+namespace {
+
+// The stage's first lines: the version and the words that differ between the
+// two dialects, so that each body is written once.
+std::string Prelude(GlslDialect dialect, GLenum stage) {
+    const bool vertex = stage == GL_VERTEX_SHADER;
+    if (dialect == GlslDialect::Glsl120) {
+        return vertex
+                   ? "#version 120\n#define VERTEX_IN attribute\n#define VERTEX_OUT varying\n"
+                   : "#version 120\n#define FRAGMENT_IN varying\n#define FRAG_COLOR gl_FragColor\n";
+    }
+    return vertex ? "#version 330 core\n#define VERTEX_IN in\n#define VERTEX_OUT out\n"
+                  : "#version 330 core\n#define FRAGMENT_IN in\nout vec4 fragColor;\n"
+                    "#define FRAG_COLOR fragColor\n";
+}
+
+constexpr const char* kSolidVertex = R"(
+uniform mat4 uMvp;
+VERTEX_IN vec3 aPosition;
+void main() {
+    gl_Position = uMvp * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kSolidFragment = R"(
+uniform vec4 uColor;
+void main() {
+    FRAG_COLOR = uColor;
+}
+)";
+
+// Each vertex carries its whole segment, so that both ends know where the
+// segment starts on the screen and which way its image runs.
+constexpr const char* kDottedVertex = R"(
+uniform mat4 uMvp;
+uniform vec2 uViewport;
+VERTEX_IN vec3 aStart;
+VERTEX_IN vec3 aEnd;
+VERTEX_IN vec3 aColor;
+VERTEX_IN float aAtEnd;
+VERTEX_OUT vec3 vColor;
+VERTEX_OUT vec2 vStart;      // the segment's start in window pixels
+VERTEX_OUT vec2 vDirection;  // its image's direction, the longer component 1 or -1
+void main() {
+    vec4 s = uMvp * vec4(aStart, 1.0);
+    vec4 e = uMvp * vec4(aEnd, 1.0);
+    gl_Position = aAtEnd > 0.5 ? e : s;
+    vColor = aColor;
+    // A start before the near plane is cut to it, as drawing cuts it.
+    float sNear = s.z + s.w;
+    float eNear = e.z + e.w;
+    if (sNear < 0.0 && eNear > 0.0) s = mix(s, e, sNear / (sNear - eNear));
+    vStart = (s.xy / s.w * 0.5 + 0.5) * uViewport;
+    // The derivative of the projection along the segment, at its start.
+    vec2 direction = (e.xy * s.w - s.xy * e.w) * uViewport;
+    vDirection = direction / max(max(abs(direction.x), abs(direction.y)), 1e-30);
+}
+)";
+
+// The pattern counts pixels along the image's longer axis from the start: a
+// dotted line is drawn as the pieces [4k, 4k + 2) pixels from its start, and a
+// pixel belongs to the piece in which the line leaves the pixel's diamond
+// (|x| + |y| < 1/2 about its centre), as lines are rasterised. The start goes
+// to the 1/256 pixel grid first, so that the rounding of the interpolation
+// cannot move a pixel into the next piece.
+constexpr const char* kDottedFragment = R"(
+FRAGMENT_IN vec3 vColor;
+FRAGMENT_IN vec2 vStart;
+FRAGMENT_IN vec2 vDirection;
+void main() {
+    vec2 start = floor(vStart * 256.0 + 0.5) / 256.0;
+    vec2 centre = gl_FragCoord.xy - start;
+    bool alongX = abs(vDirection.x) >= abs(vDirection.y);
+    float forward = alongX ? sign(vDirection.x) : sign(vDirection.y);
+    float major = (alongX ? centre.x : centre.y) * forward;
+    float minor = alongX ? centre.y : centre.x;
+    float slope = clamp(alongX ? vDirection.y : vDirection.x, -0.999999, 0.999999);
+    // Where the line runs, across the major axis, at the pixel's centre.
+    float offset = slope * major - minor;
+    float exit = major + min((0.5 - offset) / (1.0 + slope), (0.5 + offset) / (1.0 - slope));
+    float piece = ceil(exit) - 1.0;
+    if (mod(piece, 4.0) >= 2.0) discard;
+    FRAG_COLOR = vec4(vColor, 1.0);
+}
+)";
+
+QString ShaderLog(QOpenGLFunctions& gl, GLuint shader) {
+    GLint length = 0;
+    gl.glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<size_t>(std::max(length, 1)), '\0');
+    gl.glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    return QString::fromUtf8(log.data()).trimmed();
+}
+
+QString ProgramLog(QOpenGLFunctions& gl, GLuint program) {
+    GLint length = 0;
+    gl.glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<size_t>(std::max(length, 1)), '\0');
+    gl.glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    return QString::fromUtf8(log.data()).trimmed();
+}
+
+GLuint Compile(QOpenGLFunctions& gl, GlslDialect dialect, GLenum stage, const char* body,
+               QString& failure) {
+    const std::string source = Prelude(dialect, stage) + body;
+    const char* text = source.c_str();
+    const GLuint shader = gl.glCreateShader(stage);
+    gl.glShaderSource(shader, 1, &text, nullptr);
+    gl.glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    gl.glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == GL_TRUE) return shader;
+    failure = ShaderLog(gl, shader);
+    gl.glDeleteShader(shader);
+    return 0;
+}
+
+// The program, or 0 and the log in failure.
+GLuint Link(QOpenGLFunctions& gl, GlslDialect dialect, const char* vertexBody,
+            const char* fragmentBody, const std::vector<std::pair<GLuint, const char*>>& attributes,
+            QString& failure) {
+    const GLuint vertex = Compile(gl, dialect, GL_VERTEX_SHADER, vertexBody, failure);
+    if (vertex == 0) return 0;
+    const GLuint fragment = Compile(gl, dialect, GL_FRAGMENT_SHADER, fragmentBody, failure);
+    if (fragment == 0) {
+        gl.glDeleteShader(vertex);
+        return 0;
+    }
+    const GLuint program = gl.glCreateProgram();
+    gl.glAttachShader(program, vertex);
+    gl.glAttachShader(program, fragment);
+    for (const auto& [location, name] : attributes) {
+        gl.glBindAttribLocation(program, location, name);
+    }
+    gl.glLinkProgram(program);
+    // The program keeps what it needs of them.
+    gl.glDeleteShader(vertex);
+    gl.glDeleteShader(fragment);
+    GLint ok = GL_FALSE;
+    gl.glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok == GL_TRUE) return program;
+    failure = ProgramLog(gl, program);
+    gl.glDeleteProgram(program);
+    return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<LineShaders> LineShaders::Create(QOpenGLFunctions& gl, GlslDialect dialect,
+                                                 QString& failure) {
+    std::unique_ptr<LineShaders> shaders(new LineShaders(gl));
+    SolidProgram& solid = shaders->solid_;
+    solid.Id =
+        Link(gl, dialect, kSolidVertex, kSolidFragment, {{kSolidPosition, "aPosition"}}, failure);
+    if (solid.Id == 0) return nullptr;
+    solid.Mvp = gl.glGetUniformLocation(solid.Id, "uMvp");
+    solid.Color = gl.glGetUniformLocation(solid.Id, "uColor");
+
+    DottedProgram& dotted = shaders->dotted_;
+    dotted.Id = Link(gl, dialect, kDottedVertex, kDottedFragment,
+                     {{kDottedStart, "aStart"},
+                      {kDottedEnd, "aEnd"},
+                      {kDottedColor, "aColor"},
+                      {kDottedAtEnd, "aAtEnd"}},
+                     failure);
+    if (dotted.Id == 0) return nullptr;
+    dotted.Mvp = gl.glGetUniformLocation(dotted.Id, "uMvp");
+    dotted.Viewport = gl.glGetUniformLocation(dotted.Id, "uViewport");
+    return shaders;
+}
+
+LineShaders::~LineShaders() {
+    // Deleting program 0 is allowed and does nothing.
+    gl_.glDeleteProgram(solid_.Id);
+    gl_.glDeleteProgram(dotted_.Id);
+}
+
+}  // namespace virelap::gl

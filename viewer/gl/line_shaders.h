@@ -1,0 +1,54 @@
+// The two GLSL programs the scene is drawn with: solid lines in one colour,
+// and the dotted figures, coloured per vertex, 2 pixels drawn and 2 skipped.
+// One source each, compiled as GLSL 1.20 (OpenGL 2.1) or 3.30 core.
+#pragma once
+
+#include <QOpenGLFunctions>
+#include <QString>
+#include <memory>
+
+namespace virelap::gl {
+
+enum class GlslDialect { Glsl120, Glsl330Core };
+
+// Attribute locations, bound before linking.
+inline constexpr GLuint kSolidPosition = 0;
+inline constexpr GLuint kDottedStart = 0;
+inline constexpr GLuint kDottedEnd = 1;
+inline constexpr GLuint kDottedColor = 2;
+inline constexpr GLuint kDottedAtEnd = 3;
+
+struct SolidProgram {
+    GLuint Id = 0;
+    GLint Mvp = -1;    // mat4
+    GLint Color = -1;  // vec4
+};
+
+struct DottedProgram {
+    GLuint Id = 0;
+    GLint Mvp = -1;       // mat4
+    GLint Viewport = -1;  // vec2: the framebuffer's pixels
+};
+
+class LineShaders {
+  public:
+    // Nothing, and the compiler's or linker's log in failure, when a program
+    // does not build. The context must be current.
+    static std::unique_ptr<LineShaders> Create(QOpenGLFunctions& gl, GlslDialect dialect,
+                                               QString& failure);
+    LineShaders(const LineShaders&) = delete;
+    LineShaders& operator=(const LineShaders&) = delete;
+    ~LineShaders();  // the context must be current
+
+    const SolidProgram& Solid() const { return solid_; }
+    const DottedProgram& Dotted() const { return dotted_; }
+
+  private:
+    explicit LineShaders(QOpenGLFunctions& gl) : gl_(gl) {}
+
+    QOpenGLFunctions& gl_;
+    SolidProgram solid_;
+    DottedProgram dotted_;
+};
+
+}  // namespace virelap::gl
