@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <array>
 
-#include "files/open_command.h"
-#include "viewer/follow.h"
-#include "viewer/navigation.h"
+#include "session/follow_commands.h"
+#include "session/mouse_commands.h"
+#include "session/open_command.h"
 
 namespace virelap {
 
@@ -55,7 +55,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
         GLSceneViewer1->repaint();
     };
     wheel_ = std::make_unique<WheelForwarder>(
-        *this, [this](int32_t delta) { FormMouseWheel(*state_, delta); });
+        *this, [this](int32_t delta) { ZoomCamera(*state_, delta); });
     Create();
 }
 
@@ -165,7 +165,7 @@ void TForm1::RepaintNow() {
 }
 
 void TForm1::Open1Click() {
-    virelap::Open1Click(*state_, *port_);
+    OpenTrack(*state_, *port_);
     ShowProgress();
 }
 
@@ -183,12 +183,12 @@ void TForm1::Exit1Click() {
 }
 
 void TForm1::Button3Click() {
-    virelap::Button3Click(*state_, ItemIndex());
+    ToggleFollow(*state_, ItemIndex());
     followTimer_.Sync();
 }
 
 void TForm1::GLScene1Progress() {
-    virelap::GLScene1Progress(*state_, ItemIndex());
+    StepFollow(*state_, ItemIndex());
 }
 
 }  // namespace virelap

@@ -17,7 +17,7 @@
 #include "app/form_port.h"
 #include "app/glscene_viewer.h"
 #include "app/wheel_forwarder.h"
-#include "model/state.h"
+#include "session/state.h"
 
 namespace virelap {
 

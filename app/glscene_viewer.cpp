@@ -5,7 +5,7 @@
 #include <QOpenGLFunctions>
 #include <QSurfaceFormat>
 
-#include "viewer/navigation.h"
+#include "session/mouse_commands.h"
 
 namespace virelap {
 
@@ -57,12 +57,12 @@ void TGLSceneViewer::paintGL() {
 
 void TGLSceneViewer::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    MouseDown(state_, at.x(), at.y());
+    StartDrag(state_, at.x(), at.y());
 }
 
 void TGLSceneViewer::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    MouseMove(state_, (event->buttons() & Qt::LeftButton) != 0, at.x(), at.y());
+    DragCamera(state_, (event->buttons() & Qt::LeftButton) != 0, at.x(), at.y());
 }
 
 }  // namespace virelap

@@ -5,7 +5,7 @@
 #include <QOpenGLWidget>
 #include <memory>
 
-#include "model/state.h"
+#include "session/state.h"
 #include "viewer/gl/scene_renderer.h"
 #include "viewer/projection.h"
 

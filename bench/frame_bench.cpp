@@ -9,7 +9,7 @@
 
 #include "bench/gl_frame_target.h"
 #include "bench/largest_tracks.h"
-#include "files/open_command.h"
+#include "session/open_command.h"
 #include "support/one_path_port.h"
 #include "viewer/gl/scene_renderer.h"
 #include "viewer/projection.h"
@@ -23,7 +23,7 @@ constexpr ViewportSize kView{GlFrameTarget::kWidth, GlFrameTarget::kHeight};
 std::unique_ptr<State> OpenedTrack(const LargestTrack& track) {
     auto state = MakeState();
     OnePathPort port(track.TrackPath);
-    if (Open1Click(*state, port) != OpenOutcome::Completed) return nullptr;
+    if (OpenTrack(*state, port) != OpenOutcome::Completed) return nullptr;
     return state;
 }
 

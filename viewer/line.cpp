@@ -4,6 +4,13 @@ namespace virelap {
 
 Line::Line(SceneChangeSink* sink) : sink_(sink) {}
 
+void Line::NodesFilled(const Rgba& color) {
+    NodeColor = color;
+    LineColor = color;
+    ++revision_;
+    if (sink_ != nullptr) sink_->Changed();
+}
+
 void Line::ClearNodes() {
     nodes_.clear();
     ++revision_;

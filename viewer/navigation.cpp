@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/wrapping.h"
-
 namespace virelap {
 
 namespace {
@@ -101,24 +99,6 @@ float WheelRatio(int32_t WheelDelta) {
     // Once the product is infinite, further factors change nothing.
     for (int64_t i = 0; i < count && std::isfinite(product); ++i) product *= kBase;
     return e < 0.0f ? 1.0f / product : product;
-}
-
-void MouseDown(State& state, int32_t X, int32_t Y) {
-    state.LastMouseX = X;
-    state.LastMouseY = Y;
-}
-
-void MouseMove(State& state, bool leftButtonHeld, int32_t X, int32_t Y) {
-    if (!leftButtonHeld) return;
-    const float pitch = static_cast<float>(WrapSub(state.LastMouseY, Y));
-    const float turn = static_cast<float>(WrapSub(state.LastMouseX, X));
-    OrbitCamera(state.scene.GLCamera1, pitch, turn);
-    state.LastMouseX = X;
-    state.LastMouseY = Y;
-}
-
-void FormMouseWheel(State& state, int32_t WheelDelta) {
-    MoveCameraDistance(state.scene.GLCamera1, WheelRatio(WheelDelta));
 }
 
 }  // namespace virelap

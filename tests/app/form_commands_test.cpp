@@ -7,7 +7,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "files/open_command.h"
+#include "session/open_command.h"
 #include "tests/app/form_fixture.h"
 #include "tests/support/recording_port.h"
 #include "viewer/navigation.h"
@@ -103,7 +103,7 @@ TEST_F(FormCommandsTest, OpenReportsInTheLogAndDialogsAsTheCommandSays) {
         auto reference = MakeState();
         RecordingPort port;
         port.choices.push_back(path);
-        Open1Click(*reference, port);
+        OpenTrack(*reference, port);
 
         dialogs->choices.push_back(path);
         dialogs->errors.clear();

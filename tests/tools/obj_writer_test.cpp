@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "model/state.h"
+#include "session/state.h"
 
 namespace virelap::dump {
 namespace {
