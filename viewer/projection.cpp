@@ -14,27 +14,8 @@ using WideMat4 = std::array<long double, 16>;  // column-major
 // comes nearer the vertical than 0.025 radians.
 constexpr long double kVerticalSine = 1e-7L;
 
-Vec3 Minus(const Vec3& a, const Vec3& b) {
-    return {a.X - b.X, a.Y - b.Y, a.Z - b.Z};
-}
-Vec3 Scaled(const Vec3& a, long double k) {
-    return {a.X * k, a.Y * k, a.Z * k};
-}
-long double Dot(const Vec3& a, const Vec3& b) {
-    return a.X * b.X + a.Y * b.Y + a.Z * b.Z;
-}
-Vec3 Cross(const Vec3& a, const Vec3& b) {
-    return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
-}
-long double Length(const Vec3& a) {
-    return std::sqrt(Dot(a, a));
-}
-Vec3 Wide(const TCoordinates& c) {
-    return {c.X, c.Y, c.Z};
-}
-
 WideMat4 WideView(const Camera& camera, const ViewBasis& basis) {
-    const Vec3 eye = Wide(camera.Position);
+    const Vec3 eye = ToVec3(camera.Position);
     WideMat4 m{};
     const std::array<const Vec3*, 3> rows = {&basis.Right, &basis.Up, &basis.Back};
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -86,25 +67,25 @@ Mat4 Narrow(const WideMat4& m) {
 
 std::optional<ViewBasis> LookAtBasis(const Camera& camera) {
     if (camera.TargetObject == nullptr) return std::nullopt;
-    const Vec3 sight = Minus(Wide(camera.TargetObject->Position), Wide(camera.Position));
+    const Vec3 sight = ToVec3(camera.TargetObject->Position) - ToVec3(camera.Position);
     const long double distance = Length(sight);
     if (!std::isfinite(distance) || distance == 0.0L) return std::nullopt;
-    const Vec3 forward = Scaled(sight, 1.0L / distance);
+    const Vec3 forward = (1.0L / distance) * sight;
 
-    const Vec3 up = Wide(camera.Up);
+    const Vec3 up = ToVec3(camera.Up);
     const long double upLength = Length(up);
     if (!std::isfinite(upLength) || upLength == 0.0L) return std::nullopt;
-    const Vec3 side = Cross(forward, Scaled(up, 1.0L / upLength));
+    const Vec3 side = Cross(forward, (1.0L / upLength) * up);
     const long double sideLength = Length(side);
 
     ViewBasis basis;
-    basis.Back = Scaled(forward, -1.0L);
+    basis.Back = (-1.0L) * forward;
     if (sideLength < kVerticalSine) {
         // Looking along the up direction: show a map with +Y up.
         basis.Up = {0.0L, 1.0L, 0.0L};
         basis.Right = Cross(basis.Up, basis.Back);
     } else {
-        basis.Right = Scaled(side, 1.0L / sideLength);
+        basis.Right = (1.0L / sideLength) * side;
         basis.Up = Cross(basis.Right, forward);
     }
     return basis;
