@@ -1,19 +1,13 @@
 #include "tools/dump/obj_writer.h"
 
-#include <cstdio>
 #include <string>
 
 #include "model/lap_files.h"
+#include "tools/dump/float_text.h"
 
 namespace virelap::dump {
 
 namespace {
-
-std::string ObjFloat(float value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
-    return buffer;
-}
 
 // The lap line's name is its file's name without the ".LP".
 std::string LapLineName(int k) {
@@ -29,8 +23,8 @@ class ObjFile {
         if (line.Nodes().empty()) return;
         out_ << "o " << name << '\n';
         for (const TLineNode& node : line.Nodes()) {
-            out_ << "v " << ObjFloat(node.X) << ' ' << ObjFloat(node.Y) << ' ' << ObjFloat(node.Z)
-                 << '\n';
+            out_ << "v " << FloatText(node.X) << ' ' << FloatText(node.Y) << ' '
+                 << FloatText(node.Z) << '\n';
         }
         out_ << 'l';
         for (size_t i = 0; i < line.Nodes().size(); ++i) out_ << ' ' << ++vertexCount_;
