@@ -178,6 +178,9 @@ void TForm1::About1Click() {
 }
 
 void TForm1::Exit1Click() {
+    // The ride stops first: no tick may come after the pools are gone.
+    state_->GLCadencer1.Enabled = false;
+    followTimer_.Sync();
     ReleaseLinePools(state_->scene);
     close();
 }

@@ -85,6 +85,16 @@ TEST_F(FormCommandsTest, ExitReleasesThePoolsAndClosesTheWindow) {
     EXPECT_EQ(dialogs->beeps, 0);
 }
 
+// No tick of a ride may come once the lap and trace lines are gone.
+TEST_F(FormCommandsTest, ExitStopsTheRideBeforeReleasingThePools) {
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    ASSERT_TRUE(form->followTimer().Running());
+    form->Exit2->trigger();
+    EXPECT_FALSE(form->state().GLCadencer1.Enabled);
+    EXPECT_FALSE(form->followTimer().Running());
+    for (const Line* line : scene().LapLines) EXPECT_EQ(line, nullptr);
+}
+
 TEST_F(FormCommandsTest, CancelledOpenChangesNothing) {
     const Snapshot before = Take(*this, *form);
     form->Open1->trigger();

@@ -20,6 +20,17 @@ TEST(ObjWriterTest, AnEmptySceneHasNoObjects) {
     EXPECT_EQ(Obj(state->scene), "# Track lines written by virelap-dump\n");
 }
 
+TEST(ObjWriterTest, ReleasedLinesAreLeftOut) {
+    auto state = MakeState();
+    state->scene.CenterLine->AddNode(1.0f, 2.0f, 3.0f);
+    ReleaseLinePools(state->scene);
+    EXPECT_EQ(Obj(state->scene),
+              "# Track lines written by virelap-dump\n"
+              "o CenterLine\n"
+              "v 1 2 3\n"
+              "l 1\n");
+}
+
 TEST(ObjWriterTest, OneNamedPolylinePerLineWithNodesIndexedAcrossTheFile) {
     auto state = MakeState();
     Scene& scene = state->scene;
