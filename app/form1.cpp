@@ -54,8 +54,8 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
         ShowProgress();
         GLSceneViewer1->repaint();
     };
-    wheel_ = std::make_unique<WheelForwarder>(
-        *this, [this](int32_t delta) { ZoomCamera(*state_, delta); });
+    wheel_ =
+        std::make_unique<WheelForwarder>(*this, [this](int32_t delta) { FormMouseWheel(delta); });
     Create();
 }
 
@@ -192,6 +192,10 @@ void TForm1::Button3Click() {
 
 void TForm1::GLScene1Progress() {
     StepFollow(*state_, ItemIndex());
+}
+
+void TForm1::FormMouseWheel(int32_t WheelDelta) {
+    ZoomCamera(*state_, WheelDelta);
 }
 
 }  // namespace virelap

@@ -40,6 +40,7 @@ class TForm1 : public QMainWindow {
     void Exit1Click();
     void Button3Click();
     void GLScene1Progress();
+    void FormMouseWheel(int32_t WheelDelta);
 
     // Controls, named as the form names them
     QWidget* ClientArea;
