@@ -13,8 +13,8 @@
 #include "app/export_view.h"
 #include "app/recent_tracks.h"
 #include "app/text_fit.h"
-#include "viewer/follow.h"
-#include "viewer/navigation.h"
+#include "session/follow_commands.h"
+#include "session/mouse_commands.h"
 
 namespace virelap {
 
@@ -69,8 +69,8 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
         ShowProgress();
         GLSceneViewer1->repaint();
     };
-    wheel_ = std::make_unique<WheelForwarder>(
-        *this, [this](int32_t delta) { FormMouseWheel(*state_, delta); });
+    wheel_ =
+        std::make_unique<WheelForwarder>(*this, [this](int32_t delta) { FormMouseWheel(delta); });
     Create();
 }
 
@@ -230,12 +230,15 @@ void TForm1::About1Click() {
 }
 
 void TForm1::Exit1Click() {
+    // The ride stops first: no tick may come after the pools are gone.
+    state_->GLCadencer1.Enabled = false;
+    followTimer_.Sync();
     ReleaseLinePools(state_->scene);
     close();
 }
 
 void TForm1::Button3Click() {
-    virelap::Button3Click(*state_, ItemIndex());
+    ToggleFollow(*state_, ItemIndex());
     followTimer_.Sync();
     Button3->setChecked(state_->GLCadencer1.Enabled);
 }
@@ -245,7 +248,11 @@ void TForm1::ExportView1Click() {
 }
 
 void TForm1::GLScene1Progress() {
-    virelap::GLScene1Progress(*state_, ItemIndex());
+    StepFollow(*state_, ItemIndex());
+}
+
+void TForm1::FormMouseWheel(int32_t WheelDelta) {
+    ZoomCamera(*state_, WheelDelta);
 }
 
 }  // namespace virelap

@@ -21,7 +21,7 @@
 #include "app/track_session.h"
 #include "app/view_menu.h"
 #include "app/wheel_forwarder.h"
-#include "model/state.h"
+#include "session/state.h"
 
 namespace virelap {
 
@@ -50,6 +50,7 @@ class TForm1 : public QMainWindow {
     void OpenPath(const std::string& path);
     void Reload1Click();
     void ExportView1Click();
+    void FormMouseWheel(int32_t WheelDelta);
 
     // Controls, named as the form names them
     QWidget* ClientArea;

@@ -6,9 +6,10 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 
+#include "session/mouse_commands.h"
+#include "session/view_commands.h"
 #include "viewer/gl/surface_format.h"
 #include "viewer/navigation.h"
-#include "viewer/view_keys.h"
 
 namespace virelap {
 
@@ -88,14 +89,14 @@ const ViewBasis& TGLSceneViewer::Basis() {
 
 void TGLSceneViewer::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    MouseDown(state_, at.x(), at.y());
+    StartDrag(state_, at.x(), at.y());
     input_.Press(*event);
 }
 
 void TGLSceneViewer::mouseMoveEvent(QMouseEvent* event) {
     if (input_.Move(*event, Basis(), Size())) return;
     const QPoint at = event->position().toPoint();
-    MouseMove(state_, (event->buttons() & Qt::LeftButton) != 0, at.x(), at.y());
+    DragCamera(state_, (event->buttons() & Qt::LeftButton) != 0, at.x(), at.y());
 }
 
 void TGLSceneViewer::mouseReleaseEvent(QMouseEvent* event) {

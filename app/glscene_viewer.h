@@ -7,7 +7,7 @@
 
 #include "app/multisample_frame.h"
 #include "app/view_input.h"
-#include "model/state.h"
+#include "session/state.h"
 #include "viewer/gl/scene_renderer.h"
 #include "viewer/projection.h"
 

@@ -121,7 +121,7 @@ OpenOutcome TrackSession::Run(std::optional<std::string> path, Kind kind) {
     {
         std::optional<HeldFrames> held;
         if (reload) held.emplace(state_.scene);
-        outcome = Open1Click(state_, port);
+        outcome = OpenTrack(state_, port);
     }
     running_ = false;
     if (fromDialog && port.Chosen()) {

@@ -14,8 +14,8 @@
 #include "app/recent_tracks.h"
 #include "app/status_line.h"
 #include "app/track_watcher.h"
-#include "files/open_command.h"
-#include "model/state.h"
+#include "session/open_command.h"
+#include "session/state.h"
 
 namespace virelap {
 

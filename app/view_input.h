@@ -7,9 +7,9 @@
 #include <QMouseEvent>
 #include <optional>
 
-#include "model/state.h"
+#include "session/state.h"
+#include "session/view_commands.h"
 #include "viewer/projection.h"
-#include "viewer/view_keys.h"
 
 namespace virelap {
 

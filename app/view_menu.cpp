@@ -3,7 +3,7 @@
 #include <QMenuBar>
 
 #include "app/form1.h"
-#include "viewer/start_view.h"
+#include "session/view_commands.h"
 #include "viewer/view_fit.h"
 
 namespace virelap {

@@ -13,7 +13,7 @@
 #include "app/multisample_frame.h"
 #include "bench/gl_frame_target.h"
 #include "bench/largest_tracks.h"
-#include "files/open_command.h"
+#include "session/open_command.h"
 #include "support/one_path_port.h"
 #include "viewer/gl/matrix.h"
 #include "viewer/gl/scene_renderer.h"
@@ -29,7 +29,7 @@ constexpr ViewportSize kView{GlFrameTarget::kWidth, GlFrameTarget::kHeight};
 std::unique_ptr<State> OpenedTrack(const LargestTrack& track) {
     auto state = MakeState();
     OnePathPort port(track.TrackPath);
-    if (Open1Click(*state, port) != OpenOutcome::Completed) return nullptr;
+    if (OpenTrack(*state, port) != OpenOutcome::Completed) return nullptr;
     return state;
 }
 

@@ -11,7 +11,7 @@
 
 #include "bench/largest_tracks.h"
 #include "bench/placed_points.h"
-#include "files/open_command.h"
+#include "session/open_command.h"
 #include "support/one_path_port.h"
 
 namespace virelap::bench {
@@ -22,11 +22,11 @@ void OpenLargest(benchmark::State& bench, const LargestTrack& track) {
     auto state = MakeState();
     OnePathPort port(track.TrackPath);
     // The first open fills the page cache; a refused track ends the benchmark.
-    if (Open1Click(*state, port) != OpenOutcome::Completed) {
+    if (OpenTrack(*state, port) != OpenOutcome::Completed) {
         bench.SkipWithError(("cannot open " + track.TrackPath).c_str());
         return;
     }
-    for (auto _ : bench) Open1Click(*state, port);
+    for (auto _ : bench) OpenTrack(*state, port);
     bench.counters["points"] = static_cast<double>(PlacedPoints(state->scene));
     bench.counters["dialogs"] = port.dialogs;
 }

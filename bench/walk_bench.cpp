@@ -5,8 +5,8 @@
 
 #include "bench/largest_tracks.h"
 #include "bench/placed_points.h"
-#include "files/open_command.h"
-#include "geometry/geometry.h"
+#include "session/open_command.h"
+#include "session/rebuild.h"
 #include "support/one_path_port.h"
 
 namespace virelap::bench {
@@ -20,7 +20,7 @@ void EmptyTrackLines(Scene& scene) {
 void BuildSeries(benchmark::State& bench, const LargestTrack& track, int32_t records) {
     auto state = MakeState();
     OnePathPort port(track.TrackPath);
-    if (Open1Click(*state, port) != OpenOutcome::Completed) {
+    if (OpenTrack(*state, port) != OpenOutcome::Completed) {
         bench.SkipWithError(("cannot open " + track.TrackPath).c_str());
         return;
     }
@@ -29,7 +29,7 @@ void BuildSeries(benchmark::State& bench, const LargestTrack& track, int32_t rec
     for (TLapFile& file : state->LapFiles) file.RecordCount = records;
     for (auto _ : bench) {
         EmptyTrackLines(state->scene);
-        BuildTrackLines(*state, port);
+        BuildScene(*state, port);
     }
     bench.counters["points"] = static_cast<double>(PlacedPoints(state->scene));
 }

@@ -18,12 +18,12 @@ std::string EntryName(const TDatEntry& entry) {
 }
 }  // namespace
 
-StageResult SeekDatMember(State& state, UserPort& port, InputFile& file, const std::string& wanted,
+StageResult SeekDatMember(Track& track, UserPort& port, InputFile& file, const std::string& wanted,
                           const std::string& archiveName) {
     // The count and all 4000 slots, whatever the count says.
     std::vector<uint8_t> bytes(kDatDirectoryBytes);
     if (auto end = CheckIo(port, file.ReadExact(bytes))) return end;
-    TDatDirectory& directory = state.Tables.DatDirectory;
+    TDatDirectory& directory = track.Tables.DatDirectory;
     DecodeDatDirectory(std::span<const uint8_t, kDatDirectoryBytes>(bytes), directory);
     if (directory.EntryCount > kMaxDatEntries) {
         return Refuse(port, refusals::TooManyDatEntries(archiveName, directory.EntryCount));

@@ -22,10 +22,10 @@ StageResult CheckVersion(UserPort& port, int32_t versionWord) {
 
 // Reads one file whole into image, zero beyond its end so that nothing of an
 // earlier track survives in the slot.
-StageResult ReadImage(State& state, UserPort& port, size_t i, std::vector<uint8_t>& image) {
+StageResult ReadImage(Track& track, UserPort& port, size_t i, std::vector<uint8_t>& image) {
     InputFile file;
-    std::string& found = state.LapFileFoundNames[i];
-    if (auto end = CheckIo(port, OpenLapFile(file, state.TrackFolder, LapFileNames[i], found))) {
+    std::string& found = track.LapFileFoundNames[i];
+    if (auto end = CheckIo(port, OpenLapFile(file, track.TrackFolder, LapFileNames[i], found))) {
         return end;
     }
     int64_t size = 0;
@@ -37,11 +37,11 @@ StageResult ReadImage(State& state, UserPort& port, size_t i, std::vector<uint8_
 }
 }  // namespace
 
-StageResult ReadLapFiles(State& state, UserPort& port) {
+StageResult ReadLapFiles(Track& track, UserPort& port) {
     std::vector<uint8_t> image(kLapFileMaxBytes);
     for (size_t i = 0; i < kLapFileCount; ++i) {
-        if (auto end = ReadImage(state, port, i, image)) return end;
-        TLapFile& slot = state.LapFiles[i];
+        if (auto end = ReadImage(track, port, i, image)) return end;
+        TLapFile& slot = track.LapFiles[i];
         DecodeLapFile(std::span<const uint8_t, kLapFileMaxBytes>(image), slot);
         if (auto end = CheckVersion(port, slot.Version)) return end;
         if (i == kLapFileCount - 1) port.RepaintNow();

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "files/build_limits.h"
 #include "model/lap_files.h"
+#include "model/line_points.h"
 #include "model/track_tables.h"
 
 namespace virelap::refusals {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "files/io_status.h"
-#include "files/open_command.h"
+#include "files/open_outcome.h"
 #include "files/user_port.h"
 
 namespace virelap {

@@ -16,11 +16,11 @@ struct Extent {
 };
 
 // The lateral extent of the surfaces and of the lap paths, with 0 always in it.
-Extent MeasureExtent(const State& state) {
+Extent MeasureExtent(const Track& track) {
     Extent e;
-    const int32_t segments = std::clamp(state.Tables.TrkHeader.SegmentCount, 0, kMaxSegments);
+    const int32_t segments = std::clamp(track.Tables.TrkHeader.SegmentCount, 0, kMaxSegments);
     for (int32_t s = 0; s < segments; ++s) {
-        const TSegmentRecord& segment = state.Tables.Segments[static_cast<size_t>(s)];
+        const TSegmentRecord& segment = track.Tables.Segments[static_cast<size_t>(s)];
         const int32_t surfaces = std::clamp(segment.Header.SurfaceCount, 0, kMaxSurfacesPerSegment);
         for (int32_t k = 0; k < surfaces; ++k) {
             const TSurfaceRecord& surface = segment.Surfaces[static_cast<size_t>(k)];
@@ -34,8 +34,8 @@ Extent MeasureExtent(const State& state) {
     }
     // The first lap file's count serves for all six, as the build pairs step k
     // with record k of every file.
-    const int32_t records = std::clamp(state.LapFiles[0].RecordCount, 0, kMaxLapRecords);
-    for (const TLapFile& file : state.LapFiles) {
+    const int32_t records = std::clamp(track.LapFiles[0].RecordCount, 0, kMaxLapRecords);
+    for (const TLapFile& file : track.LapFiles) {
         for (int32_t n = 0; n < records; ++n) {
             const int32_t r = SceneToTrack(file.Records[static_cast<size_t>(n)].DLat);
             if (r < e.Min) e.Min = WrapSub(r, 1);
@@ -59,15 +59,12 @@ void MoveTrace(const TSegmentHeader& header, TTraceRecord& trace, int32_t d) {
 
 }  // namespace
 
-void AddBoundaryTraces(State& state, UserPort& port) {
-    port.AddLogLine("Cleaning TRK");
-    const Extent extent = MeasureExtent(state);
-    TTrkHeader& header = state.Tables.TrkHeader;
-    auto& segments = state.Tables.Segments;
+BoundaryTraces AddBoundaryTraces(Track& track) {
+    BoundaryTraces added;
+    const Extent extent = MeasureExtent(track);
+    TTrkHeader& header = track.Tables.TrkHeader;
+    auto& segments = track.Tables.Segments;
     const int32_t segmentCount = std::clamp(header.SegmentCount, 0, kMaxSegments);
-    // The view tells the added traces from the file's own.
-    auto& added = state.scene.BoundaryTraceLines;
-    added.reset();
     // The tables hold one more trace only while there is a free slot.
     auto roomForOneMore = [&header] {
         return header.TraceCount >= 1 && header.TraceCount < kMaxTraces;
@@ -75,7 +72,7 @@ void AddBoundaryTraces(State& state, UserPort& port) {
 
     if (roomForOneMore() &&
         extent.Max > header.TraceDLat[static_cast<size_t>(header.TraceCount - 1)]) {
-        port.AddLogLine("Adding a Max-side Trace.");
+        added.MaxSide = true;
         const auto n = static_cast<size_t>(header.TraceCount);
         header.TraceDLat[n] = WrapAdd(extent.Max, kBoundaryMargin);
         const int32_t d = WrapSub(header.TraceDLat[n], header.TraceDLat[n - 1]);
@@ -85,11 +82,10 @@ void AddBoundaryTraces(State& state, UserPort& port) {
             MoveTrace(segment.Header, segment.Traces[n], d);
         }
         header.TraceCount += 1;
-        added.set(n);
     }
 
     if (roomForOneMore() && extent.Min < header.TraceDLat[0]) {
-        port.AddLogLine("Adding a Min-side Trace.");
+        added.MinSide = true;
         const auto n = static_cast<size_t>(header.TraceCount);
         std::copy_backward(header.TraceDLat.begin(), header.TraceDLat.begin() + n,
                            header.TraceDLat.begin() + n + 1);
@@ -102,9 +98,8 @@ void AddBoundaryTraces(State& state, UserPort& port) {
             MoveTrace(segment.Header, segment.Traces[0], d);
         }
         header.TraceCount += 1;
-        added <<= 1;
-        added.set(0);
     }
+    return added;
 }
 
 }  // namespace virelap

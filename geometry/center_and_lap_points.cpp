@@ -5,7 +5,6 @@
 #include "geometry/point_extent.h"
 #include "geometry/step_points.h"
 #include "geometry/units.h"
-#include "viewer/palette.h"
 
 namespace virelap {
 
@@ -13,19 +12,20 @@ namespace {
 constexpr long double kScale = TrackUnitsPerSceneUnit;
 }  // namespace
 
-bool PlaceStepPoints(State& state, int32_t StepIndex, int32_t StepRow, int32_t ArcCenterX,
-                     int32_t ArcCenterY, int32_t CenterRadius, int32_t Mode) {
-    const int32_t records = std::min(state.LapFiles[0].RecordCount, kMaxLapRecords);
+bool PlaceStepPoints(Track& track, const TrackLineTargets& lines, int32_t StepIndex,
+                     int32_t StepRow, int32_t ArcCenterX, int32_t ArcCenterY, int32_t CenterRadius,
+                     int32_t Mode) {
+    const int32_t records = std::min(track.LapFiles[0].RecordCount, kMaxLapRecords);
     if (StepIndex < 0 || StepIndex >= records) return false;
     if (StepRow < 0 || StepRow >= kMaxLinePoints) return false;
     const auto step = static_cast<size_t>(StepIndex);
     const bool turn = Mode == kTurnMode;
 
-    const TLinePoint& P = state.Points.TracePoints[0][static_cast<size_t>(StepRow)];
+    const TLinePoint& P = track.Points.TracePoints[0][static_cast<size_t>(StepRow)];
     const SinCos a = SinCosOf(P.Heading);
-    const long double firstDLat = state.Tables.TrkHeader.TraceDLat[0];
+    const long double firstDLat = track.Tables.TrkHeader.TraceDLat[0];
 
-    TLinePoint& M = state.Points.CenterPoints()[step];
+    TLinePoint& M = track.Points.CenterPoints()[step];
     if (turn) {
         M.X = static_cast<float>((CenterRadius * a.Cos + ArcCenterX) / kScale);
         M.Y = static_cast<float>((CenterRadius * a.Sin + ArcCenterY) / kScale);
@@ -36,16 +36,16 @@ bool PlaceStepPoints(State& state, int32_t StepIndex, int32_t StepRow, int32_t A
     M.Dist = P.Dist;
     M.DLat = 0.0f;
     M.Heading = P.Heading;
-    M.Z = static_cast<float>(HeightAtDLat(state, StepRow, 0));
-    M.Color = CenterColor;
-    AppendNode(*state.scene.CenterLine, CenterColor, M);
+    M.Z = static_cast<float>(HeightAtDLat(track, StepRow, 0));
+    M.Color = lines.Center.Color;
+    AppendNode(lines.Center, M);
 
     const long double centreRadius = CenterRadius / kScale;
     const long double centreX = ArcCenterX / kScale;
     const long double centreY = ArcCenterY / kScale;
     for (int k = 0; k < kLapFileCount; ++k) {
-        TLinePoint& L = state.Points.LapPoints(k)[step];
-        const float e = state.LapFiles[static_cast<size_t>(k)].Records[step].DLat;
+        TLinePoint& L = track.Points.LapPoints(k)[step];
+        const float e = track.LapFiles[static_cast<size_t>(k)].Records[step].DLat;
         L.Dist = P.Dist;
         L.DLat = e;
         if (turn) {
@@ -56,18 +56,19 @@ bool PlaceStepPoints(State& state, int32_t StepIndex, int32_t StepRow, int32_t A
             L.X = static_cast<float>(M.X - a.Sin * e);
             L.Y = static_cast<float>(M.Y + a.Cos * e);
         }
-        L.Z = static_cast<float>(HeightAtDLat(state, StepRow, SceneToTrack(e)));
-        const Rgba& color = state.scene.LapColors[static_cast<size_t>(k)];
-        L.Color = color;
-        AppendNode(*state.scene.LapLines[static_cast<size_t>(k)], color, L);
+        L.Z = static_cast<float>(HeightAtDLat(track, StepRow, SceneToTrack(e)));
+        const NodeTarget& line = lines.Laps[static_cast<size_t>(k)];
+        L.Color = line.Color;
+        AppendNode(line, L);
     }
-    NoteLinePoint(state, StepIndex);
+    NoteLinePoint(track, StepIndex);
     return true;
 }
 
-void PlaceCenterAndLapPoints(State& state, int32_t StepIndex, int32_t StepRow, int32_t ArcCenterX,
-                             int32_t ArcCenterY, int32_t CenterRadius, int32_t Mode) {
-    PlaceStepPoints(state, StepIndex, StepRow, ArcCenterX, ArcCenterY, CenterRadius, Mode);
+void PlaceCenterAndLapPoints(Track& track, const TrackLineTargets& lines, int32_t StepIndex,
+                             int32_t StepRow, int32_t ArcCenterX, int32_t ArcCenterY,
+                             int32_t CenterRadius, int32_t Mode) {
+    PlaceStepPoints(track, lines, StepIndex, StepRow, ArcCenterX, ArcCenterY, CenterRadius, Mode);
 }
 
 }  // namespace virelap

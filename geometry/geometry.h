@@ -4,32 +4,48 @@
 
 #include <cstdint>
 
-#include "files/user_port.h"
-#include "model/state.h"
+#include "model/node_lists.h"
+#include "model/track.h"
 
 namespace virelap {
 
 enum PlacementMode : int32_t { kStraightMode = 0, kTurnMode = 1 };
 
+// Which boundary traces AddBoundaryTraces added.
+struct BoundaryTraces {
+    bool MaxSide = false;
+    bool MinSide = false;
+};
 // Adds a max-side and a min-side trace where surfaces or lap paths reach
-// beyond the outermost traces. Logs "Cleaning TRK" and what it adds.
-void AddBoundaryTraces(State& state, UserPort& port);
+// beyond the outermost traces.
+BoundaryTraces AddBoundaryTraces(Track& track);
 
-void SampleStraightSegment(State& state, const TSegmentRecord& segment, int32_t StepLength,
-                           int32_t& NodeIndex, int32_t StepIndex);
-void SampleTurnSegment(State& state, const TSegmentRecord& segment, int32_t StepLength,
-                       int32_t& NodeIndex, int32_t StepIndex);
+void SampleStraightSegment(Track& track, const TrackLineTargets& lines,
+                           const TSegmentRecord& segment, int32_t StepLength, int32_t& NodeIndex,
+                           int32_t StepIndex);
+void SampleTurnSegment(Track& track, const TrackLineTargets& lines, const TSegmentRecord& segment,
+                       int32_t StepLength, int32_t& NodeIndex, int32_t StepIndex);
 
 // Height in scene units at a lateral position (track units), interpolated
 // between the traces of row StepRow.
-long double HeightAtDLat(const State& state, int32_t StepRow, int32_t DLat);
+long double HeightAtDLat(const Track& track, int32_t StepRow, int32_t DLat);
 
-void PlaceCenterAndLapPoints(State& state, int32_t StepIndex, int32_t StepRow, int32_t ArcCenterX,
-                             int32_t ArcCenterY, int32_t CenterRadius, int32_t Mode);
+void PlaceCenterAndLapPoints(Track& track, const TrackLineTargets& lines, int32_t StepIndex,
+                             int32_t StepRow, int32_t ArcCenterX, int32_t ArcCenterY,
+                             int32_t CenterRadius, int32_t Mode);
 
-// Walks the loaded track and fills every line, places target and camera,
-// renders and logs the record counts.
-void BuildTrackLines(State& state, UserPort& port);
+// What a build did, for the progress bar, follow mode and the log.
+struct TrackBuild {
+    int32_t RecordCount = 0;  // of the first lap file
+    int32_t Steps = 0;        // walked
+    int32_t Placed = 0;       // steps that placed their centre and lap points
+    // For the progress bar: the steps walked when the walk left its last
+    // segment, 0 on a track without segments.
+    int32_t Progress = 0;
+};
+// Walks the loaded track, fills the point tables and appends every line's
+// nodes, closing the centre and lap lines on their first points.
+TrackBuild BuildTrackLines(Track& track, const TrackLineTargets& lines);
 
 // What a walk at StepLength would take, counted without building anything.
 // Counting stops as soon as either figure passes its limit, so a track whose

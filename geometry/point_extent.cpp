@@ -2,22 +2,22 @@
 
 namespace virelap {
 
-TraceExtent BeginPointTables(State& state) {
-    for (PointLine& line : state.Points.LinePoints) {
-        std::fill_n(line.begin(), state.LinePointsUsed, TLinePoint{});
+TraceExtent BeginPointTables(Track& track) {
+    for (PointLine& line : track.Points.LinePoints) {
+        std::fill_n(line.begin(), track.LinePointsUsed, TLinePoint{});
     }
-    const TraceExtent before{state.TraceRowsUsed, state.TracesUsed};
-    state.LinePointsUsed = 0;
-    state.TraceRowsUsed = 0;
-    state.TracesUsed = 0;
+    const TraceExtent before{track.TraceRowsUsed, track.TracesUsed};
+    track.LinePointsUsed = 0;
+    track.TraceRowsUsed = 0;
+    track.TracesUsed = 0;
     return before;
 }
 
-void ClearStaleTraceRows(State& state, const TraceExtent& before) {
+void ClearStaleTraceRows(Track& track, const TraceExtent& before) {
     for (int32_t j = 0; j < before.Traces; ++j) {
-        const int32_t from = j < state.TracesUsed ? state.TraceRowsUsed : 0;
+        const int32_t from = j < track.TracesUsed ? track.TraceRowsUsed : 0;
         if (from >= before.Rows) continue;
-        PointLine& trace = state.Points.TracePoints[static_cast<size_t>(j)];
+        PointLine& trace = track.Points.TracePoints[static_cast<size_t>(j)];
         std::fill(trace.begin() + from, trace.begin() + before.Rows, TLinePoint{});
     }
 }

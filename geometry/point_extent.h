@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/state.h"
+#include "model/track.h"
 
 namespace virelap {
 
-inline void NoteTraceRow(State& state, int32_t row, int32_t traces) {
-    state.TraceRowsUsed = std::max(state.TraceRowsUsed, row + 1);
-    state.TracesUsed = std::max(state.TracesUsed, traces);
+inline void NoteTraceRow(Track& track, int32_t row, int32_t traces) {
+    track.TraceRowsUsed = std::max(track.TraceRowsUsed, row + 1);
+    track.TracesUsed = std::max(track.TracesUsed, traces);
 }
 
-inline void NoteLinePoint(State& state, int32_t index) {
-    state.LinePointsUsed = std::max(state.LinePointsUsed, index + 1);
+inline void NoteLinePoint(Track& track, int32_t index) {
+    track.LinePointsUsed = std::max(track.LinePointsUsed, index + 1);
 }
 
 // How far the trace tables were written before a build.
@@ -27,11 +27,11 @@ struct TraceExtent {
 // Before a build: zeroes the centre and lap points written so far (a build may
 // leave out some of their rows), and starts counting afresh. The trace rows
 // stay: a build rewrites most of them, and ClearStaleTraceRows zeroes the rest.
-TraceExtent BeginPointTables(State& state);
+TraceExtent BeginPointTables(Track& track);
 
 // After a build, which wrote rows 0 to TraceRowsUsed - 1 of traces 0 to
 // TracesUsed - 1 and no other trace row: zeroes what `before` covered beyond
 // that, so the tables hold this build's points and zero elsewhere.
-void ClearStaleTraceRows(State& state, const TraceExtent& before);
+void ClearStaleTraceRows(Track& track, const TraceExtent& before);
 
 }  // namespace virelap

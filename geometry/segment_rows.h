@@ -10,7 +10,6 @@
 #include "model/line_points.h"
 #include "model/track_tables.h"
 #include "model/wrapping.h"
-#include "viewer/palette.h"
 
 namespace virelap {
 
@@ -59,7 +58,6 @@ inline TLinePoint RowBase(const TTraceRecord& r, int32_t traceDLat, const RowFra
     row.Heading = frame.Heading;
     row.Dist = frame.Dist;
     row.DLat = static_cast<float>(traceDLat);
-    row.Color = TraceColor;
     return row;
 }
 

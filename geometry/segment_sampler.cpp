@@ -7,19 +7,18 @@
 #include "geometry/line_nodes.h"
 #include "geometry/point_extent.h"
 #include "geometry/step_points.h"
-#include "viewer/palette.h"
 
 namespace virelap {
 
 namespace {
 
-int32_t TraceCountOf(const State& state) {
-    return std::clamp(state.Tables.TrkHeader.TraceCount, 0, kMaxTraces);
+int32_t TraceCountOf(const Track& track) {
+    return std::clamp(track.Tables.TrkHeader.TraceCount, 0, kMaxTraces);
 }
 
-void PlanRowSet(const State& state, const TSegmentRecord& segment, SegmentShape shape,
+void PlanRowSet(const Track& track, const TSegmentRecord& segment, SegmentShape shape,
                 RowPlace place, int32_t D, int32_t NodeIndex, SamplePlan& plan) {
-    if (NodeIndex < 0 || NodeIndex >= kMaxLinePoints || TraceCountOf(state) == 0) return;
+    if (NodeIndex < 0 || NodeIndex >= kMaxLinePoints || TraceCountOf(track) == 0) return;
     const RowFrame frame = shape == SegmentShape::Turn ? TurnRowFrame(segment.Header, place, D)
                                                        : StraightRowFrame(segment.Header, place, D);
     plan.RowSets.push_back({&segment, shape, frame, NodeIndex});
@@ -31,41 +30,42 @@ void PlanRowSet(const State& state, const TSegmentRecord& segment, SegmentShape 
 constexpr size_t kBlockRowSets = 128;
 
 // One trace's rows of the row sets, in row order.
-void WriteTrace(State& state, std::span<const SamplePlan::RowSet> sets, int32_t trace) {
+void WriteTrace(Track& track, const NodeTarget& line, std::span<const SamplePlan::RowSet> sets,
+                int32_t trace) {
     const auto slot = static_cast<size_t>(trace);
-    const int32_t dlat = state.Tables.TrkHeader.TraceDLat[slot];
-    PointLine& table = state.Points.TracePoints[slot];
-    Line& line = *state.scene.TraceLines[slot];
+    const int32_t dlat = track.Tables.TrkHeader.TraceDLat[slot];
+    PointLine& table = track.Points.TracePoints[slot];
     for (const SamplePlan::RowSet& set : sets) {
         TLinePoint& row = table[static_cast<size_t>(set.Row)];
         row = set.Shape == SegmentShape::Turn
                   ? TurnTraceRow(*set.Segment, trace, dlat, set.Frame)
                   : StraightTraceRow(*set.Segment, trace, dlat, set.Frame);
-        AppendNode(line, TraceColor, row);
+        row.Color = line.Color;
+        AppendNode(line, row);
     }
 }
 
-bool PlacePlanned(State& state, const SamplePlan::StepPoints& s) {
-    return PlaceStepPoints(state, s.StepIndex, s.StepRow, s.ArcCenterX, s.ArcCenterY,
+bool PlacePlanned(Track& track, const TrackLineTargets& lines, const SamplePlan::StepPoints& s) {
+    return PlaceStepPoints(track, lines, s.StepIndex, s.StepRow, s.ArcCenterX, s.ArcCenterY,
                            s.CenterRadius, s.Mode);
 }
 
 }  // namespace
 
-void PlanSegmentStep(const State& state, const TSegmentRecord& segment, SegmentShape shape,
+void PlanSegmentStep(const Track& track, const TSegmentRecord& segment, SegmentShape shape,
                      int32_t StepLength, int32_t& NodeIndex, int32_t StepIndex, SamplePlan& plan) {
     const int32_t P = StepPoint(StepIndex, StepLength);
     const RowTests tests = TestRows(segment.Header, StepLength, P);
     if (tests.Start) {
-        PlanRowSet(state, segment, shape, RowPlace::Start, 0, NodeIndex, plan);
+        PlanRowSet(track, segment, shape, RowPlace::Start, 0, NodeIndex, plan);
         NodeIndex = WrapAdd(NodeIndex, 1);
     }
     if (tests.Step) {
-        PlanRowSet(state, segment, shape, RowPlace::Step, WrapSub(P, segment.Header.Start),
+        PlanRowSet(track, segment, shape, RowPlace::Step, WrapSub(P, segment.Header.Start),
                    NodeIndex, plan);
         if (shape == SegmentShape::Turn) {
             const int32_t radius =
-                WrapAdd(segment.Traces[0].X, state.Tables.TrkHeader.TraceDLat[0]);
+                WrapAdd(segment.Traces[0].X, track.Tables.TrkHeader.TraceDLat[0]);
             plan.Steps.push_back({StepIndex, NodeIndex, segment.Header.CenterX,
                                   segment.Header.CenterY, radius, kTurnMode});
         } else {
@@ -74,47 +74,50 @@ void PlanSegmentStep(const State& state, const TSegmentRecord& segment, SegmentS
         NodeIndex = WrapAdd(NodeIndex, 1);
     }
     if (tests.End) {
-        PlanRowSet(state, segment, shape, RowPlace::End, 0, NodeIndex, plan);
+        PlanRowSet(track, segment, shape, RowPlace::End, 0, NodeIndex, plan);
         NodeIndex = WrapAdd(NodeIndex, 1);
     }
 }
 
-int32_t WritePlan(State& state, const SamplePlan& plan) {
-    const int32_t traces = TraceCountOf(state);
+int32_t WritePlan(Track& track, const TrackLineTargets& lines, const SamplePlan& plan) {
+    const int32_t traces = TraceCountOf(track);
     const std::span<const SamplePlan::RowSet> sets = plan.RowSets;
     const std::vector<SamplePlan::StepPoints>& steps = plan.Steps;
     int32_t placed = 0;
     size_t next = 0;  // the next step to place
     for (size_t begin = 0; begin < sets.size(); begin += kBlockRowSets) {
         const size_t count = std::min(kBlockRowSets, sets.size() - begin);
-        for (int32_t i = 0; i < traces; ++i) WriteTrace(state, sets.subspan(begin, count), i);
+        for (int32_t i = 0; i < traces; ++i) {
+            WriteTrace(track, lines.Traces[static_cast<size_t>(i)], sets.subspan(begin, count), i);
+        }
         // Rows grow through the plan: the block's last row is its largest.
         const int32_t lastRow = sets[begin + count - 1].Row;
-        NoteTraceRow(state, lastRow, traces);
+        NoteTraceRow(track, lastRow, traces);
         const bool lastBlock = begin + count == sets.size();
         while (next < steps.size() && (lastBlock || steps[next].StepRow <= lastRow)) {
-            if (PlacePlanned(state, steps[next++])) ++placed;
+            if (PlacePlanned(track, lines, steps[next++])) ++placed;
         }
     }
     // Steps without rows of their own: no traces, or rows beyond the tables.
     for (; next < steps.size(); ++next) {
-        if (PlacePlanned(state, steps[next])) ++placed;
+        if (PlacePlanned(track, lines, steps[next])) ++placed;
     }
     return placed;
 }
 
-void SampleStraightSegment(State& state, const TSegmentRecord& segment, int32_t StepLength,
-                           int32_t& NodeIndex, int32_t StepIndex) {
+void SampleStraightSegment(Track& track, const TrackLineTargets& lines,
+                           const TSegmentRecord& segment, int32_t StepLength, int32_t& NodeIndex,
+                           int32_t StepIndex) {
     SamplePlan plan;
-    PlanSegmentStep(state, segment, SegmentShape::Straight, StepLength, NodeIndex, StepIndex, plan);
-    WritePlan(state, plan);
+    PlanSegmentStep(track, segment, SegmentShape::Straight, StepLength, NodeIndex, StepIndex, plan);
+    WritePlan(track, lines, plan);
 }
 
-void SampleTurnSegment(State& state, const TSegmentRecord& segment, int32_t StepLength,
-                       int32_t& NodeIndex, int32_t StepIndex) {
+void SampleTurnSegment(Track& track, const TrackLineTargets& lines, const TSegmentRecord& segment,
+                       int32_t StepLength, int32_t& NodeIndex, int32_t StepIndex) {
     SamplePlan plan;
-    PlanSegmentStep(state, segment, SegmentShape::Turn, StepLength, NodeIndex, StepIndex, plan);
-    WritePlan(state, plan);
+    PlanSegmentStep(track, segment, SegmentShape::Turn, StepLength, NodeIndex, StepIndex, plan);
+    WritePlan(track, lines, plan);
 }
 
 }  // namespace virelap

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "geometry/segment_rows.h"
-#include "model/state.h"
+#include "model/node_lists.h"
+#include "model/track.h"
 
 namespace virelap {
 
@@ -42,12 +43,12 @@ struct SamplePlan {
 // What SampleStraightSegment / SampleTurnSegment do at one step, added to the
 // plan; NodeIndex advances past the rows as it does there. Rows beyond the
 // tables are left out; the open command refuses walks that would need one.
-void PlanSegmentStep(const State& state, const TSegmentRecord& segment, SegmentShape shape,
+void PlanSegmentStep(const Track& track, const TSegmentRecord& segment, SegmentShape shape,
                      int32_t StepLength, int32_t& NodeIndex, int32_t StepIndex, SamplePlan& plan);
 
 // Writes every row set of the plan into the trace tables and lines, then
 // places the planned steps' centre and lap points. Returns how many steps
 // placed theirs.
-int32_t WritePlan(State& state, const SamplePlan& plan);
+int32_t WritePlan(Track& track, const TrackLineTargets& lines, const SamplePlan& plan);
 
 }  // namespace virelap

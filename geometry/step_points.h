@@ -4,14 +4,16 @@
 
 #include <cstdint>
 
-#include "model/state.h"
+#include "model/node_lists.h"
+#include "model/track.h"
 
 namespace virelap {
 
 // PlaceCenterAndLapPoints; true when it placed the step's points. A step
 // numbered at or beyond the first lap file's records has no lap records and
 // places nothing.
-bool PlaceStepPoints(State& state, int32_t StepIndex, int32_t StepRow, int32_t ArcCenterX,
-                     int32_t ArcCenterY, int32_t CenterRadius, int32_t Mode);
+bool PlaceStepPoints(Track& track, const TrackLineTargets& lines, int32_t StepIndex,
+                     int32_t StepRow, int32_t ArcCenterX, int32_t ArcCenterY, int32_t CenterRadius,
+                     int32_t Mode);
 
 }  // namespace virelap

@@ -14,6 +14,8 @@ constexpr int kLapHeadBytes = 8;
 constexpr int kLapRecordBytes = 20;
 constexpr int kLapFileMaxBytes = kLapHeadBytes + kMaxLapRecords * kLapRecordBytes;  // 200008
 constexpr uint32_t kGplLapVersion = 65538;
+// Lap positions the line build takes: scene units either side of the centre line.
+inline constexpr float kMaxLapDLat = 100000.0f;
 
 inline constexpr std::array<std::string_view, kLapFileCount> LapFileNames = {
     "MinRace.LP", "Pass1.LP", "Race.LP", "Pass2.LP", "MaxRace.LP", "Pit.LP"};

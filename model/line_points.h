@@ -6,12 +6,15 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "viewer/color.h"
+#include "model/color.h"
 
 namespace virelap {
 
 constexpr int kMaxLinePoints = 10000;
-constexpr int kFollowLineCount = 7;  // line 0 = centre line, 1..6 = lap lines 0..5
+constexpr int kFollowLineCount = 7;
+// The longest walk the line build takes, in steps and in rows of each trace.
+inline constexpr int32_t kMaxWalkSteps = 10000;
+inline constexpr int32_t kMaxWalkRows = 10000;  // line 0 = centre line, 1..6 = lap lines 0..5
 
 struct TLinePoint {
     float X = 0.0f;

@@ -5,20 +5,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "viewer/color.h"
+#include "model/color.h"
+#include "model/node_lists.h"
 #include "viewer/scene_changes.h"
 
 namespace virelap {
 
 enum class TLineNodesAspect { lnaInvisible, lnaAxes };
 enum class TVisibilityCulling { vcInherited, vcNone };
-
-struct TLineNode {
-    float X = 0.0f;
-    float Y = 0.0f;
-    float Z = 0.0f;
-    Rgba Color{};  // a copy of the line's NodeColor when the node was added; not drawn
-};
 
 class Line {
   public:
@@ -33,14 +27,18 @@ class Line {
     TVisibilityCulling VisibilityCulling = TVisibilityCulling::vcInherited;
 
     const std::vector<TLineNode>& Nodes() const { return nodes_; }
-    // Inline: a build appends a quarter of a million nodes.
+    // One node in the line's NodeColor.
     void AddNode(float x, float y, float z) {
-        if (nodes_.capacity() == 0) nodes_.reserve(kNodeReserve);
+        if (nodes_.capacity() == 0) nodes_.reserve(kMaxLineNodes);
         nodes_.push_back({x, y, z, NodeColor});
         ++revision_;
         if (sink_ != nullptr) sink_->Changed();
     }
     void ClearNodes();
+    // The line build appends to the nodes directly and then calls NodesFilled
+    // once: the line takes the build's colour and reports the change.
+    NodeList& NodesToFill() { return nodes_; }
+    void NodesFilled(const Rgba& color);
 
     // Grows with every change of the nodes, so a drawing can upload a line
     // only when it changed.
@@ -50,11 +48,7 @@ class Line {
     uint64_t Id() const { return id_; }
 
   private:
-    // Room for the longest line a track can give (one node per step plus the
-    // closing node), so that a build never reallocates.
-    static constexpr size_t kNodeReserve = 10001;
-
-    std::vector<TLineNode> nodes_;
+    NodeList nodes_;
     uint64_t revision_ = 0;
     uint64_t id_;
     SceneChangeSink* sink_;

@@ -4,37 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/wrapping.h"
+#include "viewer/vec3.h"
 
 namespace virelap {
 
 namespace {
-
-struct Vec3 {
-    long double x, y, z;
-};
-
-Vec3 operator+(Vec3 a, Vec3 b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-Vec3 operator-(Vec3 a, Vec3 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-Vec3 operator*(long double s, Vec3 a) {
-    return {s * a.x, s * a.y, s * a.z};
-}
-long double Dot(Vec3 a, Vec3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-Vec3 Cross(Vec3 a, Vec3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-long double Length(Vec3 a) {
-    return std::sqrt(Dot(a, a));
-}
-Vec3 ToVec(const TCoordinates& p) {
-    return {p.X, p.Y, p.Z};
-}
 
 // Right-hand rotation of v about the unit axis: a positive angle turns
 // counter-clockwise as seen from the axis' tip.
@@ -51,9 +25,9 @@ long double Radians(float degrees) {
 // A position that does not fit a float (a huge ratio, say) would leave the
 // view without a camera: such a move is dropped and the camera stays put.
 void PlaceCamera(Camera& camera, Vec3 p) {
-    const float x = static_cast<float>(p.x);
-    const float y = static_cast<float>(p.y);
-    const float z = static_cast<float>(p.z);
+    const float x = static_cast<float>(p.X);
+    const float y = static_cast<float>(p.Y);
+    const float z = static_cast<float>(p.Z);
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return;
     camera.MoveTo(x, y, z);
 }
@@ -64,9 +38,9 @@ void OrbitCamera(Camera& camera, float pitch, float turn) {
     if (camera.TargetObject == nullptr) return;
     constexpr long double kPi = std::numbers::pi_v<long double>;
     constexpr long double kPoleMargin = 0.025L;
-    const Vec3 up = ToVec(camera.Up);
-    const Vec3 target = ToVec(camera.TargetObject->Position);
-    const Vec3 v = ToVec(camera.Position) - target;
+    const Vec3 up = ToVec3(camera.Up);
+    const Vec3 target = ToVec3(camera.TargetObject->Position);
+    const Vec3 v = ToVec3(camera.Position) - target;
     const long double d = Length(v);
     // On the target there is no direction to orbit about; keep the view as it is.
     if (d == 0.0L) return;
@@ -84,9 +58,9 @@ void OrbitCamera(Camera& camera, float pitch, float turn) {
 
 void MoveCameraDistance(Camera& camera, float ratio) {
     if (camera.TargetObject == nullptr) return;
-    const Vec3 target = ToVec(camera.TargetObject->Position);
+    const Vec3 target = ToVec3(camera.TargetObject->Position);
     PlaceCamera(camera,
-                target + static_cast<long double>(ratio) * (ToVec(camera.Position) - target));
+                target + static_cast<long double>(ratio) * (ToVec3(camera.Position) - target));
 }
 
 float WheelRatio(int32_t WheelDelta) {
@@ -101,24 +75,6 @@ float WheelRatio(int32_t WheelDelta) {
     // Once the product is infinite, further factors change nothing.
     for (int64_t i = 0; i < count && std::isfinite(product); ++i) product *= kBase;
     return e < 0.0f ? 1.0f / product : product;
-}
-
-void MouseDown(State& state, int32_t X, int32_t Y) {
-    state.LastMouseX = X;
-    state.LastMouseY = Y;
-}
-
-void MouseMove(State& state, bool leftButtonHeld, int32_t X, int32_t Y) {
-    if (!leftButtonHeld) return;
-    const float pitch = static_cast<float>(WrapSub(state.LastMouseY, Y));
-    const float turn = static_cast<float>(WrapSub(state.LastMouseX, X));
-    OrbitCamera(state.scene.GLCamera1, pitch, turn);
-    state.LastMouseX = X;
-    state.LastMouseY = Y;
-}
-
-void FormMouseWheel(State& state, int32_t WheelDelta) {
-    MoveCameraDistance(state.scene.GLCamera1, WheelRatio(WheelDelta));
 }
 
 }  // namespace virelap

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "model/state.h"
 #include "viewer/scene.h"
 
 namespace virelap {
@@ -16,10 +15,5 @@ void OrbitCamera(Camera& camera, float pitch, float turn);
 void MoveCameraDistance(Camera& camera, float ratio);
 // 1.1 to the power WheelDelta / 120, in single precision.
 float WheelRatio(int32_t WheelDelta);
-
-// Handlers of the view's mouse events and of the window's wheel.
-void MouseDown(State& state, int32_t X, int32_t Y);
-void MouseMove(State& state, bool leftButtonHeld, int32_t X, int32_t Y);
-void FormMouseWheel(State& state, int32_t WheelDelta);
 
 }  // namespace virelap

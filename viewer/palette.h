@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "viewer/color.h"
+#include "model/color.h"
 
 namespace virelap {
 

@@ -7,22 +7,10 @@ namespace virelap {
 
 namespace {
 
-Vec3 Wide(const TCoordinates& c) {
-    return {c.X, c.Y, c.Z};
-}
-
 std::optional<TCoordinates> Narrow(const Vec3& p) {
     const TCoordinates c{static_cast<float>(p.X), static_cast<float>(p.Y), static_cast<float>(p.Z)};
     if (!std::isfinite(c.X) || !std::isfinite(c.Y) || !std::isfinite(c.Z)) return std::nullopt;
     return c;
-}
-
-Vec3 Plus(const Vec3& a, const Vec3& b) {
-    return {a.X + b.X, a.Y + b.Y, a.Z + b.Z};
-}
-
-Vec3 Minus(const Vec3& a, const Vec3& b) {
-    return {a.X - b.X, a.Y - b.Y, a.Z - b.Z};
 }
 
 // Both or neither: a view whose camera moved without its target would turn.
@@ -37,13 +25,13 @@ void Place(Scene& scene, const Vec3& target, const Vec3& camera) {
 }  // namespace
 
 void MoveViewBy(Scene& scene, const Vec3& offset) {
-    Place(scene, Plus(Wide(scene.GLDummyCube1.Position), offset),
-          Plus(Wide(scene.GLCamera1.Position), offset));
+    Place(scene, ToVec3(scene.GLDummyCube1.Position) + offset,
+          ToVec3(scene.GLCamera1.Position) + offset);
 }
 
 void PanView(Scene& scene, const ViewBasis& basis, ViewportSize size, PixelPoint from,
              PixelPoint to) {
-    const Vec3 sight = Minus(Wide(scene.GLDummyCube1.Position), Wide(scene.GLCamera1.Position));
+    const Vec3 sight = ToVec3(scene.GLDummyCube1.Position) - ToVec3(scene.GLCamera1.Position);
     // How far the target plane lies in front of the camera.
     const long double depth =
         -(sight.X * basis.Back.X + sight.Y * basis.Back.Y + sight.Z * basis.Back.Z);
@@ -51,13 +39,13 @@ void PanView(Scene& scene, const ViewBasis& basis, ViewportSize size, PixelPoint
     const ViewProjector projector(scene.GLCamera1, basis, size);
     // Moving by grabbed - under puts the grabbed point where the point now
     // under the cursor was: under the cursor.
-    MoveViewBy(scene, Minus(projector.PointAt(from, depth), projector.PointAt(to, depth)));
+    MoveViewBy(scene, projector.PointAt(from, depth) - projector.PointAt(to, depth));
 }
 
 void TargetPoint(Scene& scene, float x, float y, float z) {
-    const Vec3 offset = Minus(Wide(scene.GLCamera1.Position), Wide(scene.GLDummyCube1.Position));
+    const Vec3 offset = ToVec3(scene.GLCamera1.Position) - ToVec3(scene.GLDummyCube1.Position);
     const Vec3 target{x, y, z};
-    Place(scene, target, Plus(target, offset));
+    Place(scene, target, target + offset);
 }
 
 }  // namespace virelap

@@ -14,27 +14,8 @@ using WideMat4 = std::array<long double, 16>;  // column-major
 // comes nearer the vertical than 0.025 radians.
 constexpr long double kVerticalSine = 1e-7L;
 
-Vec3 Minus(const Vec3& a, const Vec3& b) {
-    return {a.X - b.X, a.Y - b.Y, a.Z - b.Z};
-}
-Vec3 Scaled(const Vec3& a, long double k) {
-    return {a.X * k, a.Y * k, a.Z * k};
-}
-long double Dot(const Vec3& a, const Vec3& b) {
-    return a.X * b.X + a.Y * b.Y + a.Z * b.Z;
-}
-Vec3 Cross(const Vec3& a, const Vec3& b) {
-    return {a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X};
-}
-long double Length(const Vec3& a) {
-    return std::sqrt(Dot(a, a));
-}
-Vec3 Wide(const TCoordinates& c) {
-    return {c.X, c.Y, c.Z};
-}
-
 WideMat4 WideView(const Camera& camera, const ViewBasis& basis) {
-    const Vec3 eye = Wide(camera.Position);
+    const Vec3 eye = ToVec3(camera.Position);
     WideMat4 m{};
     const std::array<const Vec3*, 3> rows = {&basis.Right, &basis.Up, &basis.Back};
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -71,25 +52,25 @@ Mat4 Narrow(const WideMat4& m) {
 
 std::optional<ViewBasis> LookAtBasis(const Camera& camera) {
     if (camera.TargetObject == nullptr) return std::nullopt;
-    const Vec3 sight = Minus(Wide(camera.TargetObject->Position), Wide(camera.Position));
+    const Vec3 sight = ToVec3(camera.TargetObject->Position) - ToVec3(camera.Position);
     const long double distance = Length(sight);
     if (!std::isfinite(distance) || distance == 0.0L) return std::nullopt;
-    const Vec3 forward = Scaled(sight, 1.0L / distance);
+    const Vec3 forward = (1.0L / distance) * sight;
 
-    const Vec3 up = Wide(camera.Up);
+    const Vec3 up = ToVec3(camera.Up);
     const long double upLength = Length(up);
     if (!std::isfinite(upLength) || upLength == 0.0L) return std::nullopt;
-    const Vec3 side = Cross(forward, Scaled(up, 1.0L / upLength));
+    const Vec3 side = Cross(forward, (1.0L / upLength) * up);
     const long double sideLength = Length(side);
 
     ViewBasis basis;
-    basis.Back = Scaled(forward, -1.0L);
+    basis.Back = (-1.0L) * forward;
     if (sideLength < kVerticalSine) {
         // Looking along the up direction: show a map with +Y up.
         basis.Up = {0.0L, 1.0L, 0.0L};
         basis.Right = Cross(basis.Up, basis.Back);
     } else {
-        basis.Right = Scaled(side, 1.0L / sideLength);
+        basis.Right = (1.0L / sideLength) * side;
         basis.Up = Cross(basis.Right, forward);
     }
     return basis;
@@ -120,7 +101,7 @@ Mat4 ProjectionMatrix(const Camera& camera, ViewportSize size) {
 }
 
 ViewProjector::ViewProjector(const Camera& camera, const ViewBasis& basis, ViewportSize size)
-    : eye_(Wide(camera.Position)),
+    : eye_(ToVec3(camera.Position)),
       basis_(basis),
       near_(NearPlaneOf(camera, size)),
       far_(near_.Distance + static_cast<long double>(camera.DepthOfView)),
@@ -128,7 +109,7 @@ ViewProjector::ViewProjector(const Camera& camera, const ViewBasis& basis, Viewp
       height_(std::max(size.Height, 1)) {}
 
 std::optional<PixelPoint> ViewProjector::Pixel(double x, double y, double z) const {
-    const Vec3 offset = Minus(Vec3{x, y, z}, eye_);
+    const Vec3 offset = Vec3{x, y, z} - eye_;
     const long double depth = -Dot(basis_.Back, offset);
     // Only what lies between the near and the far plane is drawn.
     if (!(depth >= near_.Distance && depth <= far_)) return std::nullopt;
@@ -143,11 +124,10 @@ Vec3 ViewProjector::PointAt(PixelPoint pixel, long double depth) const {
     const long double across = 2.0L * static_cast<long double>(pixel.x) / width_ - 1.0L;
     const long double up = 1.0L - 2.0L * static_cast<long double>(pixel.y) / height_;
     const long double scale = depth / near_.Distance;
-    const Vec3 right = Scaled(basis_.Right, across * near_.HalfWidth * scale);
-    const Vec3 upward = Scaled(basis_.Up, up * near_.HalfHeight * scale);
-    const Vec3 ahead = Scaled(basis_.Back, -depth);
-    return {eye_.X + right.X + upward.X + ahead.X, eye_.Y + right.Y + upward.Y + ahead.Y,
-            eye_.Z + right.Z + upward.Z + ahead.Z};
+    const Vec3 right = (across * near_.HalfWidth * scale) * basis_.Right;
+    const Vec3 upward = (up * near_.HalfHeight * scale) * basis_.Up;
+    const Vec3 ahead = (-depth) * basis_.Back;
+    return eye_ + right + upward + ahead;
 }
 
 std::optional<PixelPoint> ProjectToPixel(const Camera& camera, const ViewBasis& basis,

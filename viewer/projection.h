@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "viewer/scene.h"
+#include "viewer/vec3.h"
 
 namespace virelap {
 
@@ -15,12 +16,6 @@ using Mat4 = std::array<float, 16>;  // column-major, as OpenGL takes it
 struct ViewportSize {
     int Width = 800;
     int Height = 600;
-};
-
-struct Vec3 {
-    long double X = 0.0L;
-    long double Y = 0.0L;
-    long double Z = 0.0L;
 };
 
 // The camera's axes in scene coordinates: screen right, screen up, and Back

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "viewer/color.h"
+#include "model/color.h"
 #include "viewer/line.h"
 #include "viewer/scene_changes.h"
 #include "viewer/show_groups.h"

@@ -12,7 +12,7 @@
 #include <span>
 #include <string_view>
 
-#include "viewer/color.h"
+#include "model/color.h"
 
 namespace virelap {
 

@@ -7,8 +7,4 @@ void PlaceStartView(Scene& scene, const TLinePoint& first) {
     scene.GLCamera1.MoveTo(first.X, first.Y, first.Z + 1000.0f);
 }
 
-void BackToStart(State& state) {
-    PlaceStartView(state.scene, state.Points.CenterPoints()[0]);
-}
-
 }  // namespace virelap

@@ -3,14 +3,10 @@
 #pragma once
 
 #include "model/line_points.h"
-#include "model/state.h"
 #include "viewer/scene.h"
 
 namespace virelap {
 
 void PlaceStartView(Scene& scene, const TLinePoint& first);
-// View > Back to Start: the start view of the track last built (the origin
-// before any open).
-void BackToStart(State& state);
 
 }  // namespace virelap

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <memory>
 
-#include "files/open_command.h"
 #include "fuzz/targets/baseline_track.h"
 #include "fuzz/targets/descriptors.h"
 #include "fuzz/targets/fuzz_targets.h"
 #include "fuzz/targets/open_input.h"
 #include "fuzz/targets/view_snapshot.h"
+#include "session/follow_commands.h"
+#include "session/open_command.h"
 #include "support/one_path_port.h"
 #include "support/temp_folder.h"
-#include "viewer/follow.h"
 
 namespace virelap::fuzz {
 
@@ -38,9 +38,9 @@ bool IsFinite(const TCoordinates& at) {
 // Rides every line for a few ticks and stops on it, as a user would.
 Fault RideEveryLine(State& state) {
     for (int32_t item = -1; item <= kFollowLineCount; ++item) {
-        if (!state.GLCadencer1.Enabled) Button3Click(state, item);
-        for (int tick = 0; tick < kRideTicks; ++tick) GLScene1Progress(state, item);
-        Button3Click(state, item);
+        if (!state.GLCadencer1.Enabled) ToggleFollow(state, item);
+        for (int tick = 0; tick < kRideTicks; ++tick) StepFollow(state, item);
+        ToggleFollow(state, item);
         if (!IsFinite(state.scene.GLDummyCube1.Position) ||
             !IsFinite(state.scene.GLCamera1.Position)) {
             return "the ride on line " + std::to_string(item) + " left the view at no finite place";
@@ -55,17 +55,17 @@ Fault RunOpenCommand(Input input) {
     State& state = *setting.state;
 
     OnePathPort baselinePort(setting.baselinePath);
-    if (Open1Click(state, baselinePort) != OpenOutcome::Completed) {
+    if (OpenTrack(state, baselinePort) != OpenOutcome::Completed) {
         return "the baseline track no longer opens";
     }
-    if (!state.GLCadencer1.Enabled) Button3Click(state, 0);
-    for (int tick = 0; tick < kRideTicks; ++tick) GLScene1Progress(state, 0);
+    if (!state.GLCadencer1.Enabled) ToggleFollow(state, 0);
+    for (int tick = 0; tick < kRideTicks; ++tick) StepFollow(state, 0);
     const ViewSnapshot before = TakeViewSnapshot(state);
 
     const TrackFolderInput folder = UnpackTrackFolder(input);
     OnePathPort port(WriteTrackFolder(folder, setting.inputFolder.path()));
     const int freeBefore = LowestFreeDescriptor();
-    const OpenOutcome outcome = Open1Click(state, port);
+    const OpenOutcome outcome = OpenTrack(state, port);
     if (LowestFreeDescriptor() != freeBefore) return "an open left a descriptor open";
 
     if (outcome != OpenOutcome::Completed) {

@@ -4,15 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "files/build_limits.h"
 #include "files/dat_lookup.h"
 #include "files/input_file.h"
 #include "files/lap_reader.h"
-#include "files/rebuild.h"
 #include "files/trk_reader.h"
 #include "fuzz/targets/baseline_track.h"
 #include "fuzz/targets/descriptors.h"
 #include "fuzz/targets/fuzz_targets.h"
+#include "session/build_limits.h"
+#include "session/rebuild.h"
 #include "support/one_path_port.h"
 #include "support/temp_folder.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/state.h"
+#include "session/state.h"
 
 namespace virelap::fuzz {
 

@@ -7,7 +7,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "files/open_command.h"
+#include "session/open_command.h"
 #include "tests/app/form_fixture.h"
 #include "tests/support/recording_port.h"
 #include "viewer/navigation.h"
@@ -85,6 +85,16 @@ TEST_F(FormCommandsTest, ExitReleasesThePoolsAndClosesTheWindow) {
     EXPECT_EQ(dialogs->beeps, 0);
 }
 
+// No tick of a ride may come once the lap and trace lines are gone.
+TEST_F(FormCommandsTest, ExitStopsTheRideBeforeReleasingThePools) {
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    ASSERT_TRUE(form->followTimer().Running());
+    form->Exit2->trigger();
+    EXPECT_FALSE(form->state().GLCadencer1.Enabled);
+    EXPECT_FALSE(form->followTimer().Running());
+    for (const Line* line : scene().LapLines) EXPECT_EQ(line, nullptr);
+}
+
 TEST_F(FormCommandsTest, CancelledOpenChangesNothing) {
     const Snapshot before = Take(*this, *form);
     form->Open1->trigger();
@@ -103,7 +113,7 @@ TEST_F(FormCommandsTest, OpenReportsInTheLogAndDialogsAsTheCommandSays) {
         auto reference = MakeState();
         RecordingPort port;
         port.choices.push_back(path);
-        Open1Click(*reference, port);
+        OpenTrack(*reference, port);
 
         dialogs->choices.push_back(path);
         dialogs->errors.clear();

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include "app/scratch_settings.h"
-
 #include "viewer/gl/surface_format.h"
 
 int main(int argc, char** argv) {

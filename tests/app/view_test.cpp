@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "session/mouse_commands.h"
 #include "tests/app/form_fixture.h"
 #include "viewer/drawn_lines.h"
 #include "viewer/navigation.h"
@@ -217,7 +218,7 @@ TEST_F(ViewTest, ArrowsAndZoomKeysOfTheFocusedViewMoveAsTheMouseDoes) {
         SCOPED_TRACE(c.name);
         Place(Oblique());
         if (c.wheel != 0) {
-            FormMouseWheel(state(), c.wheel);
+            ZoomCamera(state(), c.wheel);
         } else {
             QTest::mousePress(form->GLSceneViewer1, Qt::LeftButton, {}, QPoint(400, 300));
             QTest::mouseMove(form->GLSceneViewer1, QPoint(400 + c.dx, 300 + c.dy));

@@ -190,7 +190,7 @@ TEST_F(OpenTrackTest, CancelChangesNothing) {
     state->TrackPath = "/OLD/TRACK.TRK";
     state->TrackFolder = "/old";
     port.choices.push_back(std::nullopt);
-    EXPECT_EQ(Open1Click(*state, port), OpenOutcome::Cancelled);
+    EXPECT_EQ(OpenTrack(*state, port), OpenOutcome::Cancelled);
     EXPECT_EQ(state->TrackPath, "/OLD/TRACK.TRK");
     EXPECT_EQ(state->TrackFolder, "/old");
     EXPECT_TRUE(port.events.empty());

@@ -1,6 +1,7 @@
 // Opening a track after another: the scene keeps nothing of the first.
 #include <gtest/gtest.h>
 
+#include "session/follow_commands.h"
 #include "tests/support/open_fixture.h"
 
 namespace virelap::testing {
@@ -66,6 +67,26 @@ TEST_F(RebuildTest, AFailedOpenKeepsTheLastCompletedTrack) {
     ExpectStopped(OpenOutcome::Refused,
                   Error("Pass2.LP is 3 bytes long; a lap file holds at least 8 bytes."), true);
     EXPECT_EQ(state->scene.CenterLine->Nodes().size(), centerNodes);
+}
+
+// File > Exit releases the lap and trace lines; whatever runs after it (a
+// ride's tick, another open) works on the centre line alone.
+TEST_F(RebuildTest, NothingRunsOnReleasedLinePools) {
+    Open(PutTrack(SimpleTrk()));
+    ExpectCompleted();
+    ToggleFollow(*state, 3);
+    ReleaseLinePools(state->scene);
+
+    for (int i = 0; i < 3; ++i) StepFollow(*state, 3);
+    ToggleFollow(*state, 3);
+    port = RecordingPort{};
+    Open((dir / "TRACK.TRK").string());
+    EXPECT_EQ(outcome, OpenOutcome::Completed);
+    ASSERT_EQ(state->scene.TRKMesh.Children.size(), 1u);
+    EXPECT_EQ(state->scene.CenterLine->Nodes().size(), 101u);
+    EXPECT_EQ(state->FollowLast, 99);
+    for (const Line* line : state->scene.LapLines) EXPECT_EQ(line, nullptr);
+    for (const Line* line : state->scene.TraceLines) EXPECT_EQ(line, nullptr);
 }
 
 }  // namespace

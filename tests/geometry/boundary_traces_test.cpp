@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometry/geometry.h"
+#include "session/rebuild.h"
 #include "support/recording_port.h"
 #include "track_fixture.h"
 
@@ -94,7 +95,7 @@ TEST(AddBoundaryTraces, ExtentDecidesWhichTracesAreAdded) {
         for (size_t n = 0; n < c.lapDLats.size(); ++n)
             state->LapFiles[0].Records[n].DLat = c.lapDLats[n];
         RecordingPort port;
-        AddBoundaryTraces(*state, port);
+        CleanTrack(*state, port);
         EXPECT_THAT(std::vector<std::string>(port.log.begin() + 1, port.log.end()),
                     ElementsAreArray(c.log));
         EXPECT_THAT(DLats(*state), ElementsAreArray(c.dlats));
@@ -110,7 +111,7 @@ TEST(AddBoundaryTraces, LapFilesAreScannedForTheFirstFilesRecordCount) {
     state->LapFiles[3].Records[1].DLat = 1.0f;   // 19685: within the first file's count
     state->LapFiles[5].Records[2].DLat = -5.0f;  // beyond it: never looked at
     RecordingPort port;
-    AddBoundaryTraces(*state, port);
+    CleanTrack(*state, port);
     EXPECT_THAT(DLats(*state), ElementsAre(-1000, 1000, 19686 + 500));
 }
 
@@ -121,7 +122,7 @@ TEST(AddBoundaryTraces, EmptyFirstLapFileLeavesSurfacesAndZeroToDecide) {
     state->LapFiles[0].RecordCount = 0;
     state->LapFiles[0].Records[0].DLat = 9.0f;
     RecordingPort port;
-    AddBoundaryTraces(*state, port);
+    CleanTrack(*state, port);
     EXPECT_THAT(DLats(*state), ElementsAre(-500, 100, 1000));
 }
 
@@ -154,7 +155,7 @@ TEST(AddBoundaryTraces, StraightTraceMovesSidewaysWithTheRoundingRule) {
         segment.Header.SurfaceCount = 1;
         segment.Surfaces[0].DLatEnd = c.maxEdge;
         RecordingPort port;
-        AddBoundaryTraces(*state, port);
+        CleanTrack(*state, port);
         ASSERT_EQ(state->Tables.TrkHeader.TraceCount, 3);
         const TTraceRecord& added = segment.Traces[2];
         EXPECT_EQ(added.X, 50000 + c.dx);
@@ -174,7 +175,7 @@ TEST(AddBoundaryTraces, TurnTraceKeepsTheCentreLineRadius) {
     turn.Header.SurfaceCount = 1;
     turn.Surfaces[0] = {-60400, 60200, {}};
     RecordingPort port;
-    AddBoundaryTraces(*state, port);
+    CleanTrack(*state, port);
     EXPECT_THAT(DLats(*state), ElementsAre(-60900, -60000, 60000, 60700));
     EXPECT_EQ(turn.Traces[3].X, 99300);
     EXPECT_EQ(turn.Traces[3].Y, 17);
@@ -194,7 +195,7 @@ TEST(AddBoundaryTraces, BothSidesOnSixteenTracesFillAllEighteenSlots) {
     state->Tables.Segments[2].Header.SurfaceCount = 1;
     state->Tables.Segments[2].Surfaces[0] = {-2000, 2000, {}};
     RecordingPort port;
-    AddBoundaryTraces(*state, port);
+    CleanTrack(*state, port);
     ASSERT_EQ(header.TraceCount, 18);
     EXPECT_EQ(header.TraceDLat[0], -2500);
     EXPECT_EQ(header.TraceDLat[17], 2500);

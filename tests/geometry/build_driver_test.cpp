@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry/geometry.h"
+#include "session/rebuild.h"
 #include "support/recording_port.h"
 #include "track_fixture.h"
 #include "viewer/palette.h"
@@ -56,7 +57,7 @@ TEST(BuildTrackLines, StepsFollowLastAndLog) {
         ASSERT_EQ(state->Tables.TrkHeader.TrackLength, c.trackLength);
         state->FollowIndex = 17;
         RecordingPort port;
-        BuildTrackLines(*state, port);
+        BuildScene(*state, port);
         EXPECT_THAT(LogTail(port),
                     ElementsAre("Number Of LP Records (from file): " + std::to_string(c.records),
                                 "Number Of LP Records (plotted): " + std::to_string(c.steps - 1)));
@@ -74,7 +75,7 @@ TEST(BuildTrackLines, LinesCloseOnTheirFirstPointInTheirColours) {
     auto state = StraightTrack(4, 250000, 400);
     for (TSegmentRecord& s : state->Tables.Segments) s.Traces[1].C0 = 3 * 19685;
     RecordingPort port;
-    BuildTrackLines(*state, port);
+    BuildScene(*state, port);
     const Scene& scene = state->scene;
     auto expectClosed = [](const Line& line, const TLinePoint& first, const Rgba& color) {
         ASSERT_EQ(line.Nodes().size(), 401u);
@@ -103,7 +104,7 @@ TEST(BuildTrackLines, TargetOnTheFirstCentrePointAndCameraAboveIt) {
     const uint64_t cameraRevision = scene.GLCamera1.PositionRevision();
     const int renders = scene.RenderCount();
     RecordingPort port;
-    BuildTrackLines(*state, port);
+    BuildScene(*state, port);
     const TCoordinates target = scene.GLDummyCube1.Position;
     const TCoordinates camera = scene.GLCamera1.Position;
     EXPECT_EQ((std::array{target.X, target.Y, target.Z}), (std::array{0.0f, 2.0f, 7.0f}));
@@ -116,10 +117,10 @@ TEST(BuildTrackLines, TargetOnTheFirstCentrePointAndCameraAboveIt) {
 TEST(BuildTrackLines, NoSegmentsLeavesOneNodeLinesAtTheOrigin) {
     auto state = StraightTrack(4, 250000, 400);
     RecordingPort port;
-    BuildTrackLines(*state, port);  // an earlier track's points
+    BuildScene(*state, port);  // an earlier track's points
     EmptyLines(*state);
     state->Tables.TrkHeader.SegmentCount = 0;
-    BuildTrackLines(*state, port);
+    BuildScene(*state, port);
     EXPECT_EQ(port.log.back(), "Number Of LP Records (plotted): -1");
     EXPECT_EQ(state->FollowLast, -1);
     EXPECT_EQ(state->ProgressBar1.Position, 0);
@@ -144,7 +145,7 @@ TEST(BuildTrackLines, SecondBuildClearsWhatTheFirstLeft) {
     auto state = StraightTrack(4, 250000, 400);
     state->Tables.TrkHeader.TraceCount = 3;
     RecordingPort port;
-    BuildTrackLines(*state, port);
+    BuildScene(*state, port);
     ASSERT_NE(state->Points.TracePoints[2][300].X, 0.0f);
 
     // Fewer steps and fewer traces, and a first segment that starts late.
@@ -157,7 +158,7 @@ TEST(BuildTrackLines, SecondBuildClearsWhatTheFirstLeft) {
     late.Traces[1].Y = 19685;
     state->Tables.TrkHeader.TrackLength = 25000;
     testing::SetLapFiles(*state, 10, kLaps);
-    BuildTrackLines(*state, port);
+    BuildScene(*state, port);
 
     const PointTables& points = state->Points;
     // Steps 0 and 1 lie before the first segment: walked, but nothing placed.
@@ -187,7 +188,7 @@ TEST(BuildTrackLines, AnyKindButOneIsSampledAsATurn) {
     testing::AddSegment(*state, kKindStraight, 300, 100);
     state->Tables.TrkHeader.TrackLength = 400;
     RecordingPort port;
-    BuildTrackLines(*state, port);
+    BuildScene(*state, port);
     // Turn rows hold the angle about the centre, -90 degrees at heading 0;
     // the straight's row holds its heading.
     for (int32_t step = 0; step < 3; ++step) {

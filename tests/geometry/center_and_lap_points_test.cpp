@@ -66,7 +66,9 @@ class PlacementTest : public ::testing::Test {
         p.Dist = 123456;
     }
     void Place(int32_t step, int32_t mode, int32_t cx = 0, int32_t cy = 0, int32_t radius = 0) {
-        PlaceCenterAndLapPoints(*state, step, kRow, cx, cy, radius, mode);
+        testing::FillLines(*state, [&](const TrackLineTargets& lines) {
+            PlaceCenterAndLapPoints(*state, lines, step, kRow, cx, cy, radius, mode);
+        });
     }
     std::unique_ptr<State> state = MakeState();
 };

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "geometry/geometry.h"
+#include "session/rebuild.h"
 #include "support/recording_port.h"
 #include "track_fixture.h"
 
@@ -47,8 +48,8 @@ float Distance(const TLinePoint& a, const TLinePoint& b) {
 TEST(Circuit, CentreLineClosesAndLapLinesLieAcrossTheTrack) {
     auto state = Circuit();
     testing::RecordingPort port;
-    AddBoundaryTraces(*state, port);
-    BuildTrackLines(*state, port);
+    CleanTrack(*state, port);
+    BuildScene(*state, port);
     const TTrkHeader& header = state->Tables.TrkHeader;
     ASSERT_EQ(header.TraceCount, 5);
     const int32_t steps = state->ProgressBar1.Position;

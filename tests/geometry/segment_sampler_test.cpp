@@ -14,9 +14,13 @@ enum class Shape { Straight, Turn };
 void Sample(Shape shape, State& state, const TSegmentRecord& segment, int32_t stepLength,
             int32_t& nodeIndex, int32_t stepIndex) {
     if (shape == Shape::Straight) {
-        SampleStraightSegment(state, segment, stepLength, nodeIndex, stepIndex);
+        testing::FillLines(state, [&](const TrackLineTargets& lines) {
+            SampleStraightSegment(state, lines, segment, stepLength, nodeIndex, stepIndex);
+        });
     } else {
-        SampleTurnSegment(state, segment, stepLength, nodeIndex, stepIndex);
+        testing::FillLines(state, [&](const TrackLineTargets& lines) {
+            SampleTurnSegment(state, lines, segment, stepLength, nodeIndex, stepIndex);
+        });
     }
 }
 
@@ -127,7 +131,9 @@ TEST(SampleTurnSegment, CentrePointUsesTheCentreLineRadius) {
     turn.Traces[0].X = 4 * 19685;  // centre line at radius 3
     turn.Traces[1].X = 2 * 19685;
     int32_t nodeIndex = 0;
-    SampleTurnSegment(*state, turn, 100, nodeIndex, 10);
+    testing::FillLines(*state, [&](const TrackLineTargets& lines) {
+        SampleTurnSegment(*state, lines, turn, 100, nodeIndex, 10);
+    });
     const TLinePoint& m = state->Points.CenterPoints()[10];
     EXPECT_NEAR(m.X, 10.0f, 1e-5f);  // heading 0: the start lies at -90 degrees
     EXPECT_FLOAT_EQ(m.Y, 17.0f);

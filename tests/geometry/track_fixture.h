@@ -5,7 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "model/state.h"
+#include "session/state.h"
+#include "viewer/line_fill.h"
 
 namespace virelap::testing {
 
@@ -34,5 +35,14 @@ struct Piece {
     int32_t Radius = 0;
 };
 void LayCircuit(State& state, const std::vector<Piece>& pieces);
+
+// Runs fill(targets) on the scene's lines, as the build fills them, and then
+// lets the lines report what they received.
+template <typename Fill>
+void FillLines(State& state, Fill&& fill) {
+    LineFill lines(state.scene);
+    fill(lines.Targets());
+    lines.Finish();
+}
 
 }  // namespace virelap::testing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/geometry.h"
+#include "session/rebuild.h"
 #include "support/recording_port.h"
 #include "track_fixture.h"
 
@@ -27,7 +28,7 @@ TEST(MeasureWalk, CountsWhatTheBuildWalksAndWrites) {
     const int32_t stepLength = state->Tables.TrkHeader.TrackLength / 84;
     const WalkSize size = MeasureWalk(state->Tables, stepLength, 10000, 10000);
     testing::RecordingPort port;
-    BuildTrackLines(*state, port);
+    BuildScene(*state, port);
     EXPECT_EQ(size.Steps, state->ProgressBar1.Position);
     EXPECT_EQ(size.Rows, static_cast<int32_t>(state->scene.TraceLines[0]->Nodes().size()));
     EXPECT_GT(size.Rows, size.Steps);  // the boundaries between steps add rows
@@ -62,7 +63,7 @@ TEST(MeasureWalk, EndlessWalkStopsPastTheLimit) {
     state->Tables.TrkHeader.TrackLength = INT32_MIN;  // div 2 records: -(1 << 30)
     testing::SetLapFiles(*state, 2, {0, 0, 0, 0, 0, 0});
     testing::RecordingPort port;
-    BuildTrackLines(*state, port);
+    BuildScene(*state, port);
     EXPECT_EQ(state->ProgressBar1.Position, 10000);
 }
 

@@ -12,8 +12,8 @@
 #include "fuzz/targets/baseline_track.h"
 #include "fuzz/targets/descriptors.h"
 #include "fuzz/targets/view_snapshot.h"
+#include "session/follow_commands.h"
 #include "tests/support/open_fixture.h"
-#include "viewer/follow.h"
 
 namespace virelap::testing {
 namespace {
@@ -276,18 +276,18 @@ class FailureAtomicityTest : public ::testing::Test {
         auto state = MakeState();
         RecordingPort port;
         port.choices.push_back(previousPath);
-        EXPECT_EQ(Open1Click(*state, port), OpenOutcome::Completed);
-        Button3Click(*state, kRideLine);
-        for (int t = 0; t < kTicks; ++t) GLScene1Progress(*state, kRideLine);
+        EXPECT_EQ(OpenTrack(*state, port), OpenOutcome::Completed);
+        ToggleFollow(*state, kRideLine);
+        for (int t = 0; t < kTicks; ++t) StepFollow(*state, kRideLine);
         return state;
     }
     static void Ride(State& state) {
-        for (int t = 0; t < kTicks; ++t) GLScene1Progress(state, kRideLine);
+        for (int t = 0; t < kTicks; ++t) StepFollow(state, kRideLine);
     }
     static OpenOutcome OpenNext(State& state, const std::string& path) {
         RecordingPort port;
         port.choices.push_back(path);
-        const OpenOutcome outcome = Open1Click(state, port);
+        const OpenOutcome outcome = OpenTrack(state, port);
         EXPECT_TRUE(port.dialogs.empty());
         return outcome;
     }
@@ -327,9 +327,9 @@ TEST_F(FailureAtomicityTest, EveryEarlyEndKeepsThePreviousTrack) {
         OpenOutcome outcome;
         if (end.fewDescriptors) {
             DescriptorLimit limit;
-            outcome = Open1Click(*state, port);
+            outcome = OpenTrack(*state, port);
         } else {
-            outcome = Open1Click(*state, port);
+            outcome = OpenTrack(*state, port);
         }
         EXPECT_EQ(CountOpenFds(), fdsBefore);
 

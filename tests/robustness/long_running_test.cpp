@@ -106,7 +106,7 @@ TEST(LongRunningTest, TwoHundredOpensLeaveNothingBehind) {
         RecordingPort port;
         port.choices.push_back(path);
         const int fdsBefore = CountOpenFds();
-        ASSERT_EQ(Open1Click(*state, port), OpenOutcome::Completed) << path;
+        ASSERT_EQ(OpenTrack(*state, port), OpenOutcome::Completed) << path;
         EXPECT_EQ(CountOpenFds(), fdsBefore);
         if (i == 0) {
             ASSERT_EQ(state->Tables.TrkHeader.TraceCount, kMaxTraces);

@@ -17,7 +17,7 @@ std::filesystem::path SamplesDir() {
 std::unique_ptr<OpenedTrack> OpenTrack(const std::filesystem::path& path) {
     auto opened = std::make_unique<OpenedTrack>();
     opened->port.choices.push_back(path.string());
-    opened->outcome = Open1Click(*opened->state, opened->port);
+    opened->outcome = OpenTrack(*opened->state, opened->port);
     return opened;
 }
 

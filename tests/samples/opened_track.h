@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "files/open_command.h"
-#include "model/state.h"
+#include "session/open_command.h"
+#include "session/state.h"
 #include "support/recording_port.h"
 
 namespace virelap::sample_tests {

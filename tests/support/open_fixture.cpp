@@ -44,7 +44,7 @@ OpenOutcome OpenFixture::Open(const std::string& path) {
     port.choices.push_back(path);
     const int fdsBefore = CountOpenFds();
     const uint64_t revisionBefore = SceneRevision(state->scene);
-    outcome = Open1Click(*state, port);
+    outcome = OpenTrack(*state, port);
     leakedFds = CountOpenFds() - fdsBefore;
     sceneChanged = SceneRevision(state->scene) != revisionBefore;
     return outcome;

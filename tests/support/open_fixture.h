@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "files/open_command.h"
-#include "model/state.h"
+#include "session/open_command.h"
+#include "session/state.h"
 #include "support/temp_folder.h"
 #include "support/track_writer.h"
 #include "tests/support/recording_port.h"

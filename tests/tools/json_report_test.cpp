@@ -31,6 +31,18 @@ TEST(JsonReportTest, AFreshStateReportsTheStartUpValues) {
     ExpectStartUpReport(report);
 }
 
+TEST(JsonReportTest, ReleasedLinesHaveNoNodes) {
+    auto state = MakeState();
+    state->scene.CenterLine->AddNode(1.0f, 2.0f, 3.0f);
+    ReleaseLinePools(state->scene);
+    const JsonValue report = Report({}, {""}, *state);
+    EXPECT_EQ(report["centerLine"].size(), 1u);
+    ASSERT_EQ(report["lapLines"].size(), 6u);
+    ASSERT_EQ(report["traceLines"].size(), 18u);
+    for (size_t k = 0; k < 6; ++k) EXPECT_EQ(report["lapLines"][k].size(), 0u);
+    for (size_t j = 0; j < 18; ++j) EXPECT_EQ(report["traceLines"][j].size(), 0u);
+}
+
 TEST(JsonReportTest, ReportsOpensLogAndTheStateAsHeld) {
     auto state = MakeState();
     TTrkHeader& header = state->Tables.TrkHeader;

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "model/state.h"
+#include "session/state.h"
 
 namespace virelap::dump {
 namespace {
@@ -18,6 +18,17 @@ std::string Obj(const Scene& scene) {
 TEST(ObjWriterTest, AnEmptySceneHasNoObjects) {
     const auto state = MakeState();
     EXPECT_EQ(Obj(state->scene), "# Track lines written by virelap-dump\n");
+}
+
+TEST(ObjWriterTest, ReleasedLinesAreLeftOut) {
+    auto state = MakeState();
+    state->scene.CenterLine->AddNode(1.0f, 2.0f, 3.0f);
+    ReleaseLinePools(state->scene);
+    EXPECT_EQ(Obj(state->scene),
+              "# Track lines written by virelap-dump\n"
+              "o CenterLine\n"
+              "v 1 2 3\n"
+              "l 1\n");
 }
 
 TEST(ObjWriterTest, OneNamedPolylinePerLineWithNodesIndexedAcrossTheFile) {

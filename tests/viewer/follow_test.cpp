@@ -1,9 +1,9 @@
-#include "viewer/follow.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+
+#include "session/follow_commands.h"
 
 namespace virelap {
 namespace {
@@ -54,7 +54,7 @@ class FollowTest : public ::testing::Test {
 
 TEST_F(FollowTest, TicksVisitEveryPointButTheLastAndWrapToZero) {
     for (int32_t tick = 1; tick <= 400; ++tick) {
-        GLScene1Progress(*state, kCenterLine);
+        StepFollow(*state, kCenterLine);
         const int32_t ahead = tick % 399;
         const int32_t behind = (tick - 1) % 399;
         ASSERT_EQ(state->FollowIndex, ahead);
@@ -67,11 +67,11 @@ TEST_F(FollowTest, TicksVisitEveryPointButTheLastAndWrapToZero) {
 }
 
 TEST_F(FollowTest, ChosenLineIsReadAtEveryTick) {
-    GLScene1Progress(*state, kMaxRace);
-    GLScene1Progress(*state, kMaxRace);
+    StepFollow(*state, kMaxRace);
+    StepFollow(*state, kMaxRace);
     ExpectAbove(target(), kMaxRace, 2, 1.0f);
     ExpectAbove(camera(), kMaxRace, 1, 1.0f);
-    GLScene1Progress(*state, kCenterLine);
+    StepFollow(*state, kCenterLine);
     ExpectAbove(target(), kCenterLine, 3, 1.0f);
     ExpectAbove(camera(), kCenterLine, 2, 1.0f);
 }
@@ -80,7 +80,7 @@ TEST_F(FollowTest, NoChosenLineAdvancesTheIndexButMovesNothing) {
     for (int32_t item : {-1, 7}) {
         SCOPED_TRACE(item);
         SetUp();
-        GLScene1Progress(*state, item);
+        StepFollow(*state, item);
         EXPECT_EQ(state->FollowIndex, 1);
         EXPECT_EQ(state->scene.RenderCount(), 1);
         ExpectUnmoved();
@@ -88,26 +88,26 @@ TEST_F(FollowTest, NoChosenLineAdvancesTheIndexButMovesNothing) {
 }
 
 TEST_F(FollowTest, StoppingLooksDownOnTheCurrentPoint) {
-    Button3Click(*state, kMaxRace);
+    ToggleFollow(*state, kMaxRace);
     EXPECT_TRUE(state->GLCadencer1.Enabled);
     ExpectUnmoved();  // starting moves nothing by itself
-    for (int i = 0; i < 7; ++i) GLScene1Progress(*state, kMaxRace);
-    Button3Click(*state, kMaxRace);
+    for (int i = 0; i < 7; ++i) StepFollow(*state, kMaxRace);
+    ToggleFollow(*state, kMaxRace);
     EXPECT_FALSE(state->GLCadencer1.Enabled);
     EXPECT_EQ(state->FollowIndex, 7);
     ExpectAbove(target(), kMaxRace, 7, 0.0f);
     ExpectAbove(camera(), kMaxRace, 7, 1000.0f);
     EXPECT_EQ(state->scene.RenderCount(), 2 + 7 + 2);
     // The ride resumes where it stopped.
-    Button3Click(*state, kMaxRace);
-    GLScene1Progress(*state, kMaxRace);
+    ToggleFollow(*state, kMaxRace);
+    StepFollow(*state, kMaxRace);
     ExpectAbove(target(), kMaxRace, 8, 1.0f);
 }
 
 TEST_F(FollowTest, TwoClicksWithoutATickKeepTheIndex) {
     state->FollowIndex = 42;
-    Button3Click(*state, kCenterLine);
-    Button3Click(*state, kCenterLine);
+    ToggleFollow(*state, kCenterLine);
+    ToggleFollow(*state, kCenterLine);
     EXPECT_EQ(state->FollowIndex, 42);
     ExpectAbove(target(), kCenterLine, 42, 0.0f);
     ExpectAbove(camera(), kCenterLine, 42, 1000.0f);
@@ -115,8 +115,8 @@ TEST_F(FollowTest, TwoClicksWithoutATickKeepTheIndex) {
 }
 
 TEST_F(FollowTest, StoppingWithoutAChosenLineMovesNothing) {
-    Button3Click(*state, -1);
-    Button3Click(*state, -1);
+    ToggleFollow(*state, -1);
+    ToggleFollow(*state, -1);
     ExpectUnmoved();
     EXPECT_EQ(state->scene.RenderCount(), 4);
 }
@@ -132,7 +132,7 @@ TEST_F(FollowTest, ShortBuildsNeverFail) {
         SCOPED_TRACE(c.followLast);
         SetUp();
         state->FollowLast = c.followLast;
-        for (int i = 0; i < 3; ++i) GLScene1Progress(*state, kCenterLine);
+        for (int i = 0; i < 3; ++i) StepFollow(*state, kCenterLine);
         EXPECT_EQ(state->FollowIndex, 0);
         EXPECT_EQ(state->scene.RenderCount(), 3);
         if (c.rides) {
@@ -160,12 +160,12 @@ TEST_F(FollowTest, StaleIndexNeverReadsOutsideThePoints) {
         SetUp();
         state->FollowIndex = c.followIndex;
         state->FollowLast = c.followLast;
-        GLScene1Progress(*state, kMaxRace);
+        StepFollow(*state, kMaxRace);
         EXPECT_EQ(state->FollowIndex, c.nextIndex);
         EXPECT_EQ(state->scene.RenderCount(), 1);
         ExpectUnmoved();
         state->GLCadencer1.Enabled = true;
-        Button3Click(*state, kMaxRace);  // stopping on a stale index
+        ToggleFollow(*state, kMaxRace);  // stopping on a stale index
         ExpectUnmoved();
     }
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "session/mouse_commands.h"
+
 namespace virelap {
 namespace {
 
@@ -35,8 +37,8 @@ class NavigationTest : public ::testing::Test {
     void PlaceCamera(float x, float y, float z) { camera().Position = {x, y, z}; }
     void PlaceTarget(float x, float y, float z) { state->scene.GLDummyCube1.Position = {x, y, z}; }
     void Drag(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
-        MouseDown(*state, fromX, fromY);
-        MouseMove(*state, true, toX, toY);
+        StartDrag(*state, fromX, fromY);
+        DragCamera(*state, true, toX, toY);
     }
     Camera& camera() { return state->scene.GLCamera1; }
 
@@ -113,10 +115,10 @@ TEST_F(NavigationTest, DragFromStraightAboveLeavesTowardMinusYFirst) {
 
 TEST_F(NavigationTest, OnlyTheLeftButtonDrags) {
     PlaceCamera(100.0f, 200.0f, 300.0f);
-    MouseDown(*state, 17, 23);  // right or middle button: the same handler
+    StartDrag(*state, 17, 23);  // right or middle button: the same handler
     EXPECT_EQ(state->LastMouseX, 17);
     EXPECT_EQ(state->LastMouseY, 23);
-    MouseMove(*state, false, 90, 95);
+    DragCamera(*state, false, 90, 95);
     EXPECT_EQ(state->LastMouseX, 17);
     EXPECT_EQ(state->LastMouseY, 23);
     EXPECT_EQ(camera().Position.X, 100.0f);
@@ -155,9 +157,9 @@ TEST(WheelRatio, PartNotchesUseTheExponential) {
 TEST_F(NavigationTest, WheelScalesTheDistanceAlongTheLineOfSight) {
     PlaceTarget(5.0f, 5.0f, 5.0f);
     PlaceCamera(5.0f, 5.0f, 1005.0f);
-    FormMouseWheel(*state, 120);
+    ZoomCamera(*state, 120);
     EXPECT_FLOAT_EQ(camera().Position.Z - 5.0f, 1100.0f);
-    FormMouseWheel(*state, -120);
+    ZoomCamera(*state, -120);
     EXPECT_FLOAT_EQ(camera().Position.Z - 5.0f, 1000.0f);
     EXPECT_EQ(camera().Position.X, 5.0f);
     EXPECT_EQ(camera().Position.Y, 5.0f);
@@ -167,7 +169,7 @@ TEST_F(NavigationTest, WheelScalesTheDistanceAlongTheLineOfSight) {
 TEST_F(NavigationTest, CameraOnItsTargetStaysThere) {
     PlaceTarget(1.0f, 2.0f, 3.0f);
     PlaceCamera(1.0f, 2.0f, 3.0f);
-    FormMouseWheel(*state, 120);
+    ZoomCamera(*state, 120);
     Drag(0, 0, 25, -40);
     EXPECT_EQ(camera().Position.X, 1.0f);
     EXPECT_EQ(camera().Position.Y, 2.0f);
@@ -180,16 +182,16 @@ TEST_F(NavigationTest, ExtremeInputsNeverLeaveTheCameraNonFinite) {
         void (*act)(State&);
     };
     const Case cases[] = {
-        {"wheel far out", [](State& s) { FormMouseWheel(s, INT32_MAX); }},
+        {"wheel far out", [](State& s) { ZoomCamera(s, INT32_MAX); }},
         {"wheel far in, then out",
          [](State& s) {
-             FormMouseWheel(s, INT32_MIN);
-             FormMouseWheel(s, 120);
+             ZoomCamera(s, INT32_MIN);
+             ZoomCamera(s, 120);
          }},
         {"drag across the int32 range",
          [](State& s) {
-             MouseDown(s, INT32_MIN, INT32_MAX);
-             MouseMove(s, true, INT32_MAX, INT32_MIN);
+             StartDrag(s, INT32_MIN, INT32_MAX);
+             DragCamera(s, true, INT32_MAX, INT32_MIN);
          }},
         {"huge orbit", [](State& s) { OrbitCamera(s.scene.GLCamera1, 3.0e38f, -3.0e38f); }},
         {"orbit at the float limit",

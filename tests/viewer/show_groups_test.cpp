@@ -10,6 +10,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/track_fixture.h"
+#include "session/rebuild.h"
 #include "support/recording_port.h"
 
 namespace virelap {
@@ -50,7 +51,7 @@ TEST(ShowGroups, TheBuildMarksTheTracesItAddedAndOnlyThose) {
         segment.Surfaces[0].DLatStart = c.surfaceMin;
         segment.Surfaces[0].DLatEnd = c.surfaceMax;
         testing::RecordingPort port;
-        AddBoundaryTraces(*state, port);
+        CleanTrack(*state, port);
         EXPECT_EQ(BoundaryLines(state->scene), c.boundary);
     }
 }

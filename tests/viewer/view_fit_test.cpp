@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "session/view_commands.h"
 #include "viewer/start_view.h"
 
 namespace virelap {

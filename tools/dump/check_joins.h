@@ -1,5 +1,5 @@
-// Where consecutive segments fail to meet: the figures of every join of a
-// track, from the tables as the files gave them.
+// The track check: every join measured from the tables as the files gave
+// them, judged against the tolerances, and the worst figure of each kind.
 #pragma once
 
 #include <cstdint>
@@ -7,43 +7,13 @@
 #include <span>
 #include <vector>
 
+#include "geometry/join_measure.h"
 #include "model/track_tables.h"
 
 namespace virelap::dump {
 
-// How far a figure may stray before its join counts as open.
-struct JoinTolerances {
-    double Metres = 0.001;  // gap, trace distance and height step
-    double Degrees = 0.01;  // heading change
-};
-
 // "straight" for Kind 1, "turn" for every other Kind.
 const char* SegmentKindName(int32_t kind);
-
-// The signed figures are what segment From brings to the join minus what
-// segment To takes from it.
-struct TraceAtJoin {
-    double Distance = 0.0;    // metres in the ground plane between the trace's end and start
-    double HeightStep = 0.0;  // metres: h(1) of From minus C0 of To
-};
-
-struct JoinFigures {
-    int32_t From = 0;
-    int32_t To = 0;  // From + 1, or 0 where the lap closes
-    int32_t FromKind = 0;
-    int32_t ToKind = 0;
-    // Metres along the track: From's end minus To's start, or minus the
-    // track's length where the lap closes.
-    double Gap = 0.0;
-    double Heading = 0.0;  // degrees, -180 to under 180: From's end heading minus To's
-    std::vector<TraceAtJoin> Traces;
-    bool Open = false;
-
-    // The trace farthest from meeting, and the one of the largest height
-    // step (the first of equals; 0 when there are no traces).
-    size_t FarthestTrace() const;
-    size_t SteepestTrace() const;
-};
 
 struct WorstFigure {
     double Value = 0.0;  // as measured, signed where the figure is

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "files/open_command.h"
+#include "session/open_command.h"
 #include "tools/dump/check_json.h"
 #include "tools/dump/check_text.h"
 
@@ -33,7 +33,7 @@ bool RunCheck(const DumpOptions& options, State& state, DumpPort& port, std::ost
             check = CheckJoins(read.Tables.TrkHeader, SegmentsAsRead(read), options.tolerances);
         };
         port.BeginOpen(path);
-        port.EndOpen(Open1Click(state, port, measure) == OpenOutcome::Completed);
+        port.EndOpen(OpenTrack(state, port, measure) == OpenOutcome::Completed);
 
         if (options.json) {
             WriteCheckJson(out, port.Opens().back(), check ? &*check : nullptr, options.tolerances);

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "model/state.h"
+#include "session/state.h"
 #include "tools/dump/dump_port.h"
 #include "tools/dump/options.h"
 

@@ -16,16 +16,19 @@ void WritePoint(JsonWriter& json, float x, float y, float z) {
     json.EndArray();
 }
 
-void WriteNodes(JsonWriter& json, const Line& line) {
+// A released line has no nodes.
+void WriteNodes(JsonWriter& json, const Line* line) {
     json.BeginArray(Layout::Block);
-    for (const TLineNode& node : line.Nodes()) WritePoint(json, node.X, node.Y, node.Z);
+    if (line != nullptr) {
+        for (const TLineNode& node : line->Nodes()) WritePoint(json, node.X, node.Y, node.Z);
+    }
     json.EndArray();
 }
 
 template <typename Lines>
 void WriteLineList(JsonWriter& json, const Lines& lines) {
     json.BeginArray(Layout::Block);
-    for (const Line* line : lines) WriteNodes(json, *line);
+    for (const Line* line : lines) WriteNodes(json, line);
     json.EndArray();
 }
 
@@ -99,7 +102,7 @@ void WriteJsonReport(std::ostream& out, const std::vector<OpenRecord>& opens,
     WritePoint(json, camera.X, camera.Y, camera.Z);
 
     json.Key("centerLine");
-    WriteNodes(json, *scene.CenterLine);
+    WriteNodes(json, scene.CenterLine);
     json.Key("lapLines");
     WriteLineList(json, scene.LapLines);
     json.Key("traceLines");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/state.h"
+#include "session/state.h"
 #include "tools/dump/dump_port.h"
 
 namespace virelap::dump {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "tools/dump/float_text.h"
+
 namespace virelap::dump {
 
 namespace {
@@ -74,10 +76,7 @@ std::string JsonEscape(std::string_view bytes) {
 }
 
 std::string JsonFloat(float value) {
-    if (!std::isfinite(value)) return "null";
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
-    return buffer;
+    return std::isfinite(value) ? FloatText(value) : "null";
 }
 
 std::string JsonDouble(double value) {

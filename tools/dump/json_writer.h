@@ -15,8 +15,8 @@ namespace virelap::dump {
 // byte (so it reads back as the Latin-1 character of the same number).
 std::string JsonEscape(std::string_view bytes);
 
-// "%.9g": enough digits that the text reads back as the same float. JSON has
-// no infinities or NaN: those are written as null.
+// FloatText, enough digits that the text reads back as the same float. JSON
+// has no infinities or NaN: those are written as null.
 std::string JsonFloat(float value);
 // The shortest text that reads back as the same double; null as above.
 std::string JsonDouble(double value);

@@ -1,19 +1,13 @@
 #include "tools/dump/obj_writer.h"
 
-#include <cstdio>
 #include <string>
 
 #include "model/lap_files.h"
+#include "tools/dump/float_text.h"
 
 namespace virelap::dump {
 
 namespace {
-
-std::string ObjFloat(float value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
-    return buffer;
-}
 
 // The lap line's name is its file's name without the ".LP".
 std::string LapLineName(int k) {
@@ -25,15 +19,16 @@ class ObjFile {
   public:
     explicit ObjFile(std::ostream& out) : out_(out) {}
 
-    void Object(const std::string& name, const Line& line) {
-        if (line.Nodes().empty()) return;
+    // Nothing for a line without nodes or one already released.
+    void Object(const std::string& name, const Line* line) {
+        if (line == nullptr || line->Nodes().empty()) return;
         out_ << "o " << name << '\n';
-        for (const TLineNode& node : line.Nodes()) {
-            out_ << "v " << ObjFloat(node.X) << ' ' << ObjFloat(node.Y) << ' ' << ObjFloat(node.Z)
-                 << '\n';
+        for (const TLineNode& node : line->Nodes()) {
+            out_ << "v " << FloatText(node.X) << ' ' << FloatText(node.Y) << ' '
+                 << FloatText(node.Z) << '\n';
         }
         out_ << 'l';
-        for (size_t i = 0; i < line.Nodes().size(); ++i) out_ << ' ' << ++vertexCount_;
+        for (size_t i = 0; i < line->Nodes().size(); ++i) out_ << ' ' << ++vertexCount_;
         out_ << '\n';
     }
 
@@ -47,10 +42,10 @@ class ObjFile {
 void WriteObj(std::ostream& out, const Scene& scene) {
     out << "# Track lines written by virelap-dump\n";
     ObjFile obj(out);
-    obj.Object("CenterLine", *scene.CenterLine);
-    for (int k = 0; k < kLapLineCount; ++k) obj.Object(LapLineName(k), *scene.LapLines[k]);
+    obj.Object("CenterLine", scene.CenterLine);
+    for (int k = 0; k < kLapLineCount; ++k) obj.Object(LapLineName(k), scene.LapLines[k]);
     for (int j = 0; j < kTraceLineCount; ++j) {
-        obj.Object("Trace" + std::to_string(j), *scene.TraceLines[j]);
+        obj.Object("Trace" + std::to_string(j), scene.TraceLines[j]);
     }
 }
 

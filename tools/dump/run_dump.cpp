@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "files/open_command.h"
-#include "model/state.h"
+#include "session/open_command.h"
+#include "session/state.h"
 #include "tools/dump/check_run.h"
 #include "tools/dump/dump_port.h"
 #include "tools/dump/json_report.h"
@@ -54,7 +54,7 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
     } else {
         for (const std::string& path : options.paths) {
             port.BeginOpen(path);
-            port.EndOpen(Open1Click(*state, port) == OpenOutcome::Completed);
+            port.EndOpen(OpenTrack(*state, port) == OpenOutcome::Completed);
         }
         if (options.json) WriteJsonReport(out, port.Opens(), port.Log(), *state);
         passed = port.Opens().back().completed;

@@ -22,7 +22,8 @@ struct JoinGaps {
     int64_t Height = 0;           // track units
 };
 
-// The worst of each over all joins and the first traceCount traces.
+// The worst of each over all joins and the first traceCount traces, as the
+// track check measures them.
 JoinGaps WorstJoins(std::span<const TSegmentRecord> segments, int32_t traceCount);
 // The segments of a file, each with its own traces.
 std::vector<TSegmentRecord> SegmentsOf(const writer::TrkFile& trk);

@@ -6,7 +6,7 @@
 
 #include <QOpenGLFunctions>
 
-#include "viewer/color.h"
+#include "model/color.h"
 #include "viewer/gl/line_shaders.h"
 #include "viewer/projection.h"
 

@@ -1,6 +1,8 @@
-#include "viewer/view_keys.h"
+#include "session/view_commands.h"
 
+#include "session/mouse_commands.h"
 #include "viewer/navigation.h"
+#include "viewer/start_view.h"
 
 namespace virelap {
 
@@ -31,12 +33,16 @@ void PressViewKey(State& state, ViewKey key) {
             OrbitCamera(camera, -kKeyDrag, 0.0f);
             break;
         case ViewKey::ZoomIn:
-            FormMouseWheel(state, -kNotch);
+            ZoomCamera(state, -kNotch);
             break;
         case ViewKey::ZoomOut:
-            FormMouseWheel(state, kNotch);
+            ZoomCamera(state, kNotch);
             break;
     }
+}
+
+void BackToStart(State& state) {
+    PlaceStartView(state.scene, state.Points.CenterPoints()[0]);
 }
 
 }  // namespace virelap

@@ -1,4 +1,4 @@
-#include "model/state.h"
+#include "session/state.h"
 
 namespace virelap {
 

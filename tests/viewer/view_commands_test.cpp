@@ -1,7 +1,8 @@
-#include "viewer/view_keys.h"
+#include "session/view_commands.h"
 
 #include <gtest/gtest.h>
 
+#include "session/mouse_commands.h"
 #include "viewer/navigation.h"
 
 namespace virelap {
@@ -31,10 +32,10 @@ TEST(ViewKeysTest, KeysMoveAsTheirDragOrNotch) {
         }
         PressViewKey(*byKey, c.key);
         if (c.wheel != 0) {
-            FormMouseWheel(*byMouse, c.wheel);
+            ZoomCamera(*byMouse, c.wheel);
         } else {
-            MouseDown(*byMouse, 400, 300);
-            MouseMove(*byMouse, true, 400 + c.dx, 300 + c.dy);
+            StartDrag(*byMouse, 400, 300);
+            DragCamera(*byMouse, true, 400 + c.dx, 300 + c.dy);
         }
         const TCoordinates& k = byKey->scene.GLCamera1.Position;
         const TCoordinates& m = byMouse->scene.GLCamera1.Position;

@@ -1,12 +1,12 @@
-#include "files/open_command.h"
+#include "session/open_command.h"
 
-#include "files/build_limits.h"
 #include "files/dat_lookup.h"
 #include "files/input_file.h"
 #include "files/lap_reader.h"
-#include "files/rebuild.h"
 #include "files/track_path.h"
 #include "files/trk_reader.h"
+#include "session/build_limits.h"
+#include "session/rebuild.h"
 
 namespace virelap {
 
@@ -29,7 +29,7 @@ StageResult ReadTrackFile(State& state, UserPort& port, const std::string& chose
 }
 }  // namespace
 
-OpenOutcome Open1Click(State& state, UserPort& port, const TablesReadHook& onTablesRead) {
+OpenOutcome OpenTrack(State& state, UserPort& port, const TablesReadHook& onTablesRead) {
     const std::optional<std::string> chosen = port.ChooseTrackFile();
     if (!chosen) return OpenOutcome::Cancelled;
     state.TrackPath = UpperCaseAscii(*chosen);
