@@ -3,25 +3,21 @@
 //
 //   virelap-screenshot TRACK OUT.png [PITCH TURN]
 //
-// PITCH and TURN are the degrees the camera orbits from straight above the
-// middle of the track (defaults 40 and -25). Runs on any display; under Xvfb
+// PITCH and TURN are the degrees the camera orbits from the view of View >
+// Whole Track (defaults 40 and -25; 0 0 is that view itself). Runs on any display; under Xvfb
 // through scripts/screenshot.sh.
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QWindow>
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <limits>
 #include <string>
 
 #include "app/form1.h"
 #include "app/scratch_settings.h"
 #include "viewer/gl/surface_format.h"
 #include "viewer/navigation.h"
+#include "viewer/view_fit.h"
 
 namespace {
 
@@ -44,35 +40,6 @@ class ScriptedChoice : public virelap::Dialogs {
     std::string path_;
     bool failed_ = false;
 };
-
-// Target on the middle of everything drawn, camera far enough above it for
-// the whole track to fit, then the orbit.
-void FrameTrack(virelap::Scene& scene, float pitch, float turn) {
-    float lo[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-                   std::numeric_limits<float>::max()};
-    float hi[3] = {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest(),
-                   std::numeric_limits<float>::lowest()};
-    for (const auto& line : scene.TRKMesh.Children) {
-        for (const auto& node : line->Nodes()) {
-            const float p[3] = {node.X, node.Y, node.Z};
-            for (int i = 0; i < 3; ++i) {
-                lo[i] = std::min(lo[i], p[i]);
-                hi[i] = std::max(hi[i], p[i]);
-            }
-        }
-    }
-    if (lo[0] > hi[0]) return;  // nothing to frame
-    const float radius =
-        std::max(1.0f, 0.5f * std::hypot(hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]));
-    const float x = 0.5f * (lo[0] + hi[0]);
-    const float y = 0.5f * (lo[1] + hi[1]);
-    const float z = 0.5f * (lo[2] + hi[2]);
-    // The view spans 43 degrees from top to bottom.
-    const float distance = 1.15f * radius / std::tan(21.6f * 3.14159265f / 180.0f);
-    scene.GLDummyCube1.MoveTo(x, y, z);
-    scene.GLCamera1.MoveTo(x, y, z + distance);
-    virelap::OrbitCamera(scene.GLCamera1, pitch, turn);
-}
 
 }  // namespace
 
@@ -99,7 +66,12 @@ int main(int argc, char** argv) {
     form.Open1Click();
     if (choice.failed()) return 1;
 
-    FrameTrack(form.state().scene, pitch, turn);
+    // View > Whole Track, then the orbit.
+    virelap::Scene& scene = form.state().scene;
+    virelap::WholeTrack(scene, {form.GLSceneViewer1->width(), form.GLSceneViewer1->height()});
+    virelap::OrbitCamera(scene.GLCamera1, pitch, turn);
+    // Seen at a slant the near end of the track comes closer: step back.
+    if (pitch != 0.0f || turn != 0.0f) virelap::MoveCameraDistance(scene.GLCamera1, 1.4f);
     form.GLSceneViewer1->repaint();
     QApplication::processEvents();
     if (!form.grab().toImage().save(args[2], "PNG")) {
