@@ -5,6 +5,7 @@
 #include "geometry/line_nodes.h"
 #include "geometry/point_extent.h"
 #include "geometry/segment_sampler.h"
+#include "geometry/step_length.h"
 #include "geometry/track_walk.h"
 #include "viewer/palette.h"
 
@@ -29,8 +30,7 @@ void BuildTrackLines(State& state, UserPort& port) {
     const TraceExtent before = BeginPointTables(state);
 
     int32_t NodeIndex = 0;
-    const int32_t StepLength =
-        recordCount == 0 ? 0 : WrapDiv(state.Tables.TrkHeader.TrackLength, recordCount);
+    const int32_t StepLength = StepLengthOf(state);
     // The whole walk is planned first, then written table by table.
     SamplePlan plan;
     plan.RowSets.reserve(kMaxLinePoints);

@@ -38,6 +38,9 @@ struct State {
     int32_t LinePointsUsed = 0;  // points of the centre line and of each lap line
     int32_t TraceRowsUsed = 0;   // rows of each trace
     int32_t TracesUsed = 0;      // traces
+    // Which outermost traces the build added itself, beyond the file's own.
+    bool MinSideTraceAdded = false;  // trace 0
+    bool MaxSideTraceAdded = false;  // the last trace
 
     Scene scene;
 
