@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/profiles_window.h"
 #include "files/open_command.h"
 #include "viewer/follow.h"
 #include "viewer/navigation.h"
@@ -45,6 +46,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
     resize(kWindowSize);
 
     BuildMenu();
+    BuildViewMenu();
     BuildControls();
     port_ = std::make_unique<FormPort>(*this, *Memo1, *dialogs_, [this] { RepaintNow(); });
 
@@ -82,6 +84,24 @@ void TForm1::BuildMenu() {
     Help1->setObjectName("Help1");
     About1 = Help1->addAction("&About", this, &TForm1::About1Click);
     About1->setObjectName("About1");
+}
+
+void TForm1::BuildViewMenu() {
+    View1 = new QMenu("&View", this);
+    View1->setObjectName("View1");
+    menuBar()->insertMenu(Help1->menuAction(), View1);
+    Profiles1 = View1->addAction("&Profiles", this, &TForm1::ProfilesClick);
+    Profiles1->setObjectName("Profiles1");
+}
+
+void TForm1::ProfilesClick() {
+    if (profiles_ == nullptr) {
+        profiles_ = new ProfilesWindow(
+            *state_, [this] { return ItemIndex(); }, this);
+    }
+    profiles_->show();
+    profiles_->raise();
+    profiles_->activateWindow();
 }
 
 void TForm1::BuildControls() {
@@ -165,8 +185,9 @@ void TForm1::RepaintNow() {
 }
 
 void TForm1::Open1Click() {
-    virelap::Open1Click(*state_, *port_);
+    const OpenOutcome outcome = virelap::Open1Click(*state_, *port_);
     ShowProgress();
+    if (outcome == OpenOutcome::Completed && profiles_ != nullptr) profiles_->TrackChanged();
 }
 
 void TForm1::Save1Click() {
@@ -185,10 +206,12 @@ void TForm1::Exit1Click() {
 void TForm1::Button3Click() {
     virelap::Button3Click(*state_, ItemIndex());
     followTimer_.Sync();
+    if (profiles_ != nullptr) profiles_->FollowChanged();
 }
 
 void TForm1::GLScene1Progress() {
     virelap::GLScene1Progress(*state_, ItemIndex());
+    if (profiles_ != nullptr) profiles_->FollowChanged();
 }
 
 }  // namespace virelap

@@ -21,6 +21,8 @@
 
 namespace virelap {
 
+class ProfilesWindow;
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -40,6 +42,10 @@ class TForm1 : public QMainWindow {
     void Exit1Click();
     void Button3Click();
     void GLScene1Progress();
+    // View > Profiles: shows the profiles window, made on first use.
+    void ProfilesClick();
+    // The profiles window once it has been made, else nullptr.
+    ProfilesWindow* profilesWindow() const { return profiles_; }
 
     // Controls, named as the form names them
     QWidget* ClientArea;
@@ -57,6 +63,8 @@ class TForm1 : public QMainWindow {
     QAction* Exit1;  // the Save item
     QAction* N1;
     QAction* Exit2;  // the Exit item
+    QMenu* View1 = nullptr;
+    QAction* Profiles1 = nullptr;
     QMenu* Help1;
     QAction* About1;
 
@@ -66,6 +74,7 @@ class TForm1 : public QMainWindow {
   private:
     void BuildControls();
     void BuildMenu();
+    void BuildViewMenu();
     // The creation handler: the line pools and their colours, "CenterLine" chosen.
     void Create();
     // ProgressBar1 as the build left it.
@@ -78,6 +87,7 @@ class TForm1 : public QMainWindow {
     FollowTimer followTimer_;
     std::unique_ptr<WheelForwarder> wheel_;
     bool sized_ = false;
+    ProfilesWindow* profiles_ = nullptr;  // a child window of the form
 };
 
 }  // namespace virelap

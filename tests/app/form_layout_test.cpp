@@ -110,13 +110,15 @@ TEST_F(FormLayoutTest, StartsWithOneEmptyLogLineFollowOffAndEmptyPools) {
     EXPECT_EQ(scene().LapColors[0], (Rgba{1.0f, 0.5f, 0.0f, 1.0f}));
 }
 
-TEST_F(FormLayoutTest, MenuHoldsFileAndHelp) {
+TEST_F(FormLayoutTest, MenuHoldsFileViewAndHelp) {
     const auto menus = form->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(menus[0]->menu(), form->F1);
-    EXPECT_EQ(menus[1]->text(), "&Help");
-    EXPECT_EQ(menus[1]->menu(), form->Help1);
+    EXPECT_EQ(menus[1]->text(), "&View");
+    EXPECT_EQ(menus[1]->menu(), form->View1);
+    EXPECT_EQ(menus[2]->text(), "&Help");
+    EXPECT_EQ(menus[2]->menu(), form->Help1);
 
     const auto file = form->F1->actions();
     ASSERT_EQ(file.size(), 4);
