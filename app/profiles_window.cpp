@@ -38,6 +38,25 @@ std::pair<double, double> PaddedBounds(double low, double high) {
     return {low - margin, high + margin};
 }
 
+// Ticks at round numbers, about five across the axis, counted from 0.
+void PlaceTicks(QValueAxis* axis) {
+    const double span = axis->max() - axis->min();
+    if (!(span > 0.0)) return;
+    const double rough = span / 5.0;
+    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+    double interval = decade;
+    for (double step : {2.0, 5.0, 10.0}) {
+        if (interval >= rough) break;
+        interval = step * decade;
+    }
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0.0);
+    axis->setTickInterval(interval);
+    // As many decimals as the interval needs.
+    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(interval) + 1e-9)));
+    axis->setLabelFormat(QString("%.%1f").arg(decimals));
+}
+
 void HideFromLegend(QChart* chart, QAbstractSeries* series) {
     for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
 }
@@ -69,9 +88,9 @@ ProfilesWindow::ProfilesWindow(State& state, std::function<int32_t()> chosenLine
     extent_->setBrush(kExtentColour);
     HideFromLegend(lateral_.chart, extent_);
     for (int k = 0; k < kLapLineCount; ++k) {
-        lateralLines_[static_cast<size_t>(k)] =
-            AddSeries(lateral_, Colour(LapPalette[static_cast<size_t>(k)]), Qt::SolidLine, 1,
-                      QString::fromUtf8(kProfileLineNames[static_cast<size_t>(k) + 1].data()));
+        lateralLines_[static_cast<size_t>(k)] = AddSeries(
+            lateral_, Drawing::OpenGL, Colour(LapPalette[static_cast<size_t>(k)]), Qt::SolidLine,
+            QString::fromUtf8(kProfileLineNames[static_cast<size_t>(k) + 1].data()));
     }
 
     height_ = MakeChart("Height", "Height (m)");
@@ -79,12 +98,12 @@ ProfilesWindow::ProfilesWindow(State& state, std::function<int32_t()> chosenLine
         const QColor colour =
             line == 0 ? Colour(CenterColor) : Colour(LapPalette[static_cast<size_t>(line) - 1]);
         heightLines_[static_cast<size_t>(line)] =
-            AddSeries(height_, colour, Qt::SolidLine, 1,
+            AddSeries(height_, Drawing::OpenGL, colour, Qt::SolidLine,
                       QString::fromUtf8(kProfileLineNames[static_cast<size_t>(line)].data()));
     }
     for (Chart* chart : {&lateral_, &height_}) {
-        chart->follow = AddSeries(*chart, kCursorColour, Qt::SolidLine, 1, {});
-        chart->pinned = AddSeries(*chart, kCursorColour, Qt::DashLine, 1, {});
+        chart->follow = AddSeries(*chart, Drawing::Raster, kCursorColour, Qt::SolidLine, {});
+        chart->pinned = AddSeries(*chart, Drawing::Raster, kCursorColour, Qt::DashLine, {});
         HideFromLegend(chart->chart, chart->follow);
         HideFromLegend(chart->chart, chart->pinned);
     }
@@ -135,24 +154,23 @@ ProfilesWindow::Chart ProfilesWindow::MakeChart(const QString& title, const QStr
     chart.chart->setAnimationOptions(QChart::NoAnimation);
     chart.x = new QValueAxis(chart.chart);
     chart.x->setTitleText("Distance along the lap (m)");
-    chart.x->setLabelFormat("%.0f");
     chart.y = new QValueAxis(chart.chart);
     chart.y->setTitleText(yTitle);
-    chart.y->setLabelFormat("%.1f");
     chart.chart->addAxis(chart.x, Qt::AlignBottom);
     chart.chart->addAxis(chart.y, Qt::AlignLeft);
     return chart;
 }
 
-QLineSeries* ProfilesWindow::AddSeries(Chart& chart, const QColor& colour, Qt::PenStyle style,
-                                       qreal width, const QString& name) {
+QLineSeries* ProfilesWindow::AddSeries(Chart& chart, Drawing drawing, const QColor& colour,
+                                       Qt::PenStyle style, const QString& name) {
     auto* series = new QLineSeries(chart.chart);
     series->setName(name);
+    series->setUseOpenGL(drawing == Drawing::OpenGL);
     chart.chart->addSeries(series);
     series->attachAxis(chart.x);
     series->attachAxis(chart.y);
     // After addSeries, which gives the series the theme's colour.
-    QPen pen(colour, width, style);
+    QPen pen(colour, 1, style);
     pen.setCosmetic(true);
     series->setPen(pen);
     return series;
@@ -210,8 +228,8 @@ void ProfilesWindow::FillLateral() {
     traces_.clear();
     const QColor pink = Colour(TraceColor);
     for (const ProfileTrace& trace : empty ? std::vector<ProfileTrace>{} : table_.Traces) {
-        QLineSeries* series =
-            AddSeries(lateral_, pink, trace.Boundary ? Qt::DashLine : Qt::SolidLine, 0, {});
+        QLineSeries* series = AddSeries(lateral_, Drawing::Raster, pink,
+                                        trace.Boundary ? Qt::DashLine : Qt::SolidLine, {});
         series->replace({{0.0, trace.DLat}, {end, trace.DLat}});
         HideFromLegend(lateral_.chart, series);
         traces_.push_back(series);
@@ -220,6 +238,7 @@ void ProfilesWindow::FillLateral() {
     }
     const auto [from, to] = PaddedBounds(low, high);
     lateral_.y->setRange(from, to);
+    PlaceTicks(lateral_.y);
 }
 
 void ProfilesWindow::FillHeight() {
@@ -235,6 +254,7 @@ void ProfilesWindow::FillHeight() {
     }
     const auto [from, to] = PaddedBounds(low, high);
     height_.y->setRange(from, to);
+    PlaceTicks(height_.y);
 }
 
 void ProfilesWindow::SetRange(double from, double to) {
@@ -244,8 +264,10 @@ void ProfilesWindow::SetRange(double from, double to) {
     if (!std::isfinite(width)) width = full;
     from_ = std::clamp(std::isfinite(from) ? from : 0.0, 0.0, full - width);
     to_ = from_ + width;
-    lateral_.x->setRange(from_, to_);
-    height_.x->setRange(from_, to_);
+    for (QValueAxis* axis : {lateral_.x, height_.x}) {
+        axis->setRange(from_, to_);
+        PlaceTicks(axis);
+    }
 }
 
 void ProfilesWindow::ZoomAbout(double anchorMetres, int delta) {

@@ -77,8 +77,13 @@ class ProfilesWindow : public QWidget {
         QLineSeries* follow = nullptr;
         QLineSeries* pinned = nullptr;
     };
+    // The curves of ten thousand records are drawn with OpenGL, over the
+    // rest: drawn by the painter they take several times as long. The traces
+    // and cursors need the painter's dashes, and a cursor that moves at each
+    // follow tick then redraws without the curves.
+    enum class Drawing { Raster, OpenGL };
     Chart MakeChart(const QString& title, const QString& yTitle);
-    QLineSeries* AddSeries(Chart& chart, const QColor& colour, Qt::PenStyle style, qreal width,
+    QLineSeries* AddSeries(Chart& chart, Drawing drawing, const QColor& colour, Qt::PenStyle style,
                            const QString& name);
     void Refill();
     void FillLateral();

@@ -1,0 +1,72 @@
+// Opens a track in the viewer's window, opens View > Profiles, rides Follow
+// for a moment and pins a point, and writes the profiles window as a PNG.
+//
+//   virelap-profiles-screenshot TRACK OUT.png
+//
+// Runs on any display; under Xvfb, for example:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/virelap-profiles-screenshot T.TRK out.png
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QWindow>
+#include <cstdio>
+
+#include "app/form1.h"
+#include "app/profiles_window.h"
+
+namespace {
+
+// The file choice answered with the path; errors go to stderr.
+class ScriptedChoice : public virelap::Dialogs {
+  public:
+    explicit ScriptedChoice(std::string path) : path_(std::move(path)) {}
+    std::optional<std::string> ChooseTrackFile(QWidget*) override { return path_; }
+    void ShowError(QWidget*, const QString& text) override {
+        std::fprintf(stderr, "virelap-profiles-screenshot: %s\n", qPrintable(text));
+        failed_ = true;
+    }
+    void Beep() override {}
+    bool failed() const { return failed_; }
+
+  private:
+    std::string path_;
+    bool failed_ = false;
+};
+
+void RunEventsFor(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: virelap-profiles-screenshot TRACK OUT.png\n");
+        return 2;
+    }
+    auto dialogs = std::make_unique<ScriptedChoice>(QFile::encodeName(args[1]).toStdString());
+    const ScriptedChoice& choice = *dialogs;
+    virelap::TForm1 form(std::move(dialogs));
+    form.show();
+    RunEventsFor(300);
+    form.Open1Click();
+    if (choice.failed()) return 1;
+
+    form.ProfilesClick();
+    virelap::ProfilesWindow& profiles = *form.profilesWindow();
+    RunEventsFor(300);
+    form.Button3Click();  // Follow, on the centre line
+    RunEventsFor(1500);
+    const virelap::ProfileTable& table = profiles.table();
+    if (table.Records() > 0) profiles.SetPinnedDistance(table.Distance.back() * 0.6);
+    RunEventsFor(300);
+    if (!profiles.grab().toImage().save(args[2], "PNG")) {
+        std::fprintf(stderr, "virelap-profiles-screenshot: cannot write %s\n", qPrintable(args[2]));
+        return 1;
+    }
+    return 0;
+}
