@@ -63,6 +63,8 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
 
 TForm1::~TForm1() {
     wheel_.reset();
+    // It reads the state: it goes first.
+    delete profiles_;
     // The scene goes with the state, before the child widgets.
     state_->scene.Changes.RequestRepaint = nullptr;
     state_->scene.RenderHook = nullptr;
