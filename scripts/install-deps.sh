@@ -8,7 +8,7 @@ set -euo pipefail
 required=(
     g++ make cmake pkg-config
     qt6-base-dev libqt6opengl6-dev qt6-charts-dev "libgl-dev|libgl1-mesa-dev" libgl1-mesa-dri
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     xvfb xauth
     clang libclang-rt-14-dev
     # The package and its checks (scripts/package.sh, scripts/check-package.sh);
