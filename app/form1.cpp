@@ -11,6 +11,7 @@
 
 #include "app/drop_opener.h"
 #include "app/export_view.h"
+#include "app/profiles_window.h"
 #include "app/recent_tracks.h"
 #include "app/text_fit.h"
 #include "session/follow_commands.h"
@@ -56,10 +57,15 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
     viewMenu_ = new ViewMenu(*this);
     viewMenu_->View1->addSeparator();
     viewMenu_->View1->addMenu(Show1Panel->Menu());
+    Profiles1 = viewMenu_->View1->addAction("&Profiles", this, &TForm1::ProfilesClick);
+    Profiles1->setObjectName("Profiles1");
     port_ = std::make_unique<FormPort>(*this, *Memo1, *dialogs_, [this] { RepaintNow(); });
     StatusBar1 = new StatusLine(this);
     setStatusBar(StatusBar1);
     session_ = std::make_unique<TrackSession>(*this, *state_, *port_, *StatusBar1);
+    session_->TrackChanged = [this] {
+        if (profiles_ != nullptr) profiles_->TrackChanged();
+    };
     ReloadWhenFilesChange1->setChecked(session_->ReloadWhenFilesChange());
     new DropOpener(*this, *Memo1->viewport(), [this](const std::string& path) { OpenPath(path); });
 
@@ -76,6 +82,8 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
 
 TForm1::~TForm1() {
     wheel_.reset();
+    // It reads the state: it goes first.
+    delete profiles_;
     // The scene goes with the state, before the child widgets.
     state_->scene.Changes.RequestRepaint = nullptr;
     state_->scene.RenderHook = nullptr;
@@ -114,6 +122,16 @@ void TForm1::BuildMenu() {
     Help1->setObjectName("Help1");
     About1 = Help1->addAction("&About", this, &TForm1::About1Click);
     About1->setObjectName("About1");
+}
+
+void TForm1::ProfilesClick() {
+    if (profiles_ == nullptr) {
+        profiles_ = new ProfilesWindow(
+            *state_, [this] { return ItemIndex(); }, this);
+    }
+    profiles_->show();
+    profiles_->raise();
+    profiles_->activateWindow();
 }
 
 void TForm1::BuildControls() {
@@ -241,6 +259,7 @@ void TForm1::Button3Click() {
     ToggleFollow(*state_, ItemIndex());
     followTimer_.Sync();
     Button3->setChecked(state_->GLCadencer1.Enabled);
+    if (profiles_ != nullptr) profiles_->FollowChanged();
 }
 
 void TForm1::ExportView1Click() {
@@ -249,6 +268,7 @@ void TForm1::ExportView1Click() {
 
 void TForm1::GLScene1Progress() {
     StepFollow(*state_, ItemIndex());
+    if (profiles_ != nullptr) profiles_->FollowChanged();
 }
 
 void TForm1::FormMouseWheel(int32_t WheelDelta) {

@@ -25,6 +25,8 @@
 
 namespace virelap {
 
+class ProfilesWindow;
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -51,6 +53,10 @@ class TForm1 : public QMainWindow {
     void Reload1Click();
     void ExportView1Click();
     void FormMouseWheel(int32_t WheelDelta);
+    // View > Profiles: shows the profiles window, made on first use.
+    void ProfilesClick();
+    // The profiles window once it has been made, else nullptr.
+    ProfilesWindow* profilesWindow() const { return profiles_; }
 
     // Controls, named as the form names them
     QWidget* ClientArea;
@@ -71,6 +77,7 @@ class TForm1 : public QMainWindow {
     QAction* Exit1;  // the Save item
     QAction* N1;
     QAction* Exit2;  // the Exit item
+    QAction* Profiles1 = nullptr;
     QMenu* Help1;
     QAction* About1;
     StatusLine* StatusBar1;
@@ -98,6 +105,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<WheelForwarder> wheel_;
     ViewMenu* viewMenu_ = nullptr;  // a child of the form
     bool sized_ = false;
+    ProfilesWindow* profiles_ = nullptr;  // a child window of the form
 };
 
 }  // namespace virelap

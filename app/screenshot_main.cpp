@@ -14,34 +14,13 @@
 #include <string>
 
 #include "app/form1.h"
+#include "app/path_dialogs.h"
 #include "app/scratch_settings.h"
 #include "viewer/gl/surface_format.h"
 #include "viewer/navigation.h"
 #include "viewer/view_fit.h"
 
-namespace {
-
-// The file choice answered with the path; errors go to stderr.
-class ScriptedChoice : public virelap::Dialogs {
-  public:
-    explicit ScriptedChoice(std::string path) : path_(std::move(path)) {}
-    std::optional<std::string> ChooseTrackFile(QWidget*, const QString&) override { return path_; }
-    void ShowError(QWidget*, const QString& text) override {
-        std::fprintf(stderr, "virelap-screenshot: %s\n", qPrintable(text));
-        failed_ = true;
-    }
-    std::optional<virelap::ExportChoice> ChooseExportFile(QWidget*) override {
-        return std::nullopt;
-    }
-    void Beep() override {}
-    bool failed() const { return failed_; }
-
-  private:
-    std::string path_;
-    bool failed_ = false;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 int main(int argc, char** argv) {
     virelap::gl::RequestSurfaceFormat();
@@ -56,8 +35,9 @@ int main(int argc, char** argv) {
     const float pitch = args.size() == 5 ? args[3].toFloat() : 40.0f;
     const float turn = args.size() == 5 ? args[4].toFloat() : -25.0f;
 
-    auto dialogs = std::make_unique<ScriptedChoice>(QFile::encodeName(args[1]).toStdString());
-    const ScriptedChoice& choice = *dialogs;
+    auto dialogs = std::make_unique<virelap::PathDialogs>(QFile::encodeName(args[1]).toStdString(),
+                                                          "virelap-screenshot");
+    const virelap::PathDialogs& choice = *dialogs;
     virelap::TForm1 form(std::move(dialogs));
     form.show();
     for (int i = 0; i < 1000 && !form.windowHandle()->isExposed(); ++i) {

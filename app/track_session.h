@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -42,6 +43,10 @@ class TrackSession {
     const std::optional<std::string>& CurrentPath() const { return current_; }
     RecentTracks& Recent() { return recent_; }
     const TrackWatcher& Watcher() const { return watcher_; }
+
+    // Called after every completed open and reload, once the status line has
+    // its text: for the windows that show the track beside the view.
+    std::function<void()> TrackChanged;
 
   private:
     enum class Kind { Open, Reload, ReloadAfterChange };

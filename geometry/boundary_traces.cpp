@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "geometry/geometry.h"
+#include "geometry/lateral_extent.h"
 #include "geometry/units.h"
 #include "model/wrapping.h"
 
@@ -9,41 +10,6 @@ namespace virelap {
 namespace {
 
 constexpr int32_t kBoundaryMargin = 500;
-
-struct Extent {
-    int32_t Min = 0;
-    int32_t Max = 0;
-};
-
-// The lateral extent of the surfaces and of the lap paths, with 0 always in it.
-Extent MeasureExtent(const Track& track) {
-    Extent e;
-    const int32_t segments = std::clamp(track.Tables.TrkHeader.SegmentCount, 0, kMaxSegments);
-    for (int32_t s = 0; s < segments; ++s) {
-        const TSegmentRecord& segment = track.Tables.Segments[static_cast<size_t>(s)];
-        const int32_t surfaces = std::clamp(segment.Header.SurfaceCount, 0, kMaxSurfacesPerSegment);
-        for (int32_t k = 0; k < surfaces; ++k) {
-            const TSurfaceRecord& surface = segment.Surfaces[static_cast<size_t>(k)];
-            const int32_t a = surface.DLatStart;
-            const int32_t b = surface.DLatEnd;
-            if (a < e.Min) e.Min = a;
-            if (b < e.Min) e.Min = b;
-            if (a > e.Max) e.Max = a;
-            if (b > e.Max) e.Max = b;
-        }
-    }
-    // The first lap file's count serves for all six, as the build pairs step k
-    // with record k of every file.
-    const int32_t records = std::clamp(track.LapFiles[0].RecordCount, 0, kMaxLapRecords);
-    for (const TLapFile& file : track.LapFiles) {
-        for (int32_t n = 0; n < records; ++n) {
-            const int32_t r = SceneToTrack(file.Records[static_cast<size_t>(n)].DLat);
-            if (r < e.Min) e.Min = WrapSub(r, 1);
-            if (r > e.Max) e.Max = WrapAdd(r, 1);
-        }
-    }
-    return e;
-}
 
 // Moves a copied trace record sideways by d: along the heading's normal on a
 // straight, by the radius in a turn (a larger DLat is a smaller radius).
@@ -61,7 +27,7 @@ void MoveTrace(const TSegmentHeader& header, TTraceRecord& trace, int32_t d) {
 
 BoundaryTraces AddBoundaryTraces(Track& track) {
     BoundaryTraces added;
-    const Extent extent = MeasureExtent(track);
+    const LateralExtent extent = MeasureLateralExtent(track);
     TTrkHeader& header = track.Tables.TrkHeader;
     auto& segments = track.Tables.Segments;
     const int32_t segmentCount = std::clamp(header.SegmentCount, 0, kMaxSegments);

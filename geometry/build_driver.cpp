@@ -4,6 +4,7 @@
 #include "geometry/line_nodes.h"
 #include "geometry/point_extent.h"
 #include "geometry/segment_sampler.h"
+#include "geometry/step_length.h"
 #include "geometry/track_walk.h"
 
 namespace virelap {
@@ -11,13 +12,11 @@ namespace virelap {
 TrackBuild BuildTrackLines(Track& track, const TrackLineTargets& lines) {
     TrackBuild build;
     build.RecordCount = track.LapFiles[0].RecordCount;
-    const int32_t recordCount = build.RecordCount;
     // Points this build does not place must read as zero, not as an earlier track's.
     const TraceExtent before = BeginPointTables(track);
 
     int32_t NodeIndex = 0;
-    const int32_t StepLength =
-        recordCount == 0 ? 0 : WrapDiv(track.Tables.TrkHeader.TrackLength, recordCount);
+    const int32_t StepLength = StepLengthOf(track);
     // The whole walk is planned first, then written table by table.
     SamplePlan plan;
     plan.RowSets.reserve(kMaxLinePoints);

@@ -28,7 +28,7 @@ on_xvfb() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
 repeated=(--benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true)
 
 "$bin/virelap_bench" "${repeated[@]}" --summary_out="$out/core.tsv"
-on_xvfb "$bin/virelap_gui_bench" --benchmark_filter='^(frame_|open_to_frame|reload_latency)' "${repeated[@]}" \
+on_xvfb "$bin/virelap_gui_bench" --benchmark_filter='^(frame_|open_to_frame|reload_latency|profiles_)' "${repeated[@]}" \
     --summary_out="$out/gui.tsv"
 # Follow mode with two cores, or all there are when fewer.
 follow_cores=0
@@ -81,6 +81,8 @@ END {
         per_point("build_series/1000x4/10000") / per_point("build_series/1000x4/1000")
     printf "| open_to_frame | %s | | at most 100 ms |\n", ms("open_to_frame")
     printf "| reload_latency | %s | | at most 100 ms |\n", ms("reload_latency")
+    printf "| profiles_open | %s | | at most 200 ms |\n", ms("profiles_open")
+    printf "| profiles_zoom | %s | | at most 50 ms |\n", ms("profiles_zoom")
     printf "| follow_rate | %.2f ticks/s | | at least 19.5 ticks/s |\n", counter["follow_rate", "ticks_per_second"]
     printf "| peak memory, virelap-dump --json | %.1f MB | | at most 64 MB |\n", dump_kb / 1024
     printf "| peak memory, viewer with the track | %.1f MB | | at most 200 MB |\n", viewer_kb / 1024

@@ -9,7 +9,7 @@ set -euo pipefail
 # Each entry is one requirement; "a|b" is met by either package.
 required=(
     g++ make cmake pkg-config
-    qt6-base-dev libqt6opengl6-dev "libgl-dev|libgl1-mesa-dev" libgl1-mesa-dri
+    qt6-base-dev libqt6opengl6-dev qt6-charts-dev "libgl-dev|libgl1-mesa-dev" libgl1-mesa-dri
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     xvfb xauth
     fonts-liberation2

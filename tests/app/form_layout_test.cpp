@@ -170,6 +170,8 @@ TEST_F(FormLayoutTest, MenuHoldsFileViewAndHelp) {
 
 TEST_F(FormLayoutTest, TabVisitsLogButtonsAndList) {
     form->activateWindow();
+    // Keys reach only an active window; on a busy display it takes a moment.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     form->Memo1->setFocus();
     QApplication::processEvents();
     // The form's own order, then the added "Show" checkboxes.
@@ -182,7 +184,8 @@ TEST_F(FormLayoutTest, TabVisitsLogButtonsAndList) {
     std::vector<QString> order;
     for (size_t i = 0; i < expected.size(); ++i) {
         QWidget* focused = QApplication::focusWidget();
-        order.push_back(focused != nullptr ? focused->objectName() : "");
+        ASSERT_NE(focused, nullptr) << "after " << order.size() << " tabs";
+        order.push_back(focused->objectName());
         QTest::keyClick(focused, Qt::Key_Tab);
     }
     EXPECT_EQ(order, expected);

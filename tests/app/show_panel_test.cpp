@@ -66,7 +66,7 @@ TEST_F(ShowPanelTest, SitsInTheEmptyColumnAndOverlapsNoControl) {
 TEST_F(ShowPanelTest, ViewShowItemsMirrorTheCheckboxesBothWays) {
     const auto view = form->viewMenu().View1->actions();
     ASSERT_FALSE(view.isEmpty());
-    ASSERT_EQ(view.back()->menu(), form->Show1Panel->Menu());
+    ASSERT_EQ(view[5]->menu(), form->Show1Panel->Menu());
     const auto items = form->Show1Panel->Menu()->actions();
     ASSERT_EQ(items.size(), static_cast<qsizetype>(kShowGroupCount));
     for (const ShowGroupInfo& info : ShowGroups()) {

@@ -51,6 +51,7 @@ class ViewTest : public FormFixture {
     // Gives the view the keyboard focus as the user does: a click on it.
     void FocusTheView() {
         form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         QTest::mouseClick(form->GLSceneViewer1, Qt::LeftButton, {}, QPoint(5, 5));
         QApplication::processEvents();
         ASSERT_TRUE(form->GLSceneViewer1->hasFocus());
@@ -61,7 +62,7 @@ class ViewTest : public FormFixture {
 TEST_F(ViewTest, ViewMenuSitsBetweenFileAndHelpWithItsItems) {
     const ViewMenu& view = form->viewMenu();
     const auto items = view.View1->actions();
-    ASSERT_EQ(items.size(), 6);
+    ASSERT_EQ(items.size(), 7);
     EXPECT_EQ(items[0], view.WholeTrack1);
     EXPECT_EQ(items[0]->text(), "&Whole Track");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::Key_Home));
@@ -72,6 +73,7 @@ TEST_F(ViewTest, ViewMenuSitsBetweenFileAndHelpWithItsItems) {
     EXPECT_FALSE(items[3]->isChecked());
     EXPECT_TRUE(items[4]->isSeparator());
     EXPECT_EQ(items[5]->menu(), form->Show1Panel->Menu());
+    EXPECT_EQ(items[6], form->Profiles1);
     EXPECT_FALSE(form->GLSceneViewer1->SmoothLines());
     // The keys of File > Open and File > Exit leave their captions as they are.
     EXPECT_EQ(form->Open1->text(), "&Open");
@@ -293,6 +295,7 @@ TEST_F(ViewTest, WindowKeysDoWhatTheirMenuItemsDo) {
 TEST_F(ViewTest, ArrowsStillMoveThroughTheLapLinesList) {
     Open(WriteTrack());
     form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     form->RadioGroup1Items->button(0)->setFocus();
     QApplication::processEvents();
     const ViewPlacement before = Placement();

@@ -19,6 +19,7 @@ struct ParseCase {
     std::optional<std::string> objPath;
     std::vector<std::string> paths;
     std::string error;
+    std::optional<std::string> profilePath = std::nullopt;
 };
 void PrintTo(const ParseCase& c, std::ostream* os) {
     *os << c.name;
@@ -35,6 +36,7 @@ TEST_P(ParseCommandLineTest, ParsesAsExpected) {
     EXPECT_EQ(parsed.options.json, c.json);
     EXPECT_EQ(parsed.options.objPath, c.objPath);
     EXPECT_EQ(parsed.options.paths, c.paths);
+    EXPECT_EQ(parsed.options.profilePath, c.profilePath);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,13 +104,29 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   std::nullopt,
                   {},
-                  "option --obj needs a FILE"}),
+                  "option --obj needs a FILE"},
+        ParseCase{"ProfileTakesTheNextWord",
+                  {"--profile", "--json", "a.dat"},
+                  Action::Run,
+                  false,
+                  std::nullopt,
+                  {"a.dat"},
+                  "",
+                  "--json"},
+        ParseCase{"ProfileWithoutFile",
+                  {"a.dat", "--profile"},
+                  Action::UsageError,
+                  false,
+                  std::nullopt,
+                  {},
+                  "option --profile needs a FILE"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(UsageTextTest, NamesEveryOptionAndTheExitStatus) {
     const std::string_view usage = UsageText();
     EXPECT_EQ(usage.rfind("Usage: virelap-dump [--json] [--obj FILE] PATH...\n", 0), 0u);
-    for (std::string_view word : {"--json", "--obj FILE", "--help", "\\u00XX", "Exit status"}) {
+    for (std::string_view word :
+         {"--json", "--obj FILE", "--profile FILE", "--help", "\\u00XX", "Exit status"}) {
         EXPECT_NE(usage.find(word), std::string_view::npos) << word;
     }
 }

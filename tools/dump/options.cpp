@@ -42,6 +42,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         } else if (arg == "--obj") {
             if (i + 1 == args.size()) return fail("option --obj needs a FILE");
             parsed.options.objPath = std::string(args[++i]);
+        } else if (arg == "--profile") {
+            if (i + 1 == args.size()) return fail("option --profile needs a FILE");
+            parsed.options.profilePath = std::string(args[++i]);
         } else if (arg == "--check") {
             parsed.options.check = true;
         } else if (arg == "--tolerance-m" || arg == "--tolerance-deg") {
@@ -64,6 +67,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
 
 std::string_view UsageText() {
     return "Usage: virelap-dump [--json] [--obj FILE] PATH...\n"
+           "       virelap-dump --profile FILE [--json] [--obj FILE] PATH...\n"
            "       virelap-dump --check [--tolerance-m M] [--tolerance-deg D] [--json] PATH...\n"
            "Opens each PATH (a .TRK track or a .DAT track archive, with its six lap files\n"
            "beside it) in turn, as File > Open of the viewer does, keeping everything\n"
@@ -76,6 +80,11 @@ std::string_view UsageText() {
            "              byte.\n"
            "  --obj FILE  write the final lines to FILE as a Wavefront OBJ file: one named\n"
            "              object with one polyline per line that has nodes.\n"
+           "  --profile FILE\n"
+           "              write the final lines along the lap to FILE as CSV: a header\n"
+           "              row, then per record its number, its distance along the lap\n"
+           "              and the DLat and height of the centre line and of each lap\n"
+           "              line, all in metres, as the viewer's profiles show them.\n"
            "  --check     instead of the log, report where consecutive segments fail to\n"
            "              meet, on the track as read (before boundary traces are added):\n"
            "              for each join s/s+1 and the lap's closure last/0 (0/0 on a\n"
@@ -99,7 +108,7 @@ std::string_view UsageText() {
            "dialog to stderr as \"error: TEXT\".\n"
            "\n"
            "Exit status: 0 when the last open completed, 1 when it was refused or failed\n"
-           "(or FILE could not be written), 2 for a usage error. With --check: 0 when\n"
+           "(or a FILE could not be written), 2 for a usage error. With --check: 0 when\n"
            "every PATH was read and all its joins are closed, 1 when a join is open or\n"
            "a PATH could not be read (its dialog is on stderr, or in its JSON object).\n";
 }

@@ -11,11 +11,12 @@
 namespace virelap::dump {
 
 struct DumpOptions {
-    bool json = false;                   // --json: one JSON object on stdout instead of the log
-    std::optional<std::string> objPath;  // --obj FILE: the final lines as Wavefront OBJ
-    std::vector<std::string> paths;      // opened in turn, each exactly as given
-    bool check = false;                  // --check: measure the joins instead of the log
-    JoinTolerances tolerances;           // --tolerance-m, --tolerance-deg
+    bool json = false;                       // --json: one JSON object on stdout instead of the log
+    std::optional<std::string> objPath;      // --obj FILE: the final lines as Wavefront OBJ
+    std::optional<std::string> profilePath;  // --profile FILE: the final lines along the lap, CSV
+    std::vector<std::string> paths;          // opened in turn, each exactly as given
+    bool check = false;                      // --check: measure the joins instead of the log
+    JoinTolerances tolerances;               // --tolerance-m, --tolerance-deg
 };
 
 struct ParsedCommandLine {

@@ -9,6 +9,7 @@
 #include "tools/dump/json_report.h"
 #include "tools/dump/obj_writer.h"
 #include "tools/dump/options.h"
+#include "session/profile_csv.h"
 
 namespace virelap::dump {
 
@@ -18,6 +19,19 @@ bool WriteObjFile(const std::string& path, const Scene& scene, std::ostream& err
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (file) {
         WriteObj(file, scene);
+        file.close();
+    }
+    if (!file) {
+        err << "error: cannot write " << path << std::endl;
+        return false;
+    }
+    return true;
+}
+
+bool WriteProfileFile(const std::string& path, const State& state, std::ostream& err) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (file) {
+        WriteProfileCsv(file, MakeProfileTable(state));
         file.close();
     }
     if (!file) {
@@ -61,7 +75,9 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
     }
     out.flush();
     const bool objWritten = !options.objPath || WriteObjFile(*options.objPath, state->scene, err);
-    return passed && objWritten ? kExitCompleted : kExitFailed;
+    const bool profileWritten =
+        !options.profilePath || WriteProfileFile(*options.profilePath, *state, err);
+    return passed && objWritten && profileWritten ? kExitCompleted : kExitFailed;
 }
 
 }  // namespace virelap::dump

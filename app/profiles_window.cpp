@@ -1,0 +1,352 @@
+#include "app/profiles_window.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLegendMarker>
+#include <QPen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "viewer/palette.h"
+#include "session/profile_csv.h"
+
+namespace virelap {
+
+namespace {
+
+constexpr double kZoomPerNotch = 1.25;
+constexpr int kNotch = 120;
+// The narrowest view: a few records, never less than a millimetre.
+constexpr double kNarrowestSteps = 4.0;
+constexpr double kNarrowestMetres = 0.001;
+
+QColor Colour(const Rgba& c) {
+    return QColor::fromRgbF(c.R, c.G, c.B, c.A);
+}
+
+const QColor kCursorColour(255, 255, 255);
+const QColor kExtentColour(255, 255, 255, 40);
+
+// Low and high of a set of values, with a margin so that no curve runs along
+// the plot's edge, and some height where all values are the same.
+std::pair<double, double> PaddedBounds(double low, double high) {
+    if (!(low <= high)) return {-1.0, 1.0};
+    const double margin = std::max((high - low) * 0.05, 0.5);
+    return {low - margin, high + margin};
+}
+
+// Ticks at round numbers, about five across the axis, counted from 0.
+void PlaceTicks(QValueAxis* axis) {
+    const double span = axis->max() - axis->min();
+    if (!(span > 0.0)) return;
+    const double rough = span / 5.0;
+    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+    double interval = decade;
+    for (double step : {2.0, 5.0, 10.0}) {
+        if (interval >= rough) break;
+        interval = step * decade;
+    }
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0.0);
+    axis->setTickInterval(interval);
+    // As many decimals as the interval needs.
+    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(interval) + 1e-9)));
+    axis->setLabelFormat(QString("%.%1f").arg(decimals));
+}
+
+void HideFromLegend(QChart* chart, QAbstractSeries* series) {
+    for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
+}
+
+QList<QPointF> Curve(const std::vector<double>& x, const std::vector<float>& y) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(x.size()));
+    for (size_t k = 0; k < x.size(); ++k) points.append(QPointF(x[k], y[k]));
+    return points;
+}
+
+}  // namespace
+
+ProfilesWindow::ProfilesWindow(State& state, std::function<int32_t()> chosenLine, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      state_(state),
+      chosenLine_(std::move(chosenLine)),
+      exportDialogs_(std::make_unique<DesktopExportDialogs>()) {
+    setObjectName("ProfilesWindow");
+    setWindowTitle("Profiles");
+    resize(1000, 720);
+
+    lateral_ = MakeChart("Lateral position", "DLat (m)");
+    extent_ = new QAreaSeries(new QLineSeries(lateral_.chart), new QLineSeries(lateral_.chart));
+    lateral_.chart->addSeries(extent_);
+    extent_->attachAxis(lateral_.x);
+    extent_->attachAxis(lateral_.y);
+    extent_->setPen(Qt::NoPen);
+    extent_->setBrush(kExtentColour);
+    HideFromLegend(lateral_.chart, extent_);
+    for (int k = 0; k < kLapLineCount; ++k) {
+        lateralLines_[static_cast<size_t>(k)] = AddSeries(
+            lateral_, Drawing::OpenGL, Colour(LapPalette[static_cast<size_t>(k)]), Qt::SolidLine,
+            QString::fromUtf8(kProfileLineNames[static_cast<size_t>(k) + 1].data()));
+    }
+
+    height_ = MakeChart("Height", "Height (m)");
+    for (int line = 0; line < kFollowLineCount; ++line) {
+        const QColor colour =
+            line == 0 ? Colour(CenterColor) : Colour(LapPalette[static_cast<size_t>(line) - 1]);
+        heightLines_[static_cast<size_t>(line)] =
+            AddSeries(height_, Drawing::OpenGL, colour, Qt::SolidLine,
+                      QString::fromUtf8(kProfileLineNames[static_cast<size_t>(line)].data()));
+    }
+    for (Chart* chart : {&lateral_, &height_}) {
+        chart->follow = AddSeries(*chart, Drawing::Raster, kCursorColour, Qt::SolidLine, {});
+        chart->pinned = AddSeries(*chart, Drawing::Raster, kCursorColour, Qt::DashLine, {});
+        HideFromLegend(chart->chart, chart->follow);
+        HideFromLegend(chart->chart, chart->pinned);
+    }
+
+    Plots = new QWidget(this);
+    Plots->setObjectName("Plots");
+    auto* plots = new QVBoxLayout(Plots);
+    plots->setContentsMargins(0, 0, 0, 0);
+    plots->setSpacing(0);
+    LateralPlot = new ProfilePlot(lateral_.chart, Plots);
+    LateralPlot->setObjectName("LateralPlot");
+    HeightPlot = new ProfilePlot(height_.chart, Plots);
+    HeightPlot->setObjectName("HeightPlot");
+    plots->addWidget(LateralPlot, 3);
+    plots->addWidget(HeightPlot, 2);
+
+    ExportPngButton = new QPushButton("Export PNG...", this);
+    ExportPngButton->setObjectName("ExportPngButton");
+    ExportCsvButton = new QPushButton("Export CSV...", this);
+    ExportCsvButton->setObjectName("ExportCsvButton");
+    connect(ExportPngButton, &QPushButton::clicked, this, &ProfilesWindow::ExportPng);
+    connect(ExportCsvButton, &QPushButton::clicked, this, &ProfilesWindow::ExportCsv);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ExportPngButton);
+    buttons->addWidget(ExportCsvButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Plots, 1);
+    layout->addLayout(buttons);
+
+    for (ProfilePlot* plot : {LateralPlot, HeightPlot}) {
+        connect(plot, &ProfilePlot::Clicked, this, &ProfilesWindow::MoveTargetTo);
+        connect(plot, &ProfilePlot::Dragged, this, &ProfilesWindow::PanByPixels);
+        connect(plot, &ProfilePlot::Wheeled, this, &ProfilesWindow::ZoomAbout);
+    }
+}
+
+ProfilesWindow::~ProfilesWindow() = default;
+
+ProfilesWindow::Chart ProfilesWindow::MakeChart(const QString& title, const QString& yTitle) {
+    Chart chart;
+    chart.chart = new QChart;
+    chart.chart->setTheme(QChart::ChartThemeDark);
+    chart.chart->setTitle(title);
+    chart.chart->legend()->setAlignment(Qt::AlignRight);
+    // The plots change with the track and the zoom: no animation to wait for.
+    chart.chart->setAnimationOptions(QChart::NoAnimation);
+    chart.x = new QValueAxis(chart.chart);
+    chart.x->setTitleText("Distance along the lap (m)");
+    chart.y = new QValueAxis(chart.chart);
+    chart.y->setTitleText(yTitle);
+    chart.chart->addAxis(chart.x, Qt::AlignBottom);
+    chart.chart->addAxis(chart.y, Qt::AlignLeft);
+    return chart;
+}
+
+QLineSeries* ProfilesWindow::AddSeries(Chart& chart, Drawing drawing, const QColor& colour,
+                                       Qt::PenStyle style, const QString& name) {
+    auto* series = new QLineSeries(chart.chart);
+    series->setName(name);
+    series->setUseOpenGL(drawing == Drawing::OpenGL);
+    chart.chart->addSeries(series);
+    series->attachAxis(chart.x);
+    series->attachAxis(chart.y);
+    // After addSeries, which gives the series the theme's colour.
+    QPen pen(colour, 1, style);
+    pen.setCosmetic(true);
+    series->setPen(pen);
+    return series;
+}
+
+void ProfilesWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (stale_) Refill();
+}
+
+void ProfilesWindow::TrackChanged() {
+    stale_ = true;
+    if (isVisible()) Refill();
+}
+
+void ProfilesWindow::Refill() {
+    stale_ = false;
+    table_ = MakeProfileTable(state_);
+    FillLateral();
+    FillHeight();
+    SetRange(0.0, FullTo());
+    FollowChanged();
+}
+
+double ProfilesWindow::FullTo() const {
+    const double last = table_.Distance.empty() ? 0.0 : table_.Distance.back();
+    return last > 0.0 ? last : 1.0;
+}
+
+void ProfilesWindow::FillLateral() {
+    const double end = FullTo();
+    double low = table_.ExtentMin;
+    double high = table_.ExtentMax;
+    for (size_t k = 0; k < lateralLines_.size(); ++k) {
+        const ProfileLine& line = table_.Lines[k + 1];
+        lateralLines_[k]->replace(Curve(table_.Distance, line.DLat));
+        for (float d : line.DLat) {
+            low = std::min(low, static_cast<double>(d));
+            high = std::max(high, static_cast<double>(d));
+        }
+    }
+    const bool empty = table_.Records() == 0;
+    extent_->upperSeries()->replace(
+        empty ? QList<QPointF>{}
+              : QList<QPointF>{{0.0, table_.ExtentMax}, {end, table_.ExtentMax}});
+    extent_->lowerSeries()->replace(
+        empty ? QList<QPointF>{}
+              : QList<QPointF>{{0.0, table_.ExtentMin}, {end, table_.ExtentMin}});
+
+    // The number of traces changes from track to track.
+    for (QLineSeries* trace : traces_) {
+        lateral_.chart->removeSeries(trace);
+        delete trace;
+    }
+    traces_.clear();
+    const QColor pink = Colour(TraceColor);
+    for (const ProfileTrace& trace : empty ? std::vector<ProfileTrace>{} : table_.Traces) {
+        QLineSeries* series = AddSeries(lateral_, Drawing::Raster, pink,
+                                        trace.Boundary ? Qt::DashLine : Qt::SolidLine, {});
+        series->replace({{0.0, trace.DLat}, {end, trace.DLat}});
+        HideFromLegend(lateral_.chart, series);
+        traces_.push_back(series);
+        low = std::min(low, trace.DLat);
+        high = std::max(high, trace.DLat);
+    }
+    const auto [from, to] = PaddedBounds(low, high);
+    lateral_.y->setRange(from, to);
+    PlaceTicks(lateral_.y);
+}
+
+void ProfilesWindow::FillHeight() {
+    double low = INFINITY;
+    double high = -INFINITY;
+    for (size_t line = 0; line < heightLines_.size(); ++line) {
+        const std::vector<float>& heights = table_.Lines[line].Height;
+        heightLines_[line]->replace(Curve(table_.Distance, heights));
+        for (float h : heights) {
+            low = std::min(low, static_cast<double>(h));
+            high = std::max(high, static_cast<double>(h));
+        }
+    }
+    const auto [from, to] = PaddedBounds(low, high);
+    height_.y->setRange(from, to);
+    PlaceTicks(height_.y);
+}
+
+void ProfilesWindow::SetRange(double from, double to) {
+    const double full = FullTo();
+    const double narrowest = std::max(kNarrowestSteps * table_.StepMetres, kNarrowestMetres);
+    double width = std::clamp(to - from, std::min(narrowest, full), full);
+    if (!std::isfinite(width)) width = full;
+    from_ = std::clamp(std::isfinite(from) ? from : 0.0, 0.0, full - width);
+    to_ = from_ + width;
+    for (QValueAxis* axis : {lateral_.x, height_.x}) {
+        axis->setRange(from_, to_);
+        PlaceTicks(axis);
+    }
+}
+
+void ProfilesWindow::ZoomAbout(double anchorMetres, int delta) {
+    const double factor = std::pow(kZoomPerNotch, -static_cast<double>(delta) / kNotch);
+    const double anchor = std::clamp(anchorMetres, from_, to_);
+    SetRange(anchor - (anchor - from_) * factor, anchor + (to_ - anchor) * factor);
+}
+
+void ProfilesWindow::PanByPixels(double pixels) {
+    const double plotWidth = LateralPlot->PlotWidth();
+    if (!(plotWidth > 0.0)) return;
+    const double shift = pixels * (to_ - from_) / plotWidth;
+    SetRange(from_ - shift, to_ - shift);
+}
+
+void ProfilesWindow::MoveTargetTo(double metres) {
+    const int32_t k = table_.NearestRecord(metres);
+    if (k < 0) return;
+    const TLinePoint& centre = state_.Points.CenterPoints()[static_cast<size_t>(k)];
+    Scene& scene = state_.scene;
+    const TCoordinates target = scene.GLDummyCube1.Position;
+    const TCoordinates camera = scene.GLCamera1.Position;
+    scene.GLDummyCube1.MoveTo(centre.X, centre.Y, centre.Z);
+    scene.GLCamera1.MoveTo(centre.X + (camera.X - target.X), centre.Y + (camera.Y - target.Y),
+                           centre.Z + (camera.Z - target.Z));
+}
+
+void ProfilesWindow::FollowChanged() {
+    followAt_.reset();
+    const int32_t line = chosenLine_ ? chosenLine_() : -1;
+    const int32_t index = state_.FollowIndex;
+    if (state_.GLCadencer1.Enabled && line >= 0 && line < kFollowLineCount &&
+        state_.FollowLast > 0 && index >= 0 && index < table_.Records()) {
+        followAt_ = table_.Distance[static_cast<size_t>(index)];
+    }
+    ShowCursors();
+}
+
+void ProfilesWindow::SetPinnedDistance(std::optional<double> metres) {
+    pinnedAt_ = metres;
+    ShowCursors();
+}
+
+void ProfilesWindow::ShowCursors() {
+    for (const Chart* chart : {&lateral_, &height_}) {
+        ShowCursor(*chart, chart->follow, followAt_);
+        ShowCursor(*chart, chart->pinned, pinnedAt_);
+    }
+}
+
+void ProfilesWindow::ShowCursor(const Chart& chart, QLineSeries* series, std::optional<double> at) {
+    if (!at || !std::isfinite(*at)) {
+        series->clear();
+        return;
+    }
+    series->replace({{*at, chart.y->min()}, {*at, chart.y->max()}});
+}
+
+void ProfilesWindow::ExportPng() {
+    const std::optional<std::string> path = exportDialogs_->ChooseExportFile(
+        this, "Export Profiles as PNG", "PNG images (*.png)", "png");
+    if (!path) return;
+    if (!Plots->grab().save(QFile::decodeName(path->c_str()), "PNG")) {
+        exportDialogs_->ShowError(this, "Cannot write " + QFile::decodeName(path->c_str()) + ".");
+    }
+}
+
+void ProfilesWindow::ExportCsv() {
+    const std::optional<std::string> path = exportDialogs_->ChooseExportFile(
+        this, "Export Profiles as CSV", "CSV files (*.csv)", "csv");
+    if (!path) return;
+    std::ofstream file(*path, std::ios::binary | std::ios::trunc);
+    if (file) {
+        WriteProfileCsv(file, table_);
+        file.close();
+    }
+    if (!file) {
+        exportDialogs_->ShowError(this, "Cannot write " + QFile::decodeName(path->c_str()) + ".");
+    }
+}
+
+}  // namespace virelap

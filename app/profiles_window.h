@@ -1,0 +1,112 @@
+// View > Profiles: a second window with two plots over the distance along the
+// lap, the lateral position of each lap line (with the traces and the track's
+// lateral extent) and the heights of the centre line and the lap lines. It
+// shows where Follow is and the pinned point, moves the view's target where
+// it is clicked, and exports its plots as PNG and its numbers as CSV.
+#pragma once
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QValueAxis>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/export_dialogs.h"
+#include "app/profile_plot.h"
+#include "session/state.h"
+#include "session/profile_table.h"
+
+namespace virelap {
+
+class ProfilesWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // chosenLine gives the item of the "Lap Lines List" that Follow rides.
+    ProfilesWindow(State& state, std::function<int32_t()> chosenLine, QWidget* parent = nullptr);
+    ~ProfilesWindow() override;
+
+    // After each completed open: the plots take the new track.
+    void TrackChanged();
+    // On each follow tick and when Follow starts or stops.
+    void FollowChanged();
+    // The point that the readout pins, metres along the lap; nothing unpins it.
+    void SetPinnedDistance(std::optional<double> metres);
+
+    void ExportPng();
+    void ExportCsv();
+    void SetExportDialogs(std::unique_ptr<ExportDialogs> dialogs) {
+        exportDialogs_ = std::move(dialogs);
+    }
+
+    // The horizontal axis, shared by both plots, metres.
+    void SetRange(double from, double to);
+    double RangeFrom() const { return from_; }
+    double RangeTo() const { return to_; }
+    // Zooms about a distance by 1.25 per notch; a turn away from the user zooms in.
+    void ZoomAbout(double anchorMetres, int delta);
+    void PanByPixels(double pixels);
+    // Moves the view's target to the centre point nearest the distance; the
+    // camera keeps its offset from the target.
+    void MoveTargetTo(double metres);
+
+    const ProfileTable& table() const { return table_; }
+    std::optional<double> FollowCursor() const { return followAt_; }
+    std::optional<double> PinnedCursor() const { return pinnedAt_; }
+
+    ProfilePlot* LateralPlot = nullptr;
+    ProfilePlot* HeightPlot = nullptr;
+    QWidget* Plots = nullptr;  // both plots, as the PNG shows them
+    QPushButton* ExportPngButton = nullptr;
+    QPushButton* ExportCsvButton = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    struct Chart {
+        QChart* chart = nullptr;
+        QValueAxis* x = nullptr;
+        QValueAxis* y = nullptr;
+        QLineSeries* follow = nullptr;
+        QLineSeries* pinned = nullptr;
+    };
+    // The curves of ten thousand records are drawn with OpenGL, over the
+    // rest: drawn by the painter they take several times as long. The traces
+    // and cursors need the painter's dashes, and a cursor that moves at each
+    // follow tick then redraws without the curves.
+    enum class Drawing { Raster, OpenGL };
+    Chart MakeChart(const QString& title, const QString& yTitle);
+    QLineSeries* AddSeries(Chart& chart, Drawing drawing, const QColor& colour, Qt::PenStyle style,
+                           const QString& name);
+    void Refill();
+    void FillLateral();
+    void FillHeight();
+    void ShowCursors();
+    void ShowCursor(const Chart& chart, QLineSeries* series, std::optional<double> at);
+    double FullTo() const;
+
+    State& state_;
+    std::function<int32_t()> chosenLine_;
+    std::unique_ptr<ExportDialogs> exportDialogs_;
+    ProfileTable table_;
+    bool stale_ = true;  // the track changed while the window was hidden
+    Chart lateral_;
+    Chart height_;
+    std::array<QLineSeries*, kLapLineCount> lateralLines_{};
+    std::array<QLineSeries*, kFollowLineCount> heightLines_{};
+    QAreaSeries* extent_ = nullptr;
+    std::vector<QLineSeries*> traces_;
+    double from_ = 0.0;
+    double to_ = 1.0;
+    std::optional<double> followAt_;
+    std::optional<double> pinnedAt_;
+};
+
+}  // namespace virelap

@@ -1,0 +1,93 @@
+// The profiles window on the largest track: profiles_open, from View >
+// Profiles to both plots drawn; profiles_zoom, from a turn of the wheel to
+// both plots drawn again.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+
+#include "app/form1.h"
+#include "app/path_dialogs.h"
+#include "app/profiles_window.h"
+#include "bench/largest_tracks.h"
+
+namespace virelap::bench {
+
+namespace {
+
+struct OpenedForm {
+    explicit OpenedForm(const LargestTrack& track) {
+        auto dialogs = std::make_unique<PathDialogs>(track.TrackPath);
+        choice = dialogs.get();
+        form = std::make_unique<TForm1>(std::move(dialogs));
+        form->show();
+        for (int i = 0; i < 1000 && !form->windowHandle()->isExposed(); ++i) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        form->Open1Click();
+    }
+    PathDialogs* choice = nullptr;
+    std::unique_ptr<TForm1> form;
+};
+
+// Lays out what changed and draws both plots at once. The window shows
+// them as well, but grabbing is the one way to wait for every layer of them,
+// the curves drawn with OpenGL too; the read-back makes it an upper bound.
+void DrawPlots(ProfilesWindow& window) {
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(window.Plots->grab());
+}
+
+void ProfilesOpen(benchmark::State& bench, const LargestTrack& track) {
+    OpenedForm opened(track);
+    if (opened.choice->failed()) {
+        bench.SkipWithError("the track does not open");
+        return;
+    }
+    for (auto _ : bench) {
+        QElapsedTimer clock;
+        clock.start();
+        ProfilesWindow window(opened.form->state(), [] { return 0; });
+        window.show();
+        DrawPlots(window);
+        bench.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+        bench.counters["records"] = window.table().Records();
+    }
+}
+
+void ProfilesZoom(benchmark::State& bench, const LargestTrack& track) {
+    OpenedForm opened(track);
+    if (opened.choice->failed()) {
+        bench.SkipWithError("the track does not open");
+        return;
+    }
+    ProfilesWindow window(opened.form->state(), [] { return 0; });
+    window.show();
+    DrawPlots(window);
+    const double middle = 0.5 * (window.RangeFrom() + window.RangeTo());
+    int turn = 0;
+    for (auto _ : bench) {
+        QElapsedTimer clock;
+        clock.start();
+        // In and out by turns, so that every redraw shows most of the lap.
+        window.ZoomAbout(middle, (turn++ % 2 == 0) ? 120 : -120);
+        DrawPlots(window);
+        bench.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+    }
+}
+
+[[maybe_unused]] const bool registered = [] {
+    const LargestTrack& largest = LargestTracks()[0];
+    benchmark::RegisterBenchmark("profiles_open", ProfilesOpen, largest)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+    benchmark::RegisterBenchmark("profiles_zoom", ProfilesZoom, largest)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace virelap::bench

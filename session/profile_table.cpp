@@ -1,0 +1,54 @@
+#include "session/profile_table.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/lateral_extent.h"
+#include "geometry/step_length.h"
+
+namespace virelap {
+
+int32_t ProfileTable::NearestRecord(double metres) const {
+    if (Distance.empty()) return -1;
+    if (!(StepMetres > 0.0) || !std::isfinite(metres)) return 0;
+    const double k = std::round(metres / StepMetres);
+    return static_cast<int32_t>(std::clamp(k, 0.0, static_cast<double>(Records() - 1)));
+}
+
+ProfileTable MakeProfileTable(const State& state) {
+    ProfileTable table;
+    const int32_t stepLength = StepLengthOf(state);
+    table.StepMetres = stepLength / kTrackUnitsPerMetre;
+    // A build places its points from record 0 on, one per step below the
+    // record count, and counts them as it goes.
+    const auto records = static_cast<size_t>(std::clamp(
+        std::min(state.LinePointsUsed, state.LapFiles[0].RecordCount), 0, kMaxLinePoints));
+    table.Distance.resize(records);
+    for (size_t k = 0; k < records; ++k) {
+        table.Distance[k] = static_cast<double>(k) * stepLength / kTrackUnitsPerMetre;
+    }
+    for (size_t line = 0; line < table.Lines.size(); ++line) {
+        ProfileLine& profile = table.Lines[line];
+        const PointLine& points = state.Points.LinePoints[line];
+        profile.DLat.resize(records);
+        profile.Height.resize(records);
+        for (size_t k = 0; k < records; ++k) {
+            profile.DLat[k] = line == 0 ? 0.0f : state.LapFiles[line - 1].Records[k].DLat;
+            profile.Height[k] = points[k].Z;
+        }
+    }
+
+    const TTrkHeader& header = state.Tables.TrkHeader;
+    const int32_t traces = std::clamp(header.TraceCount, 0, kMaxTraces);
+    for (int32_t j = 0; j < traces; ++j) {
+        const bool boundary = j < kTraceLineCount && state.scene.BoundaryTraceLines.test(static_cast<size_t>(j));
+        table.Traces.push_back(
+            {header.TraceDLat[static_cast<size_t>(j)] / kTrackUnitsPerMetre, boundary});
+    }
+    const LateralExtent extent = MeasureLateralExtent(state);
+    table.ExtentMin = extent.Min / kTrackUnitsPerMetre;
+    table.ExtentMax = extent.Max / kTrackUnitsPerMetre;
+    return table;
+}
+
+}  // namespace virelap

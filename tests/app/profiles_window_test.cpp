@@ -1,0 +1,347 @@
+// View > Profiles in the real window: the curves where the dump's numbers put
+// them, the cursor through a reload, the click that moves the view's target,
+// zoom and pan of the shared axis, and the exports.
+#include "app/profiles_window.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "tests/app/form_fixture.h"
+#include "tools/tool_runner.h"
+#include "viewer/palette.h"
+#include "session/profile_csv.h"
+
+namespace virelap::testing {
+namespace {
+
+constexpr int32_t kMetre = 19685;
+constexpr double kPi = 3.14159265358979323846;
+
+QColor Colour(const Rgba& c) {
+    return QColor::fromRgbF(c.R, c.G, c.B);
+}
+
+// Export dialogs that answer from a queue and record the error boxes.
+class ScriptedExports : public ExportDialogs {
+  public:
+    std::deque<std::optional<std::string>> choices;
+    std::vector<std::string> errors;
+    std::optional<std::string> ChooseExportFile(QWidget*, const QString&, const QString&,
+                                                const QString&) override {
+        if (choices.empty()) return std::nullopt;
+        auto choice = choices.front();
+        choices.pop_front();
+        return choice;
+    }
+    void ShowError(QWidget*, const QString& text) override { errors.push_back(text.toStdString()); }
+};
+
+// The dump's --profile rows, cell by cell.
+std::vector<std::vector<double>> ReadCsv(const std::string& text) {
+    std::vector<std::vector<double>> rows;
+    std::istringstream in(text);
+    std::string row;
+    std::getline(in, row);  // the header
+    while (std::getline(in, row)) {
+        std::vector<double> cells;
+        std::istringstream cellsIn(row);
+        std::string cell;
+        while (std::getline(cellsIn, cell, ',')) {
+            double value = 0.0;
+            std::from_chars(cell.data(), cell.data() + cell.size(), value);
+            cells.push_back(value);
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+class ProfilesWindowTest : public FormFixture {
+  protected:
+    // Four straights of 25.4 m, the traces 15 m either side of the centre,
+    // the max side 3 m higher than the min side, the segments at 0, 1, 2 and
+    // 1 m; a surface reaching 18 m to the max side makes a boundary trace
+    // there. The lap lines 3 m apart, each waving by half a metre; records
+    // many over the four segments.
+    std::string WriteProfileTrack(const std::string& folder, int32_t records) {
+        const std::filesystem::path path = dir / folder;
+        std::filesystem::create_directories(path);
+        writer::TrkFile trk = writer::TrackBuilder({-15 * kMetre, 15 * kMetre})
+                                  .Straight(500000)
+                                  .Surface(-10 * kMetre, 18 * kMetre)
+                                  .Straight(500000)
+                                  .Straight(500000)
+                                  .Straight(500000)
+                                  .Build();
+        const int32_t levels[] = {0, 1, 2, 1};
+        for (size_t s = 0; s < 4; ++s) {
+            trk.Traces[2 * s].C0 = levels[s] * kMetre;
+            trk.Traces[2 * s + 1].C0 = (levels[s] + 3) * kMetre;
+        }
+        writer::LapSet laps;
+        for (size_t i = 0; i < laps.size(); ++i) {
+            for (int32_t k = 0; k < records; ++k) {
+                laps[i].DLat.push_back(static_cast<float>(
+                    (static_cast<double>(i) - 2.5) * 3.0 +
+                    0.5 * std::sin(2 * kPi * k / records + static_cast<double>(i))));
+            }
+        }
+        writer::WriteLapFiles(path, laps);
+        writer::WriteBytes(path / "TRACK.TRK", writer::Serialize(trk));
+        return (path / "TRACK.TRK").string();
+    }
+
+    void Open(const std::string& path) {
+        dialogs->choices.push_back(path);
+        form->Open1->trigger();
+        ASSERT_TRUE(dialogs->errors.empty()) << dialogs->errors.front();
+    }
+
+    ProfilesWindow& ShowProfiles() {
+        form->Profiles1->trigger();
+        ProfilesWindow* window = form->profilesWindow();
+        EXPECT_NE(window, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        auto scripted = std::make_unique<ScriptedExports>();
+        exports = scripted.get();
+        window->SetExportDialogs(std::move(scripted));
+        return *window;
+    }
+
+    std::vector<std::vector<double>> DumpProfile(const std::string& track) {
+        const std::string csv = (dir / "dump.csv").string();
+        const ToolRun run = RunTool(VIRELAP_DUMP_BINARY, {"--profile", csv, track}, dir.path());
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        return ReadCsv(ReadWholeFile(csv));
+    }
+
+  public:
+    static QImage Grab(ProfilePlot& plot) {
+        QApplication::processEvents();
+        return plot.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Whether the colour shows within two pixels of the point.
+    static bool ShowsAt(const QImage& image, QPointF at, const QColor& colour) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QPoint p(static_cast<int>(std::lround(at.x())) + dx,
+                               static_cast<int>(std::lround(at.y())) + dy);
+                if (image.valid(p) && Near(image.pixelColor(p), colour, 2)) return true;
+            }
+        }
+        return false;
+    }
+
+  protected:
+    static void Send(QWidget* viewport, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    }
+
+    ScriptedExports* exports = nullptr;
+};
+
+// Each line of each plot at a few records, and one metre away from it nothing
+// of its colour: against the numbers virelap-dump writes for the track.
+void ExpectCurves(ProfilesWindow& window, const std::vector<std::vector<double>>& rows,
+                  std::initializer_list<size_t> records) {
+    const QImage lateral = ProfilesWindowTest::Grab(*window.LateralPlot);
+    const QImage height = ProfilesWindowTest::Grab(*window.HeightPlot);
+    for (size_t k : records) {
+        SCOPED_TRACE("record " + std::to_string(k));
+        const std::vector<double>& row = rows.at(k);
+        for (int line = 0; line < kFollowLineCount; ++line) {
+            SCOPED_TRACE(std::string(kProfileLineNames[static_cast<size_t>(line)]));
+            const QColor colour =
+                line == 0 ? Colour(CenterColor) : Colour(LapPalette[static_cast<size_t>(line) - 1]);
+            const double distance = row[1];
+            const double dlat = row[2 + 2 * static_cast<size_t>(line)];
+            const double z = row[3 + 2 * static_cast<size_t>(line)];
+            if (line > 0) {
+                const QPointF at = window.LateralPlot->PixelOf({distance, dlat});
+                EXPECT_TRUE(ProfilesWindowTest::ShowsAt(lateral, at, colour))
+                    << "lateral at " << at.x() << ", " << at.y();
+                EXPECT_FALSE(ProfilesWindowTest::ShowsAt(
+                    lateral, window.LateralPlot->PixelOf({distance, dlat + 1.0}), colour));
+            }
+            const QPointF at = window.HeightPlot->PixelOf({distance, z});
+            EXPECT_TRUE(ProfilesWindowTest::ShowsAt(height, at, colour))
+                << "height at " << at.x() << ", " << at.y();
+            EXPECT_FALSE(ProfilesWindowTest::ShowsAt(
+                height, window.HeightPlot->PixelOf({distance, z + 0.12}), colour));
+        }
+    }
+}
+
+TEST_F(ProfilesWindowTest, CurvesPassThroughTheDumpsNumbers) {
+    const std::string track = WriteProfileTrack("a", 100);
+    Open(track);
+    ProfilesWindow& window = ShowProfiles();
+    const auto rows = DumpProfile(track);
+    ASSERT_EQ(rows.size(), 100u);
+    ASSERT_EQ(window.table().Records(), 100);
+    EXPECT_DOUBLE_EQ(window.RangeFrom(), 0.0);
+    EXPECT_DOUBLE_EQ(window.RangeTo(), rows.back()[1]);
+    ExpectCurves(window, rows, {3, 37, 62, 96});
+
+    // The traces in pink across the whole plot, the boundary trace too.
+    const QImage lateral = Grab(*window.LateralPlot);
+    const QColor pink = Colour(TraceColor);
+    for (double dlat : {-15.0, 15.0}) {
+        for (double d : {10.0, 50.0, 90.0}) {
+            EXPECT_TRUE(ShowsAt(lateral, window.LateralPlot->PixelOf({d, dlat}), pink)) << dlat;
+        }
+    }
+    ASSERT_EQ(window.table().Traces.size(), 3u);
+    EXPECT_TRUE(window.table().Traces[2].Boundary);
+    const double boundary = window.table().Traces[2].DLat;
+    bool dashSeen = false;
+    for (double d = 5.0; d < 95.0; d += 1.0) {
+        dashSeen = dashSeen || ShowsAt(lateral, window.LateralPlot->PixelOf({d, boundary}), pink);
+    }
+    EXPECT_TRUE(dashSeen);
+
+    // Zoomed in about a point: both plots take the same narrower axis, and the
+    // curves are redrawn where the numbers put them.
+    window.ZoomAbout(40.0, 5 * 120);
+    EXPECT_LT(window.RangeTo() - window.RangeFrom(), 0.4 * rows.back()[1]);
+    ExpectCurves(window, rows, {40, 45});
+}
+
+TEST_F(ProfilesWindowTest, TheCursorFollowsAReloadThatChangesTheRecords) {
+    Open(WriteProfileTrack("a", 100));
+    ProfilesWindow& window = ShowProfiles();
+    EXPECT_FALSE(window.FollowCursor().has_value());
+    form->RadioGroup1Items->button(3)->click();
+    form->Button3->click();  // Follow
+    for (int i = 0; i < 70; ++i) form->GLScene1Progress();
+    ASSERT_EQ(state().FollowIndex, 70);
+    ASSERT_TRUE(window.FollowCursor().has_value());
+    EXPECT_DOUBLE_EQ(*window.FollowCursor(), window.table().Distance[70]);
+    window.SetPinnedDistance(window.table().Distance[90]);
+    window.ZoomAbout(80.0, 3 * 120);
+
+    // Fewer records while the ride goes on, with the cursor and the pin far
+    // beyond the new track's end.
+    Open(WriteProfileTrack("b", 40));
+    EXPECT_EQ(window.table().Records(), 40);
+    EXPECT_DOUBLE_EQ(window.RangeFrom(), 0.0);
+    EXPECT_DOUBLE_EQ(window.RangeTo(), window.table().Distance.back());
+    for (int i = 0; i < 45; ++i) form->GLScene1Progress();
+    ASSERT_TRUE(window.FollowCursor().has_value());
+    EXPECT_DOUBLE_EQ(*window.FollowCursor(),
+                     window.table().Distance[static_cast<size_t>(state().FollowIndex)]);
+    ExpectCurves(window, DumpProfile((dir / "b" / "TRACK.TRK").string()), {5, 33});
+
+    // And back to more records, the window closed in between.
+    window.close();
+    Open(WriteProfileTrack("a", 100));
+    form->Profiles1->trigger();
+    EXPECT_EQ(window.table().Records(), 100);
+    form->Button3->click();  // stops
+    EXPECT_FALSE(window.FollowCursor().has_value());
+    window.SetPinnedDistance(std::nullopt);
+    EXPECT_FALSE(window.PinnedCursor().has_value());
+}
+
+TEST_F(ProfilesWindowTest, AClickMovesTheTargetToTheCentrePointAndTheCameraKeepsItsOffset) {
+    Open(WriteProfileTrack("a", 100));
+    ProfilesWindow& window = ShowProfiles();
+    Scene& s = scene();
+    s.GLCamera1.MoveTo(s.GLCamera1.Position.X + 30, s.GLCamera1.Position.Y - 20,
+                       s.GLCamera1.Position.Z);
+    const TCoordinates target = s.GLDummyCube1.Position;
+    const TCoordinates camera = s.GLCamera1.Position;
+    const uint64_t revision = s.GLDummyCube1.PositionRevision();
+
+    // A little past record 37, in the height plot.
+    const ProfileTable& table = window.table();
+    const QPointF at =
+        window.HeightPlot->PixelOf({table.Distance[37] + 0.3 * table.StepMetres, 1.0});
+    QWidget* viewport = window.HeightPlot->viewport();
+    Send(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    Send(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton);
+
+    const TLinePoint& centre = state().Points.CenterPoints()[37];
+    EXPECT_GT(s.GLDummyCube1.PositionRevision(), revision);
+    EXPECT_EQ(s.GLDummyCube1.Position.X, centre.X);
+    EXPECT_EQ(s.GLDummyCube1.Position.Y, centre.Y);
+    EXPECT_EQ(s.GLDummyCube1.Position.Z, centre.Z);
+    EXPECT_NEAR(s.GLCamera1.Position.X - s.GLDummyCube1.Position.X, camera.X - target.X, 1e-3);
+    EXPECT_NEAR(s.GLCamera1.Position.Y - s.GLDummyCube1.Position.Y, camera.Y - target.Y, 1e-3);
+    EXPECT_NEAR(s.GLCamera1.Position.Z - s.GLDummyCube1.Position.Z, camera.Z - target.Z, 1e-3);
+    // The view shows the target where it now is: in the middle.
+    const PixelPoint middle = Pixel(centre.X, centre.Y, centre.Z);
+    EXPECT_NEAR(middle.x, 400.0, 1e-3);
+    EXPECT_NEAR(middle.y, 300.0, 1e-3);
+}
+
+TEST_F(ProfilesWindowTest, TheWheelZoomsAboutTheMouseAndADragPansWithoutMovingTheTarget) {
+    Open(WriteProfileTrack("a", 100));
+    ProfilesWindow& window = ShowProfiles();
+    QWidget* viewport = window.LateralPlot->viewport();
+    const QPointF at = window.LateralPlot->PixelOf({30.0, 0.0});
+    const double under = window.LateralPlot->DistanceAt(at.toPoint());
+    const double fullWidth = window.RangeTo() - window.RangeFrom();
+
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, 240}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    const double width = window.RangeTo() - window.RangeFrom();
+    EXPECT_NEAR(width, fullWidth / (1.25 * 1.25), 1e-9);
+    // The distance under the mouse stays where it was on the axis, and so
+    // under the mouse, give or take the labels' room as they change.
+    EXPECT_NEAR((under - window.RangeFrom()) / width, (under - 0.0) / fullWidth, 1e-12);
+    EXPECT_NEAR(window.LateralPlot->DistanceAt(at.toPoint()), under,
+                2 * width / window.LateralPlot->PlotWidth());
+    // The height plot shares the axis.
+    EXPECT_NEAR(window.HeightPlot->DistanceAt(window.HeightPlot->PixelOf({40.0, 1.0}).toPoint()),
+                40.0, width / 200);
+
+    const TCoordinates target = scene().GLDummyCube1.Position;
+    const double from = window.RangeFrom();
+    Send(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    Send(viewport, QEvent::MouseMove, at + QPointF(-50, 0), Qt::LeftButton);
+    Send(viewport, QEvent::MouseMove, at + QPointF(-100, 0), Qt::LeftButton);
+    Send(viewport, QEvent::MouseButtonRelease, at + QPointF(-100, 0), Qt::NoButton);
+    EXPECT_NEAR(window.RangeFrom() - from, 100 * width / window.LateralPlot->PlotWidth(), 1e-9);
+    EXPECT_NEAR(window.RangeTo() - window.RangeFrom(), width, 1e-9);
+    EXPECT_EQ(scene().GLDummyCube1.Position.X, target.X);
+    EXPECT_EQ(scene().GLDummyCube1.Position.Y, target.Y);
+
+    // Never beyond the lap: zoomed out all the way it shows the whole lap.
+    window.ZoomAbout(10.0, -20 * 120);
+    EXPECT_DOUBLE_EQ(window.RangeFrom(), 0.0);
+    EXPECT_DOUBLE_EQ(window.RangeTo(), window.table().Distance.back());
+}
+
+TEST_F(ProfilesWindowTest, ExportsWriteThePlotsAndTheDumpsCsv) {
+    const std::string track = WriteProfileTrack("a", 100);
+    Open(track);
+    ProfilesWindow& window = ShowProfiles();
+    const std::string png = (dir / "profiles.png").string();
+    const std::string csv = (dir / "profiles.csv").string();
+    exports->choices = {png, csv, std::nullopt, (dir / "no" / "x.csv").string()};
+    window.ExportPngButton->click();
+    window.ExportCsvButton->click();
+    window.ExportCsvButton->click();  // cancelled
+    window.ExportCsvButton->click();  // into a folder that does not exist
+
+    const QImage image(QString::fromStdString(png));
+    EXPECT_EQ(image.size(), window.Plots->size());
+    const std::string dumped = (dir / "dump.csv").string();
+    ASSERT_EQ(RunTool(VIRELAP_DUMP_BINARY, {"--profile", dumped, track}, dir.path()).exitStatus, 0);
+    EXPECT_EQ(ReadWholeFile(csv), ReadWholeFile(dumped));
+    EXPECT_EQ(exports->errors,
+              std::vector<std::string>{"Cannot write " + (dir / "no" / "x.csv").string() + "."});
+}
+
+}  // namespace
+}  // namespace virelap::testing
