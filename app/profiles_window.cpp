@@ -10,8 +10,8 @@
 #include <cmath>
 #include <fstream>
 
-#include "viewer/palette.h"
 #include "session/profile_csv.h"
+#include "viewer/palette.h"
 
 namespace virelap {
 

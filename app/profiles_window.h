@@ -19,8 +19,8 @@
 
 #include "app/export_dialogs.h"
 #include "app/profile_plot.h"
-#include "session/state.h"
 #include "session/profile_table.h"
+#include "session/state.h"
 
 namespace virelap {
 

@@ -41,7 +41,8 @@ ProfileTable MakeProfileTable(const State& state) {
     const TTrkHeader& header = state.Tables.TrkHeader;
     const int32_t traces = std::clamp(header.TraceCount, 0, kMaxTraces);
     for (int32_t j = 0; j < traces; ++j) {
-        const bool boundary = j < kTraceLineCount && state.scene.BoundaryTraceLines.test(static_cast<size_t>(j));
+        const bool boundary =
+            j < kTraceLineCount && state.scene.BoundaryTraceLines.test(static_cast<size_t>(j));
         table.Traces.push_back(
             {header.TraceDLat[static_cast<size_t>(j)] / kTrackUnitsPerMetre, boundary});
     }

@@ -11,10 +11,10 @@
 #include <cmath>
 #include <sstream>
 
+#include "session/profile_csv.h"
 #include "tests/app/form_fixture.h"
 #include "tools/tool_runner.h"
 #include "viewer/palette.h"
-#include "session/profile_csv.h"
 
 namespace virelap::testing {
 namespace {

@@ -15,7 +15,7 @@ class ScriptedDialogs : public Dialogs {
   public:
     std::deque<std::optional<std::string>> choices;  // nullopt = cancel
     int choicesAsked = 0;
-    std::vector<QString> startFolders;  // where each file choice started
+    std::vector<QString> startFolders;                // where each file choice started
     std::deque<std::optional<ExportChoice>> exports;  // nullopt = cancel
     std::vector<std::string> errors;
     std::vector<std::string> events;  // "beep", "error:TEXT"

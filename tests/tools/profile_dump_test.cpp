@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "model/lap_files.h"
+#include "session/profile_table.h"
 #include "support/temp_folder.h"
 #include "tools/tool_runner.h"
-#include "session/profile_table.h"
 
 namespace virelap::testing {
 namespace {

@@ -3,13 +3,13 @@
 #include <fstream>
 
 #include "session/open_command.h"
+#include "session/profile_csv.h"
 #include "session/state.h"
 #include "tools/dump/check_run.h"
 #include "tools/dump/dump_port.h"
 #include "tools/dump/json_report.h"
 #include "tools/dump/obj_writer.h"
 #include "tools/dump/options.h"
-#include "session/profile_csv.h"
 
 namespace virelap::dump {
 
