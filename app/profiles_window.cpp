@@ -57,6 +57,9 @@ void PlaceTicks(QValueAxis* axis) {
     axis->setLabelFormat(QString("%.%1f").arg(decimals));
 }
 
+// Wide enough for the longest name, "CenterLine", with its marker.
+constexpr qreal kLegendWidth = 110.0;
+
 void HideFromLegend(QChart* chart, QAbstractSeries* series) {
     for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
 }
@@ -150,6 +153,10 @@ ProfilesWindow::Chart ProfilesWindow::MakeChart(const QString& title, const QStr
     chart.chart->setTheme(QChart::ChartThemeDark);
     chart.chart->setTitle(title);
     chart.chart->legend()->setAlignment(Qt::AlignRight);
+    // Legends of one width, so that both plots span the same pixels and a
+    // distance lies at the same x in both.
+    chart.chart->legend()->setMinimumWidth(kLegendWidth);
+    chart.chart->legend()->setMaximumWidth(kLegendWidth);
     // The plots change with the track and the zoom: no animation to wait for.
     chart.chart->setAnimationOptions(QChart::NoAnimation);
     chart.x = new QValueAxis(chart.chart);
