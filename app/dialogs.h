@@ -17,8 +17,10 @@ class Dialogs {
     virtual ~Dialogs() = default;
     // OpenDialog1: the chosen path, or nothing when the user cancels.
     virtual std::optional<std::string> ChooseTrackFile(QWidget* parent) = 0;
-    // The error box: title "Error", error icon, one OK button.
-    virtual void ShowError(QWidget* parent, const QString& text) = 0;
+    // The error box: title "Error", error icon, one OK button; an informative
+    // text that is not empty goes below the text.
+    virtual void ShowError(QWidget* parent, const QString& text,
+                           const QString& informativeText) = 0;
     // The system's default beep.
     virtual void Beep() = 0;
 };
@@ -27,7 +29,7 @@ class Dialogs {
 class DesktopDialogs : public Dialogs {
   public:
     std::optional<std::string> ChooseTrackFile(QWidget* parent) override;
-    void ShowError(QWidget* parent, const QString& text) override;
+    void ShowError(QWidget* parent, const QString& text, const QString& informativeText) override;
     void Beep() override;
 };
 
@@ -35,6 +37,7 @@ class DesktopDialogs : public Dialogs {
 // .DAT and .TRK in any mix of letter case; a typed name of a file that does
 // not exist is accepted too (the open then reports it).
 std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent);
-std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& text);
+std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& text,
+                                          const QString& informativeText = {});
 
 }  // namespace virelap

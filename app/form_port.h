@@ -11,6 +11,10 @@
 
 namespace virelap {
 
+// The informative text of an error box about the file at path: its name and
+// its folder.
+QString FileInformativeText(const std::string& path);
+
 class FormPort : public UserPort {
   public:
     FormPort(QWidget& window, QPlainTextEdit& log, Dialogs& dialogs,
@@ -19,8 +23,8 @@ class FormPort : public UserPort {
 
     std::optional<std::string> ChooseTrackFile() override;
     void Beep() override;
-    void ShowError(const std::string& text) override;
-    void ShowIoError(const std::string& text) override;
+    void ShowError(const std::string& text, const std::optional<std::string>& file) override;
+    void ShowIoError(const std::string& text, const std::string& file) override;
     void AddLogLine(const std::string& line) override;
     void RepaintNow() override;
 

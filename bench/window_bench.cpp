@@ -26,7 +26,7 @@ class TimedChoice : public Dialogs {
         chosenAt = clock_.nsecsElapsed();
         return path_;
     }
-    void ShowError(QWidget*, const QString&) override { failed = true; }
+    void ShowError(QWidget*, const QString&, const QString&) override { failed = true; }
     void Beep() override {}
 
     qint64 chosenAt = 0;

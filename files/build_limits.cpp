@@ -8,34 +8,34 @@
 
 namespace virelap {
 
-StageResult CheckBuildLimits(const State& state, UserPort& port) {
-    const TLapFile& first = state.LapFiles[0];
+StageResult CheckBuildLimits(const Track& track, UserPort& port) {
+    const TLapFile& first = track.LapFiles[0];
     const int32_t records = first.RecordCount;
     if (records < 1 || records > kMaxLapRecords) {
         return Refuse(port,
-                      refusals::LapRecordCountOutOfRange(state.LapFileFoundNames[0], records));
+                      refusals::LapRecordCountOutOfRange(track.LapFileFoundNames[0], records));
     }
     for (int k = 0; k < kLapFileCount; ++k) {
-        const auto& lapRecords = state.LapFiles[static_cast<size_t>(k)].Records;
+        const auto& lapRecords = track.LapFiles[static_cast<size_t>(k)].Records;
         for (int32_t r = 0; r < records; ++r) {
             const float dlat = lapRecords[static_cast<size_t>(r)].DLat;
             if (!std::isfinite(dlat) || std::fabs(dlat) >= kMaxLapDLat) {
                 return Refuse(port, refusals::LapDLatOutOfRange(
-                                        state.LapFileFoundNames[static_cast<size_t>(k)], r, dlat));
+                                        track.LapFileFoundNames[static_cast<size_t>(k)], r, dlat));
             }
         }
     }
-    const int32_t trackLength = state.Tables.TrkHeader.TrackLength;
+    const int32_t trackLength = track.Tables.TrkHeader.TrackLength;
     const int32_t stepLength = WrapDiv(trackLength, records);
     if (stepLength < 1) {
-        return Refuse(port, refusals::StepTooShort(state.TrackDataName, trackLength, records,
-                                                   state.LapFileFoundNames[0]));
+        return Refuse(port, refusals::StepTooShort(track.TrackDataName, trackLength, records,
+                                                   track.LapFileFoundNames[0]));
     }
-    const WalkSize walk = MeasureWalk(state.Tables, stepLength, kMaxWalkSteps, kMaxWalkRows);
+    const WalkSize walk = MeasureWalk(track.Tables, stepLength, kMaxWalkSteps, kMaxWalkRows);
     if (walk.StepsExceeded) {
-        return Refuse(port, refusals::TooManySteps(state.TrackDataName, stepLength));
+        return Refuse(port, refusals::TooManySteps(track.TrackDataName, stepLength));
     }
-    if (walk.RowsExceeded) return Refuse(port, refusals::TooManyRows(state.TrackDataName));
+    if (walk.RowsExceeded) return Refuse(port, refusals::TooManyRows(track.TrackDataName));
     return kGoOn;
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "files/stage.h"
-#include "model/state.h"
+#include "model/track.h"
 
 namespace virelap {
 
@@ -11,6 +11,6 @@ inline constexpr float kMaxLapDLat = 100000.0f;  // scene units either side of t
 inline constexpr int32_t kMaxWalkSteps = 10000;
 inline constexpr int32_t kMaxWalkRows = 10000;
 
-StageResult CheckBuildLimits(const State& state, UserPort& port);
+StageResult CheckBuildLimits(const Track& track, UserPort& port);
 
 }  // namespace virelap

@@ -6,13 +6,13 @@
 
 #include "files/input_file.h"
 #include "files/stage.h"
-#include "model/state.h"
+#include "model/track.h"
 
 namespace virelap {
 
 // `wanted` is the member's name, upper-cased; `archiveName` names the archive
 // in refusals.
-StageResult SeekDatMember(State& state, UserPort& port, InputFile& file, const std::string& wanted,
+StageResult SeekDatMember(Track& track, UserPort& port, InputFile& file, const std::string& wanted,
                           const std::string& archiveName);
 
 }  // namespace virelap

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "files/stage.h"
-#include "model/state.h"
+#include "model/track.h"
 
 namespace virelap {
 
-StageResult ReadLapFiles(State& state, UserPort& port);
+StageResult ReadLapFiles(Track& track, UserPort& port);
 
 }  // namespace virelap

@@ -6,10 +6,10 @@
 
 #include "files/input_file.h"
 #include "files/stage.h"
-#include "model/state.h"
+#include "model/track.h"
 
 namespace virelap {
 
-StageResult ReadTrk(State& state, UserPort& port, InputFile& file);
+StageResult ReadTrk(Track& track, UserPort& port, InputFile& file);
 
 }  // namespace virelap

@@ -18,9 +18,10 @@ struct Extent {
 // The lateral extent of the surfaces and of the lap paths, with 0 always in it.
 Extent MeasureExtent(const State& state) {
     Extent e;
-    const int32_t segments = std::clamp(state.Tables.TrkHeader.SegmentCount, 0, kMaxSegments);
+    const int32_t segments =
+        std::clamp(state.track->Tables.TrkHeader.SegmentCount, 0, kMaxSegments);
     for (int32_t s = 0; s < segments; ++s) {
-        const TSegmentRecord& segment = state.Tables.Segments[static_cast<size_t>(s)];
+        const TSegmentRecord& segment = state.track->Tables.Segments[static_cast<size_t>(s)];
         const int32_t surfaces = std::clamp(segment.Header.SurfaceCount, 0, kMaxSurfacesPerSegment);
         for (int32_t k = 0; k < surfaces; ++k) {
             const TSurfaceRecord& surface = segment.Surfaces[static_cast<size_t>(k)];
@@ -34,8 +35,8 @@ Extent MeasureExtent(const State& state) {
     }
     // The first lap file's count serves for all six, as the build pairs step k
     // with record k of every file.
-    const int32_t records = std::clamp(state.LapFiles[0].RecordCount, 0, kMaxLapRecords);
-    for (const TLapFile& file : state.LapFiles) {
+    const int32_t records = std::clamp(state.track->LapFiles[0].RecordCount, 0, kMaxLapRecords);
+    for (const TLapFile& file : state.track->LapFiles) {
         for (int32_t n = 0; n < records; ++n) {
             const int32_t r = SceneToTrack(file.Records[static_cast<size_t>(n)].DLat);
             if (r < e.Min) e.Min = WrapSub(r, 1);
@@ -62,8 +63,8 @@ void MoveTrace(const TSegmentHeader& header, TTraceRecord& trace, int32_t d) {
 void AddBoundaryTraces(State& state, UserPort& port) {
     port.AddLogLine("Cleaning TRK");
     const Extent extent = MeasureExtent(state);
-    TTrkHeader& header = state.Tables.TrkHeader;
-    auto& segments = state.Tables.Segments;
+    TTrkHeader& header = state.track->Tables.TrkHeader;
+    auto& segments = state.track->Tables.Segments;
     const int32_t segmentCount = std::clamp(header.SegmentCount, 0, kMaxSegments);
     // The tables hold one more trace only while there is a free slot.
     auto roomForOneMore = [&header] {

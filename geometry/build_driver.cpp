@@ -22,7 +22,7 @@ void PlaceAt(SceneObject& object, const TLinePoint& point, float z) {
 }  // namespace
 
 void BuildTrackLines(State& state, UserPort& port) {
-    const int32_t recordCount = state.LapFiles[0].RecordCount;
+    const int32_t recordCount = state.track->LapFiles[0].RecordCount;
     state.ProgressBar1.Max = recordCount;
     state.ProgressBar1.Position = 0;
     // Points this build does not place must read as zero, not as an earlier track's.
@@ -30,7 +30,7 @@ void BuildTrackLines(State& state, UserPort& port) {
 
     int32_t NodeIndex = 0;
     const int32_t StepLength =
-        recordCount == 0 ? 0 : WrapDiv(state.Tables.TrkHeader.TrackLength, recordCount);
+        recordCount == 0 ? 0 : WrapDiv(state.track->Tables.TrkHeader.TrackLength, recordCount);
     // The whole walk is planned first, then written table by table.
     SamplePlan plan;
     plan.RowSets.reserve(kMaxLinePoints);
@@ -38,7 +38,7 @@ void BuildTrackLines(State& state, UserPort& port) {
     // The open command refuses walks beyond the tables; the limit only keeps
     // any other walk finite.
     const int32_t StepIndex = WalkTrack(
-        state.Tables, StepLength, kMaxLinePoints,
+        state.track->Tables, StepLength, kMaxLinePoints,
         [&](const TSegmentRecord& segment, int32_t step) {
             const SegmentShape shape =
                 segment.Header.Kind == kKindStraight ? SegmentShape::Straight : SegmentShape::Turn;

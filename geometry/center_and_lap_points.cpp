@@ -15,7 +15,7 @@ constexpr long double kScale = TrackUnitsPerSceneUnit;
 
 bool PlaceStepPoints(State& state, int32_t StepIndex, int32_t StepRow, int32_t ArcCenterX,
                      int32_t ArcCenterY, int32_t CenterRadius, int32_t Mode) {
-    const int32_t records = std::min(state.LapFiles[0].RecordCount, kMaxLapRecords);
+    const int32_t records = std::min(state.track->LapFiles[0].RecordCount, kMaxLapRecords);
     if (StepIndex < 0 || StepIndex >= records) return false;
     if (StepRow < 0 || StepRow >= kMaxLinePoints) return false;
     const auto step = static_cast<size_t>(StepIndex);
@@ -23,7 +23,7 @@ bool PlaceStepPoints(State& state, int32_t StepIndex, int32_t StepRow, int32_t A
 
     const TLinePoint& P = state.Points.TracePoints[0][static_cast<size_t>(StepRow)];
     const SinCos a = SinCosOf(P.Heading);
-    const long double firstDLat = state.Tables.TrkHeader.TraceDLat[0];
+    const long double firstDLat = state.track->Tables.TrkHeader.TraceDLat[0];
 
     TLinePoint& M = state.Points.CenterPoints()[step];
     if (turn) {
@@ -45,7 +45,7 @@ bool PlaceStepPoints(State& state, int32_t StepIndex, int32_t StepRow, int32_t A
     const long double centreY = ArcCenterY / kScale;
     for (int k = 0; k < kLapFileCount; ++k) {
         TLinePoint& L = state.Points.LapPoints(k)[step];
-        const float e = state.LapFiles[static_cast<size_t>(k)].Records[step].DLat;
+        const float e = state.track->LapFiles[static_cast<size_t>(k)].Records[step].DLat;
         L.Dist = P.Dist;
         L.DLat = e;
         if (turn) {

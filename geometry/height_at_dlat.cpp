@@ -10,7 +10,7 @@ namespace virelap {
 // DLat outside them, a single trace or two traces at one position still give
 // a height of the traces at hand.
 long double HeightAtDLat(const State& state, int32_t StepRow, int32_t DLat) {
-    const int32_t count = std::min(state.Tables.TrkHeader.TraceCount, kMaxTraces);
+    const int32_t count = std::min(state.track->Tables.TrkHeader.TraceCount, kMaxTraces);
     if (count < 1 || StepRow < 0 || StepRow >= kMaxLinePoints) return 0.0L;
     const auto& traces = state.Points.TracePoints;
     auto at = [&traces, StepRow](int32_t j) -> const TLinePoint& {

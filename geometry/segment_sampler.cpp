@@ -14,7 +14,7 @@ namespace virelap {
 namespace {
 
 int32_t TraceCountOf(const State& state) {
-    return std::clamp(state.Tables.TrkHeader.TraceCount, 0, kMaxTraces);
+    return std::clamp(state.track->Tables.TrkHeader.TraceCount, 0, kMaxTraces);
 }
 
 void PlanRowSet(const State& state, const TSegmentRecord& segment, SegmentShape shape,
@@ -33,7 +33,7 @@ constexpr size_t kBlockRowSets = 128;
 // One trace's rows of the row sets, in row order.
 void WriteTrace(State& state, std::span<const SamplePlan::RowSet> sets, int32_t trace) {
     const auto slot = static_cast<size_t>(trace);
-    const int32_t dlat = state.Tables.TrkHeader.TraceDLat[slot];
+    const int32_t dlat = state.track->Tables.TrkHeader.TraceDLat[slot];
     PointLine& table = state.Points.TracePoints[slot];
     Line& line = *state.scene.TraceLines[slot];
     for (const SamplePlan::RowSet& set : sets) {
@@ -65,7 +65,7 @@ void PlanSegmentStep(const State& state, const TSegmentRecord& segment, SegmentS
                    NodeIndex, plan);
         if (shape == SegmentShape::Turn) {
             const int32_t radius =
-                WrapAdd(segment.Traces[0].X, state.Tables.TrkHeader.TraceDLat[0]);
+                WrapAdd(segment.Traces[0].X, state.track->Tables.TrkHeader.TraceDLat[0]);
             plan.Steps.push_back({StepIndex, NodeIndex, segment.Header.CenterX,
                                   segment.Header.CenterY, radius, kTurnMode});
         } else {

@@ -3,14 +3,11 @@
 // reference, so a test starts from a zero state of its own.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <string>
 
-#include "model/lap_files.h"
 #include "model/line_points.h"
-#include "model/track_tables.h"
+#include "model/track.h"
 #include "viewer/cadencer.h"
 #include "viewer/scene.h"
 
@@ -22,16 +19,13 @@ struct TProgressBar {
 };
 
 struct State {
-    // The open command
-    std::string TrackPath;    // the chosen path, a to z upper-cased
-    std::string TrackFolder;  // folder of the path as chosen
-    // How refusals name the track data: "TRACK1.TRK", or "TRACK1.TRK in track1.dat".
-    std::string TrackDataName;
-    // The lap files as found on disk (their own letter case), for refusals.
-    std::array<std::string, kLapFileCount> LapFileFoundNames;
+    // The track on screen; zero at start-up. Its tables are large: it lives on
+    // the heap, and an open replaces it by handing over the owner.
+    std::unique_ptr<Track> track = std::make_unique<Track>();
+    // Storage for the next open to read into: the track that the last completed
+    // open replaced, kept so that an open neither allocates nor clears it.
+    std::unique_ptr<Track> spareTrack;
 
-    TrackTables Tables;
-    LapFileSlots LapFiles{};
     PointTables Points;
     // How far the point tables have been written since start-up, so that a
     // build clears only what an earlier one can have left there.

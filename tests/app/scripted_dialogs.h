@@ -16,7 +16,8 @@ class ScriptedDialogs : public Dialogs {
     std::deque<std::optional<std::string>> choices;  // nullopt = cancel
     int choicesAsked = 0;
     std::vector<std::string> errors;
-    std::vector<std::string> events;  // "beep", "error:TEXT"
+    std::vector<std::string> informativeTexts;  // one per error, "" where it has none
+    std::vector<std::string> events;            // "beep", "error:TEXT"
     int beeps = 0;
 
     std::optional<std::string> ChooseTrackFile(QWidget*) override {
@@ -26,8 +27,9 @@ class ScriptedDialogs : public Dialogs {
         choices.pop_front();
         return choice;
     }
-    void ShowError(QWidget*, const QString& text) override {
+    void ShowError(QWidget*, const QString& text, const QString& informativeText) override {
         errors.push_back(text.toStdString());
+        informativeTexts.push_back(informativeText.toStdString());
         events.push_back("error:" + text.toStdString());
     }
     void Beep() override {

@@ -56,7 +56,7 @@ TEST_F(DatArchiveTest, EntryNamesMatchByTheirRules) {
             ExpectStopped(OpenOutcome::Refused, Error("Not a valid track DAT file."), true);
         } else {
             ExpectCompleted();
-            EXPECT_EQ(state->Tables.TrkHeader.Unknown6, c.member);
+            EXPECT_EQ(state->track->Tables.TrkHeader.Unknown6, c.member);
         }
     }
 }
@@ -68,8 +68,8 @@ TEST_F(DatArchiveTest, EveryCountedSlotIsScanned) {
     dat.EntryCount = kMaxDatEntries;
     OpenDat(dat);
     ExpectCompleted();
-    EXPECT_EQ(state->Tables.TrkHeader.Unknown6, 2);
-    EXPECT_EQ(state->Tables.DatDirectory.EntryCount, kMaxDatEntries);
+    EXPECT_EQ(state->track->Tables.TrkHeader.Unknown6, 2);
+    EXPECT_EQ(state->track->Tables.DatDirectory.EntryCount, kMaxDatEntries);
 }
 
 TEST_F(DatArchiveTest, MoreThan4000EntriesAreRefused) {

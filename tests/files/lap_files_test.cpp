@@ -52,13 +52,14 @@ TEST_F(LapFilesTest, VersionWordDecides) {
 
 TEST_F(LapFilesTest, AWrongFileStopsBeforeTheNextIsOpened) {
     const std::string path = PutTrackWithLap(1, WithVersion(65539));
-    // Found only by its other case: had it been opened, its name would be remembered.
-    std::filesystem::rename(dir / "Race.LP", dir / "race.lp");
+    // Had it been read, this one would have failed with its own report.
+    std::filesystem::remove(dir / "Race.LP");
+    std::filesystem::create_directory(dir / "Race.LP");
     Open(path);
     ExpectStopped(OpenOutcome::Refused, Error("The file is a N4/N2002/N2003 Lap File"), false);
     EXPECT_EQ(port.log, (std::vector<std::string>{"", "TRK Loaded...", "MinRace.LP Loaded..."}));
-    EXPECT_EQ(state->LapFileFoundNames[1], "Pass1.LP");
-    EXPECT_EQ(state->LapFileFoundNames[2], "");
+    EXPECT_EQ(port.dialogFiles,
+              (std::vector<std::optional<std::string>>{(dir / "Pass1.LP").string()}));
 }
 
 TEST_F(LapFilesTest, AMissingPitFileFailsAfterFiveLoadedLines) {
@@ -102,8 +103,8 @@ TEST_F(LapFilesTest, FoundUnderAnotherLetterCase) {
         port = RecordingPort{};
         Open(path);
         ExpectCompleted();
-        EXPECT_EQ(state->LapFileFoundNames[0], c.found);
-        EXPECT_EQ(state->LapFiles[0].RecordCount, c.records);
+        EXPECT_EQ(state->track->LapFileFoundNames[0], c.found);
+        EXPECT_EQ(state->track->LapFiles[0].RecordCount, c.records);
         for (const auto& [name, records] : c.files) std::filesystem::remove(dir / name);
     }
 }
@@ -115,7 +116,7 @@ TEST_F(LapFilesTest, NoBytesOfAnEarlierTrackSurviveInASlot) {
     port = RecordingPort{};
     Open((dir / "TRACK.TRK").string());
     ExpectCompleted();
-    ASSERT_EQ(state->LapFiles[4].Records[99].DLat, 3.0f);
+    ASSERT_EQ(state->track->LapFiles[4].Records[99].DLat, 3.0f);
 
     // Shorter files after a long one, one of them ending inside a record.
     writer::LapSet shortLaps = writer::SameLaps(writer::UniformLap(10, 1.0f));
@@ -127,7 +128,7 @@ TEST_F(LapFilesTest, NoBytesOfAnEarlierTrackSurviveInASlot) {
     ExpectCompleted();
     for (size_t i = 1; i < kLapFileCount; ++i) {
         SCOPED_TRACE(i);
-        const TLapFile& lap = state->LapFiles[i];
+        const TLapFile& lap = state->track->LapFiles[i];
         EXPECT_EQ(lap.RecordCount, 10);
         EXPECT_EQ(lap.Records[9].DLat, 1.0f);
         EXPECT_EQ(lap.Records[10].DLat, 0.0f);

@@ -13,7 +13,7 @@ constexpr int32_t kRow = 5;
 
 // Puts the traces of row kRow at the given DLats (track units) and heights.
 void SetRow(State& state, const std::vector<std::pair<float, float>>& traces) {
-    state.Tables.TrkHeader.TraceCount = static_cast<int32_t>(traces.size());
+    state.track->Tables.TrkHeader.TraceCount = static_cast<int32_t>(traces.size());
     for (size_t j = 0; j < traces.size(); ++j) {
         TLinePoint& p = state.Points.TracePoints[j][kRow];
         p.DLat = traces[j].first;
@@ -72,7 +72,7 @@ class PlacementTest : public ::testing::Test {
 };
 
 TEST_F(PlacementTest, StraightModeMovesSidewaysFromTraceZero) {
-    state->Tables.TrkHeader.TraceDLat[0] = -9842;
+    state->track->Tables.TrkHeader.TraceDLat[0] = -9842;
     Place(2, kStraightMode);
     const TLinePoint& m = state->Points.CenterPoints()[2];
     EXPECT_FLOAT_EQ(m.X, 3.0f);

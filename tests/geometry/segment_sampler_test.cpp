@@ -83,7 +83,7 @@ TEST_P(SamplerTest, RowSetsOfOneStep) {
 
 TEST_P(SamplerTest, RowCounterGrowsWithoutTraces) {
     const TSegmentRecord& segment = Segment(970, 60);
-    state->Tables.TrkHeader.TraceCount = 0;
+    state->track->Tables.TrkHeader.TraceCount = 0;
     int32_t nodeIndex = 0;
     Sample(GetParam(), *state, segment, 100, nodeIndex, 10);
     EXPECT_EQ(nodeIndex, 3);
