@@ -126,8 +126,11 @@ TEST_F(DatArchiveTest, FailedReadsAndSeeks) {
         Bytes bytes = Serialize(dat);
         if (c.cutAt) bytes = writer::Cut(bytes, *c.cutAt);
         port = RecordingPort{};
-        Open(Put("track.dat", bytes));
+        const std::string path = Put("track.dat", bytes);
+        Open(path);
         ExpectStopped(OpenOutcome::IoFailed, IoError(c.text), false);
+        // The report is about the archive, as chosen.
+        EXPECT_EQ(port.dialogFiles, std::vector<std::optional<std::string>>{path});
     }
 }
 

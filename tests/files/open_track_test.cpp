@@ -208,6 +208,8 @@ TEST_F(OpenTrackTest, PathsAreThoseOfTheTrackOnScreen) {
     port = RecordingPort{};
     Open((dir / "sub" / "Missing.trk").string());
     ExpectStopped(OpenOutcome::IoFailed, IoError("File not found"), false);
+    EXPECT_EQ(port.dialogFiles,
+              std::vector<std::optional<std::string>>{(dir / "sub" / "Missing.trk").string()});
     EXPECT_EQ(state->track->TrackPath, UpperCaseAscii(path));
     EXPECT_EQ(state->track->TrackFolder, dir.path().string());
     EXPECT_EQ(state->track->TrackDataName, "Shown.trk");
