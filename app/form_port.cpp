@@ -8,11 +8,14 @@
 
 namespace virelap {
 
+namespace {
+// What an error box shows below a text that names no file: the file's name
+// and folder, from the file system's own bytes as the file dialog shows them.
 QString FileInformativeText(const std::string& path) {
-    // The file system's own bytes, shown as the file dialog shows names.
     return "File: " + QFile::decodeName(QByteArray::fromStdString(FileNamePart(path))) +
            "\nFolder: " + QFile::decodeName(QByteArray::fromStdString(FolderPart(path)));
 }
+}  // namespace
 
 std::optional<std::string> FormPort::ChooseTrackFile() {
     return dialogs_.ChooseTrackFile(&window_);

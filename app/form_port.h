@@ -11,10 +11,6 @@
 
 namespace virelap {
 
-// The informative text of an error box about the file at path: its name and
-// its folder.
-QString FileInformativeText(const std::string& path);
-
 class FormPort : public UserPort {
   public:
     FormPort(QWidget& window, QPlainTextEdit& log, Dialogs& dialogs,
