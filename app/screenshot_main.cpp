@@ -30,7 +30,7 @@ class ScriptedChoice : public virelap::Dialogs {
   public:
     explicit ScriptedChoice(std::string path) : path_(std::move(path)) {}
     std::optional<std::string> ChooseTrackFile(QWidget*, const QString&) override { return path_; }
-    void ShowError(QWidget*, const QString& text) override {
+    void ShowError(QWidget*, const QString& text, const QString&) override {
         std::fprintf(stderr, "virelap-screenshot: %s\n", qPrintable(text));
         failed_ = true;
     }
