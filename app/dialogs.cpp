@@ -38,9 +38,12 @@ std::unique_ptr<QFileDialog> MakeExportDialog(QWidget* parent) {
     return dialog;
 }
 
-std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& text) {
-    return std::make_unique<QMessageBox>(QMessageBox::Critical, "Error", text, QMessageBox::Ok,
-                                         parent);
+std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& text,
+                                          const QString& informativeText) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, "Error", text, QMessageBox::Ok,
+                                             parent);
+    if (!informativeText.isEmpty()) box->setInformativeText(informativeText);
+    return box;
 }
 
 std::optional<std::string> DesktopDialogs::ChooseTrackFile(QWidget* parent,
@@ -64,8 +67,9 @@ std::optional<ExportChoice> DesktopDialogs::ChooseExportFile(QWidget* parent) {
                         twice != nullptr && twice->isChecked()};
 }
 
-void DesktopDialogs::ShowError(QWidget* parent, const QString& text) {
-    MakeErrorBox(parent, text)->exec();
+void DesktopDialogs::ShowError(QWidget* parent, const QString& text,
+                               const QString& informativeText) {
+    MakeErrorBox(parent, text, informativeText)->exec();
 }
 
 void DesktopDialogs::Beep() {

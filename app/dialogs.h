@@ -28,8 +28,10 @@ class Dialogs {
                                                        const QString& startFolder) = 0;
     // The export dialog: nothing when the user cancels.
     virtual std::optional<ExportChoice> ChooseExportFile(QWidget* parent) = 0;
-    // The error box: title "Error", error icon, one OK button.
-    virtual void ShowError(QWidget* parent, const QString& text) = 0;
+    // The error box: title "Error", error icon, one OK button; an informative
+    // text that is not empty goes below the text.
+    virtual void ShowError(QWidget* parent, const QString& text,
+                           const QString& informativeText) = 0;
     // The system's default beep.
     virtual void Beep() = 0;
 };
@@ -40,7 +42,7 @@ class DesktopDialogs : public Dialogs {
     std::optional<std::string> ChooseTrackFile(QWidget* parent,
                                                const QString& startFolder) override;
     std::optional<ExportChoice> ChooseExportFile(QWidget* parent) override;
-    void ShowError(QWidget* parent, const QString& text) override;
+    void ShowError(QWidget* parent, const QString& text, const QString& informativeText) override;
     void Beep() override;
 };
 
@@ -52,6 +54,7 @@ std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent);
 // The export dialog: a PNG file to save, and below the file list the
 // checkbox "TwiceTheSize".
 std::unique_ptr<QFileDialog> MakeExportDialog(QWidget* parent);
-std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& text);
+std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& text,
+                                          const QString& informativeText = {});
 
 }  // namespace virelap

@@ -21,8 +21,8 @@ class FormPort : public UserPort {
     // Where the next file choice starts.
     void SetStartFolder(const QString& folder) { startFolder_ = folder; }
     void Beep() override;
-    void ShowError(const std::string& text) override;
-    void ShowIoError(const std::string& text) override;
+    void ShowError(const std::string& text, const std::optional<std::string>& file) override;
+    void ShowIoError(const std::string& text, const std::string& file) override;
     void AddLogLine(const std::string& line) override;
     void RepaintNow() override;
 

@@ -17,7 +17,7 @@ class PathDialogs : public Dialogs {
 
     std::optional<std::string> ChooseTrackFile(QWidget*, const QString&) override { return path_; }
     std::optional<ExportChoice> ChooseExportFile(QWidget*) override { return std::nullopt; }
-    void ShowError(QWidget* parent, const QString& text) override;
+    void ShowError(QWidget* parent, const QString& text, const QString& informativeText) override;
     void Beep() override {}
 
     bool failed() const { return failed_; }

@@ -11,14 +11,16 @@ void RoutedPort::Beep() {
     if (route_ == MessageRoute::Boxes) window_.Beep();
 }
 
-void RoutedPort::ShowError(const std::string& text) {
+void RoutedPort::ShowError(const std::string& text, const std::optional<std::string>& file) {
     message_ = text;
-    if (route_ == MessageRoute::Boxes) window_.ShowError(text);
+    messageFile_ = file;
+    if (route_ == MessageRoute::Boxes) window_.ShowError(text, file);
 }
 
-void RoutedPort::ShowIoError(const std::string& text) {
+void RoutedPort::ShowIoError(const std::string& text, const std::string& file) {
     message_ = text;
-    if (route_ == MessageRoute::Boxes) window_.ShowIoError(text);
+    messageFile_ = file;
+    if (route_ == MessageRoute::Boxes) window_.ShowIoError(text, file);
 }
 
 }  // namespace virelap

@@ -21,8 +21,8 @@ class RoutedPort : public UserPort {
 
     std::optional<std::string> ChooseTrackFile() override;
     void Beep() override;
-    void ShowError(const std::string& text) override;
-    void ShowIoError(const std::string& text) override;
+    void ShowError(const std::string& text, const std::optional<std::string>& file) override;
+    void ShowIoError(const std::string& text, const std::string& file) override;
     void AddLogLine(const std::string& line) override { window_.AddLogLine(line); }
     void RepaintNow() override { window_.RepaintNow(); }
 
@@ -30,12 +30,15 @@ class RoutedPort : public UserPort {
     const std::optional<std::string>& Chosen() const { return path_; }
     // The message that ended the open, if one did.
     const std::string& Message() const { return message_; }
+    // The file that message is about, where its text names none.
+    const std::optional<std::string>& MessageFile() const { return messageFile_; }
 
   private:
     UserPort& window_;
     std::optional<std::string> path_;
     MessageRoute route_;
     std::string message_;
+    std::optional<std::string> messageFile_;
 };
 
 }  // namespace virelap

@@ -20,8 +20,6 @@
 #include "viewer/navigation.h"
 #include "viewer/view_fit.h"
 
-namespace {}  // namespace
-
 int main(int argc, char** argv) {
     virelap::gl::RequestSurfaceFormat();
     QApplication app(argc, argv);

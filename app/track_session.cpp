@@ -134,7 +134,7 @@ OpenOutcome TrackSession::Run(std::optional<std::string> path, Kind kind) {
         }
         Completed(*port.Chosen(), kind);
     } else if (outcome != OpenOutcome::Cancelled) {
-        Ended(*port.Chosen(), kind, port.Message());
+        Ended(*port.Chosen(), kind, port.Message(), port.MessageFile());
     }
     return outcome;
 }
@@ -147,21 +147,25 @@ void TrackSession::Completed(const std::string& path, Kind kind) {
 
     // The lap files under the names they were found by.
     std::vector<std::string> files{Absolute(path)};
-    for (const std::string& lap : state_.LapFileFoundNames) {
-        files.push_back(Absolute(state_.TrackFolder + "/" + lap));
+    for (const std::string& lap : state_.track->LapFileFoundNames) {
+        files.push_back(Absolute(state_.track->TrackFolder + "/" + lap));
     }
     watcher_.Watch(files);
 
     status_.Post(QString("%1 %2: %3 segments, %4 records")
                      .arg(kind == Kind::Open ? "Opened" : "Reloaded", name)
-                     .arg(state_.Tables.TrkHeader.SegmentCount)
-                     .arg(state_.LapFiles[0].RecordCount));
+                     .arg(state_.track->Tables.TrkHeader.SegmentCount)
+                     .arg(state_.track->LapFiles[0].RecordCount));
     if (TrackChanged) TrackChanged();
 }
 
-void TrackSession::Ended(const std::string& path, Kind kind, const std::string& message) {
-    const QString text = QString("%1 not %2: %3")
-                             .arg(NameOf(path), kind == Kind::Open ? "opened" : "reloaded",
+void TrackSession::Ended(const std::string& path, Kind kind, const std::string& message,
+                         const std::optional<std::string>& file) {
+    // A message about one of the lap files says which; the track's own needs
+    // no second name.
+    const QString about = file && *file != path ? NameOf(*file) + ": " : QString();
+    const QString text = QString("%1 not %2: %3%4")
+                             .arg(NameOf(path), kind == Kind::Open ? "opened" : "reloaded", about,
                                   QString::fromStdString(message));
     status_.Post(kind == Kind::Open ? text : text + " (the view keeps the track as it was)");
 }

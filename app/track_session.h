@@ -53,7 +53,8 @@ class TrackSession {
 
     OpenOutcome Run(std::optional<std::string> path, Kind kind);
     void Completed(const std::string& path, Kind kind);
-    void Ended(const std::string& path, Kind kind, const std::string& message);
+    void Ended(const std::string& path, Kind kind, const std::string& message,
+               const std::optional<std::string>& file);
     void ReloadAfterChange();
     QString StartFolder() const;
 

@@ -26,7 +26,7 @@ void BuildSeries(benchmark::State& bench, const LargestTrack& track, int32_t rec
     }
     // The same layout and boundary traces, walked in fewer steps: the step
     // length grows as the first lap file's count shrinks.
-    for (TLapFile& file : state->LapFiles) file.RecordCount = records;
+    for (TLapFile& file : state->track->LapFiles) file.RecordCount = records;
     for (auto _ : bench) {
         EmptyTrackLines(state->scene);
         BuildScene(*state, port);

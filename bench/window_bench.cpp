@@ -30,7 +30,7 @@ class TimedChoice : public Dialogs {
         chosenAt = clock_.nsecsElapsed();
         return path_;
     }
-    void ShowError(QWidget*, const QString&) override { failed = true; }
+    void ShowError(QWidget*, const QString&, const QString&) override { failed = true; }
     std::optional<virelap::ExportChoice> ChooseExportFile(QWidget*) override {
         return std::nullopt;
     }

@@ -22,7 +22,7 @@ StageResult SeekDatMember(Track& track, UserPort& port, InputFile& file, const s
                           const std::string& archiveName) {
     // The count and all 4000 slots, whatever the count says.
     std::vector<uint8_t> bytes(kDatDirectoryBytes);
-    if (auto end = CheckIo(port, file.ReadExact(bytes))) return end;
+    if (auto end = CheckIo(port, file, file.ReadExact(bytes))) return end;
     TDatDirectory& directory = track.Tables.DatDirectory;
     DecodeDatDirectory(std::span<const uint8_t, kDatDirectoryBytes>(bytes), directory);
     if (directory.EntryCount > kMaxDatEntries) {
@@ -34,7 +34,7 @@ StageResult SeekDatMember(Track& track, UserPort& port, InputFile& file, const s
         if (EntryName(directory.Entries[i]) == wanted) match = i;
     }
     if (!match) return Refuse(port, refusals::kNotTrackDat);
-    return CheckIo(port, file.SeekTo(directory.Entries[*match].Offset));
+    return CheckIo(port, file, file.SeekTo(directory.Entries[*match].Offset));
 }
 
 }  // namespace virelap

@@ -21,6 +21,7 @@ IoStatus InputFile::Open(const std::string& path) {
         ::close(fd_);
         fd_ = -1;
     }
+    path_ = path;
     int fd;
     do {
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

@@ -26,9 +26,13 @@ class InputFile {
     // Positions from 2^31 on are no valid file position and fail with EINVAL.
     IoStatus SeekTo(uint64_t position);
     IoStatus Size(int64_t& bytes) const;
+    // The path given to the last Open, whether or not it opened: what an I/O
+    // error report names.
+    const std::string& Path() const { return path_; }
 
   private:
     int fd_ = -1;
+    std::string path_;
 };
 
 }  // namespace virelap

@@ -4,17 +4,18 @@ namespace virelap {
 
 StageResult Refuse(UserPort& port, const std::string& text) {
     port.Beep();
-    return RefuseWithoutBeep(port, text);
-}
-
-StageResult RefuseWithoutBeep(UserPort& port, const std::string& text) {
-    port.ShowError(text);
+    port.ShowError(text, std::nullopt);
     return OpenOutcome::Refused;
 }
 
-StageResult CheckIo(UserPort& port, const IoStatus& status) {
+StageResult RefuseWithoutBeep(UserPort& port, const std::string& text, const std::string& file) {
+    port.ShowError(text, file);
+    return OpenOutcome::Refused;
+}
+
+StageResult CheckIo(UserPort& port, const InputFile& file, const IoStatus& status) {
     if (status.ok()) return kGoOn;
-    port.ShowIoError(status.Text());
+    port.ShowIoError(status.Text(), file.Path());
     return OpenOutcome::IoFailed;
 }
 

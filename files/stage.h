@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "files/input_file.h"
 #include "files/io_status.h"
 #include "files/open_outcome.h"
 #include "files/user_port.h"
@@ -16,9 +17,11 @@ inline constexpr StageResult kGoOn = std::nullopt;
 
 // A file that is not what the viewer expects: a beep, then the error dialog.
 StageResult Refuse(UserPort& port, const std::string& text);
-// The lap-file version messages come without a beep.
-StageResult RefuseWithoutBeep(UserPort& port, const std::string& text);
-// Goes on when status is ok; otherwise shows its I/O error report.
-StageResult CheckIo(UserPort& port, const IoStatus& status);
+// The lap-file version messages come without a beep. Their text names no
+// file, so the dialog names `file` beside it.
+StageResult RefuseWithoutBeep(UserPort& port, const std::string& text, const std::string& file);
+// Goes on when status is ok; otherwise shows its I/O error report, which
+// names the file beside the text.
+StageResult CheckIo(UserPort& port, const InputFile& file, const IoStatus& status);
 
 }  // namespace virelap

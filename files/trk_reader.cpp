@@ -20,7 +20,7 @@ StageResult ReadRecords(InputFile& file, UserPort& port, int32_t count,
                         std::array<Record, N>& table, Decode decode) {
     if (count <= 0) return kGoOn;
     std::vector<uint8_t> bytes(static_cast<size_t>(count) * Bytes);
-    if (auto end = CheckIo(port, file.ReadExact(bytes))) return end;
+    if (auto end = CheckIo(port, file, file.ReadExact(bytes))) return end;
     for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
         table[i] = decode(std::span<const uint8_t, Bytes>(bytes.data() + i * Bytes, Bytes));
     }
@@ -58,7 +58,7 @@ StageResult ReadTrk(Track& track, UserPort& port, InputFile& file) {
     TrackTables& tables = track.Tables;
     TTrkHeader& header = tables.TrkHeader;
     std::array<uint8_t, kTrkHeaderBytes> headerBytes{};
-    if (auto end = CheckIo(port, file.ReadExact(headerBytes))) return end;
+    if (auto end = CheckIo(port, file, file.ReadExact(headerBytes))) return end;
     DecodeTrkHeader(headerBytes, header);
     if (!IsGplTrk(header)) return Refuse(port, refusals::kNotGplTrk);
     if (auto end = CheckCapacities(header, port, track.TrackDataName)) return end;

@@ -9,11 +9,11 @@
 
 namespace virelap {
 
-TrackBuild BuildTrackLines(Track& track, const TrackLineTargets& lines) {
+TrackBuild BuildTrackLines(const Track& track, PointTables& points, const TrackLineTargets& lines) {
     TrackBuild build;
     build.RecordCount = track.LapFiles[0].RecordCount;
     // Points this build does not place must read as zero, not as an earlier track's.
-    const TraceExtent before = BeginPointTables(track);
+    const TraceExtent before = BeginPointTables(points);
 
     int32_t NodeIndex = 0;
     const int32_t StepLength = StepLengthOf(track);
@@ -32,12 +32,12 @@ TrackBuild BuildTrackLines(Track& track, const TrackLineTargets& lines) {
             return true;
         },
         [&](int32_t step) { build.Progress = step; });
-    build.Placed = WritePlan(track, lines, plan);
-    ClearStaleTraceRows(track, before);
+    build.Placed = WritePlan(track, points, lines, plan);
+    ClearStaleTraceRows(points, before);
 
-    AppendNode(lines.Center, track.Points.CenterPoints()[0]);
+    AppendNode(lines.Center, points.CenterPoints()[0]);
     for (int k = 0; k < kLapFileCount; ++k) {
-        AppendNode(lines.Laps[static_cast<size_t>(k)], track.Points.LapPoints(k)[0]);
+        AppendNode(lines.Laps[static_cast<size_t>(k)], points.LapPoints(k)[0]);
     }
     return build;
 }

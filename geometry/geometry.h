@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "model/line_points.h"
 #include "model/node_lists.h"
 #include "model/track.h"
 
@@ -20,19 +21,21 @@ struct BoundaryTraces {
 // beyond the outermost traces.
 BoundaryTraces AddBoundaryTraces(Track& track);
 
-void SampleStraightSegment(Track& track, const TrackLineTargets& lines,
+void SampleStraightSegment(const Track& track, PointTables& points, const TrackLineTargets& lines,
                            const TSegmentRecord& segment, int32_t StepLength, int32_t& NodeIndex,
                            int32_t StepIndex);
-void SampleTurnSegment(Track& track, const TrackLineTargets& lines, const TSegmentRecord& segment,
-                       int32_t StepLength, int32_t& NodeIndex, int32_t StepIndex);
+void SampleTurnSegment(const Track& track, PointTables& points, const TrackLineTargets& lines,
+                       const TSegmentRecord& segment, int32_t StepLength, int32_t& NodeIndex,
+                       int32_t StepIndex);
 
 // Height in scene units at a lateral position (track units), interpolated
 // between the traces of row StepRow.
-long double HeightAtDLat(const Track& track, int32_t StepRow, int32_t DLat);
+long double HeightAtDLat(const Track& track, const PointTables& points, int32_t StepRow,
+                         int32_t DLat);
 
-void PlaceCenterAndLapPoints(Track& track, const TrackLineTargets& lines, int32_t StepIndex,
-                             int32_t StepRow, int32_t ArcCenterX, int32_t ArcCenterY,
-                             int32_t CenterRadius, int32_t Mode);
+void PlaceCenterAndLapPoints(const Track& track, PointTables& points, const TrackLineTargets& lines,
+                             int32_t StepIndex, int32_t StepRow, int32_t ArcCenterX,
+                             int32_t ArcCenterY, int32_t CenterRadius, int32_t Mode);
 
 // What a build did, for the progress bar, follow mode and the log.
 struct TrackBuild {
@@ -45,7 +48,7 @@ struct TrackBuild {
 };
 // Walks the loaded track, fills the point tables and appends every line's
 // nodes, closing the centre and lap lines on their first points.
-TrackBuild BuildTrackLines(Track& track, const TrackLineTargets& lines);
+TrackBuild BuildTrackLines(const Track& track, PointTables& points, const TrackLineTargets& lines);
 
 // What a walk at StepLength would take, counted without building anything.
 // Counting stops as soon as either figure passes its limit, so a track whose

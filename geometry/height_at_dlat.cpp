@@ -9,10 +9,11 @@ namespace virelap {
 // traces after the boundary traces enclose every DLat the build asks for; a
 // DLat outside them, a single trace or two traces at one position still give
 // a height of the traces at hand.
-long double HeightAtDLat(const Track& track, int32_t StepRow, int32_t DLat) {
+long double HeightAtDLat(const Track& track, const PointTables& points, int32_t StepRow,
+                         int32_t DLat) {
     const int32_t count = std::min(track.Tables.TrkHeader.TraceCount, kMaxTraces);
     if (count < 1 || StepRow < 0 || StepRow >= kMaxLinePoints) return 0.0L;
-    const auto& traces = track.Points.TracePoints;
+    const auto& traces = points.TracePoints;
     auto at = [&traces, StepRow](int32_t j) -> const TLinePoint& {
         return traces[static_cast<size_t>(j)][static_cast<size_t>(StepRow)];
     };

@@ -2,22 +2,22 @@
 
 namespace virelap {
 
-TraceExtent BeginPointTables(Track& track) {
-    for (PointLine& line : track.Points.LinePoints) {
-        std::fill_n(line.begin(), track.LinePointsUsed, TLinePoint{});
+TraceExtent BeginPointTables(PointTables& points) {
+    for (PointLine& line : points.LinePoints) {
+        std::fill_n(line.begin(), points.LinePointsUsed, TLinePoint{});
     }
-    const TraceExtent before{track.TraceRowsUsed, track.TracesUsed};
-    track.LinePointsUsed = 0;
-    track.TraceRowsUsed = 0;
-    track.TracesUsed = 0;
+    const TraceExtent before{points.TraceRowsUsed, points.TracesUsed};
+    points.LinePointsUsed = 0;
+    points.TraceRowsUsed = 0;
+    points.TracesUsed = 0;
     return before;
 }
 
-void ClearStaleTraceRows(Track& track, const TraceExtent& before) {
+void ClearStaleTraceRows(PointTables& points, const TraceExtent& before) {
     for (int32_t j = 0; j < before.Traces; ++j) {
-        const int32_t from = j < track.TracesUsed ? track.TraceRowsUsed : 0;
+        const int32_t from = j < points.TracesUsed ? points.TraceRowsUsed : 0;
         if (from >= before.Rows) continue;
-        PointLine& trace = track.Points.TracePoints[static_cast<size_t>(j)];
+        PointLine& trace = points.TracePoints[static_cast<size_t>(j)];
         std::fill(trace.begin() + from, trace.begin() + before.Rows, TLinePoint{});
     }
 }

@@ -5,17 +5,17 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/track.h"
+#include "model/line_points.h"
 
 namespace virelap {
 
-inline void NoteTraceRow(Track& track, int32_t row, int32_t traces) {
-    track.TraceRowsUsed = std::max(track.TraceRowsUsed, row + 1);
-    track.TracesUsed = std::max(track.TracesUsed, traces);
+inline void NoteTraceRow(PointTables& points, int32_t row, int32_t traces) {
+    points.TraceRowsUsed = std::max(points.TraceRowsUsed, row + 1);
+    points.TracesUsed = std::max(points.TracesUsed, traces);
 }
 
-inline void NoteLinePoint(Track& track, int32_t index) {
-    track.LinePointsUsed = std::max(track.LinePointsUsed, index + 1);
+inline void NoteLinePoint(PointTables& points, int32_t index) {
+    points.LinePointsUsed = std::max(points.LinePointsUsed, index + 1);
 }
 
 // How far the trace tables were written before a build.
@@ -27,11 +27,11 @@ struct TraceExtent {
 // Before a build: zeroes the centre and lap points written so far (a build may
 // leave out some of their rows), and starts counting afresh. The trace rows
 // stay: a build rewrites most of them, and ClearStaleTraceRows zeroes the rest.
-TraceExtent BeginPointTables(Track& track);
+TraceExtent BeginPointTables(PointTables& points);
 
 // After a build, which wrote rows 0 to TraceRowsUsed - 1 of traces 0 to
 // TracesUsed - 1 and no other trace row: zeroes what `before` covered beyond
 // that, so the tables hold this build's points and zero elsewhere.
-void ClearStaleTraceRows(Track& track, const TraceExtent& before);
+void ClearStaleTraceRows(PointTables& points, const TraceExtent& before);
 
 }  // namespace virelap

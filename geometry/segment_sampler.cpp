@@ -30,11 +30,11 @@ void PlanRowSet(const Track& track, const TSegmentRecord& segment, SegmentShape 
 constexpr size_t kBlockRowSets = 128;
 
 // One trace's rows of the row sets, in row order.
-void WriteTrace(Track& track, const NodeTarget& line, std::span<const SamplePlan::RowSet> sets,
-                int32_t trace) {
+void WriteTrace(const Track& track, PointTables& points, const NodeTarget& line,
+                std::span<const SamplePlan::RowSet> sets, int32_t trace) {
     const auto slot = static_cast<size_t>(trace);
     const int32_t dlat = track.Tables.TrkHeader.TraceDLat[slot];
-    PointLine& table = track.Points.TracePoints[slot];
+    PointLine& table = points.TracePoints[slot];
     for (const SamplePlan::RowSet& set : sets) {
         TLinePoint& row = table[static_cast<size_t>(set.Row)];
         row = set.Shape == SegmentShape::Turn
@@ -45,8 +45,9 @@ void WriteTrace(Track& track, const NodeTarget& line, std::span<const SamplePlan
     }
 }
 
-bool PlacePlanned(Track& track, const TrackLineTargets& lines, const SamplePlan::StepPoints& s) {
-    return PlaceStepPoints(track, lines, s.StepIndex, s.StepRow, s.ArcCenterX, s.ArcCenterY,
+bool PlacePlanned(const Track& track, PointTables& points, const TrackLineTargets& lines,
+                  const SamplePlan::StepPoints& s) {
+    return PlaceStepPoints(track, points, lines, s.StepIndex, s.StepRow, s.ArcCenterX, s.ArcCenterY,
                            s.CenterRadius, s.Mode);
 }
 
@@ -79,7 +80,8 @@ void PlanSegmentStep(const Track& track, const TSegmentRecord& segment, SegmentS
     }
 }
 
-int32_t WritePlan(Track& track, const TrackLineTargets& lines, const SamplePlan& plan) {
+int32_t WritePlan(const Track& track, PointTables& points, const TrackLineTargets& lines,
+                  const SamplePlan& plan) {
     const int32_t traces = TraceCountOf(track);
     const std::span<const SamplePlan::RowSet> sets = plan.RowSets;
     const std::vector<SamplePlan::StepPoints>& steps = plan.Steps;
@@ -88,36 +90,38 @@ int32_t WritePlan(Track& track, const TrackLineTargets& lines, const SamplePlan&
     for (size_t begin = 0; begin < sets.size(); begin += kBlockRowSets) {
         const size_t count = std::min(kBlockRowSets, sets.size() - begin);
         for (int32_t i = 0; i < traces; ++i) {
-            WriteTrace(track, lines.Traces[static_cast<size_t>(i)], sets.subspan(begin, count), i);
+            WriteTrace(track, points, lines.Traces[static_cast<size_t>(i)],
+                       sets.subspan(begin, count), i);
         }
         // Rows grow through the plan: the block's last row is its largest.
         const int32_t lastRow = sets[begin + count - 1].Row;
-        NoteTraceRow(track, lastRow, traces);
+        NoteTraceRow(points, lastRow, traces);
         const bool lastBlock = begin + count == sets.size();
         while (next < steps.size() && (lastBlock || steps[next].StepRow <= lastRow)) {
-            if (PlacePlanned(track, lines, steps[next++])) ++placed;
+            if (PlacePlanned(track, points, lines, steps[next++])) ++placed;
         }
     }
     // Steps without rows of their own: no traces, or rows beyond the tables.
     for (; next < steps.size(); ++next) {
-        if (PlacePlanned(track, lines, steps[next])) ++placed;
+        if (PlacePlanned(track, points, lines, steps[next])) ++placed;
     }
     return placed;
 }
 
-void SampleStraightSegment(Track& track, const TrackLineTargets& lines,
+void SampleStraightSegment(const Track& track, PointTables& points, const TrackLineTargets& lines,
                            const TSegmentRecord& segment, int32_t StepLength, int32_t& NodeIndex,
                            int32_t StepIndex) {
     SamplePlan plan;
     PlanSegmentStep(track, segment, SegmentShape::Straight, StepLength, NodeIndex, StepIndex, plan);
-    WritePlan(track, lines, plan);
+    WritePlan(track, points, lines, plan);
 }
 
-void SampleTurnSegment(Track& track, const TrackLineTargets& lines, const TSegmentRecord& segment,
-                       int32_t StepLength, int32_t& NodeIndex, int32_t StepIndex) {
+void SampleTurnSegment(const Track& track, PointTables& points, const TrackLineTargets& lines,
+                       const TSegmentRecord& segment, int32_t StepLength, int32_t& NodeIndex,
+                       int32_t StepIndex) {
     SamplePlan plan;
     PlanSegmentStep(track, segment, SegmentShape::Turn, StepLength, NodeIndex, StepIndex, plan);
-    WritePlan(track, lines, plan);
+    WritePlan(track, points, lines, plan);
 }
 
 }  // namespace virelap

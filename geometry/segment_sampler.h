@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "geometry/segment_rows.h"
+#include "model/line_points.h"
 #include "model/node_lists.h"
 #include "model/track.h"
 
@@ -49,6 +50,7 @@ void PlanSegmentStep(const Track& track, const TSegmentRecord& segment, SegmentS
 // Writes every row set of the plan into the trace tables and lines, then
 // places the planned steps' centre and lap points. Returns how many steps
 // placed theirs.
-int32_t WritePlan(Track& track, const TrackLineTargets& lines, const SamplePlan& plan);
+int32_t WritePlan(const Track& track, PointTables& points, const TrackLineTargets& lines,
+                  const SamplePlan& plan);
 
 }  // namespace virelap

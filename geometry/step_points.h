@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "model/line_points.h"
 #include "model/node_lists.h"
 #include "model/track.h"
 
@@ -12,8 +13,8 @@ namespace virelap {
 // PlaceCenterAndLapPoints; true when it placed the step's points. A step
 // numbered at or beyond the first lap file's records has no lap records and
 // places nothing.
-bool PlaceStepPoints(Track& track, const TrackLineTargets& lines, int32_t StepIndex,
-                     int32_t StepRow, int32_t ArcCenterX, int32_t ArcCenterY, int32_t CenterRadius,
-                     int32_t Mode);
+bool PlaceStepPoints(const Track& track, PointTables& points, const TrackLineTargets& lines,
+                     int32_t StepIndex, int32_t StepRow, int32_t ArcCenterX, int32_t ArcCenterY,
+                     int32_t CenterRadius, int32_t Mode);
 
 }  // namespace virelap

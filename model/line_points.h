@@ -1,5 +1,6 @@
 // Computed points: one row per trace node, one point per step on the centre
-// line and on each lap line.
+// line and on each lap line. The line build writes them from the track on
+// screen; they are not part of a track an open reads.
 #pragma once
 
 #include <array>
@@ -33,6 +34,11 @@ struct PointTables {
     // addresses all seven by one number.
     std::array<PointLine, kFollowLineCount> LinePoints{};
     std::array<PointLine, 18> TracePoints{};
+    // How far the tables have been written since start-up, so that a build
+    // clears only what an earlier one can have left there.
+    int32_t LinePointsUsed = 0;  // points of the centre line and of each lap line
+    int32_t TraceRowsUsed = 0;   // rows of each trace
+    int32_t TracesUsed = 0;      // traces
 
     PointLine& CenterPoints() { return LinePoints[0]; }
     const PointLine& CenterPoints() const { return LinePoints[0]; }

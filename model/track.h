@@ -1,14 +1,13 @@
-// The track the program has open: the names under which its files were found,
-// the tables its files give, and the points the line build computes from them.
-// The readers and the geometry work on this alone; the scene is not part of it.
+// One track as an open reads it: where it was chosen, how its refusals name
+// its files, its tables and its six lap-path images. The program shows one
+// track; an open reads the next into another and takes it only when every
+// check has passed, so a refused file never mixes with the track on screen.
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 #include "model/lap_files.h"
-#include "model/line_points.h"
 #include "model/track_tables.h"
 
 namespace virelap {
@@ -23,12 +22,6 @@ struct Track {
 
     TrackTables Tables;
     LapFileSlots LapFiles{};
-    PointTables Points;
-    // How far the point tables have been written since start-up, so that a
-    // build clears only what an earlier one can have left there.
-    int32_t LinePointsUsed = 0;  // points of the centre line and of each lap line
-    int32_t TraceRowsUsed = 0;   // rows of each trace
-    int32_t TracesUsed = 0;      // traces
 };
 
 }  // namespace virelap

@@ -90,7 +90,8 @@ struct TDatDirectory {
     std::array<TDatEntry, kMaxDatEntries> Entries{};
 };
 
-// Everything the TRK reader writes. Zero at start-up; overwritten in place.
+// Everything the TRK reader writes. Zero at start-up; each open overwrites
+// the records its file holds and leaves those beyond its counts.
 struct TrackTables {
     TTrkHeader TrkHeader;
     std::array<int32_t, kMaxSegments> SegmentWords{};

@@ -17,12 +17,13 @@ int32_t ProfileTable::NearestRecord(double metres) const {
 
 ProfileTable MakeProfileTable(const State& state) {
     ProfileTable table;
-    const int32_t stepLength = StepLengthOf(state);
+    const int32_t stepLength = StepLengthOf(*state.track);
     table.StepMetres = stepLength / kTrackUnitsPerMetre;
     // A build places its points from record 0 on, one per step below the
     // record count, and counts them as it goes.
-    const auto records = static_cast<size_t>(std::clamp(
-        std::min(state.LinePointsUsed, state.LapFiles[0].RecordCount), 0, kMaxLinePoints));
+    const auto records = static_cast<size_t>(
+        std::clamp(std::min(state.Points.LinePointsUsed, state.track->LapFiles[0].RecordCount), 0,
+                   kMaxLinePoints));
     table.Distance.resize(records);
     for (size_t k = 0; k < records; ++k) {
         table.Distance[k] = static_cast<double>(k) * stepLength / kTrackUnitsPerMetre;
@@ -33,12 +34,12 @@ ProfileTable MakeProfileTable(const State& state) {
         profile.DLat.resize(records);
         profile.Height.resize(records);
         for (size_t k = 0; k < records; ++k) {
-            profile.DLat[k] = line == 0 ? 0.0f : state.LapFiles[line - 1].Records[k].DLat;
+            profile.DLat[k] = line == 0 ? 0.0f : state.track->LapFiles[line - 1].Records[k].DLat;
             profile.Height[k] = points[k].Z;
         }
     }
 
-    const TTrkHeader& header = state.Tables.TrkHeader;
+    const TTrkHeader& header = state.track->Tables.TrkHeader;
     const int32_t traces = std::clamp(header.TraceCount, 0, kMaxTraces);
     for (int32_t j = 0; j < traces; ++j) {
         const bool boundary =
@@ -46,7 +47,7 @@ ProfileTable MakeProfileTable(const State& state) {
         table.Traces.push_back(
             {header.TraceDLat[static_cast<size_t>(j)] / kTrackUnitsPerMetre, boundary});
     }
-    const LateralExtent extent = MeasureLateralExtent(state);
+    const LateralExtent extent = MeasureLateralExtent(*state.track);
     table.ExtentMin = extent.Min / kTrackUnitsPerMetre;
     table.ExtentMax = extent.Max / kTrackUnitsPerMetre;
     return table;

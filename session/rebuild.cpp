@@ -35,8 +35,8 @@ void RebuildScene(State& state, UserPort& port) {
 
 void CleanTrack(State& state, UserPort& port) {
     port.AddLogLine("Cleaning TRK");
-    const int32_t before = state.Tables.TrkHeader.TraceCount;
-    const BoundaryTraces added = AddBoundaryTraces(state);
+    const int32_t before = state.track->Tables.TrkHeader.TraceCount;
+    const BoundaryTraces added = AddBoundaryTraces(*state.track);
     // The view tells the added traces from the file's own: the max-side one
     // went in after the file's traces, the min-side one before them all.
     auto& marks = state.scene.BoundaryTraceLines;
@@ -52,7 +52,7 @@ void CleanTrack(State& state, UserPort& port) {
 void BuildScene(State& state, UserPort& port) {
     Scene& scene = state.scene;
     LineFill fill(scene);
-    const TrackBuild build = BuildTrackLines(state, fill.Targets());
+    const TrackBuild build = BuildTrackLines(*state.track, state.Points, fill.Targets());
     fill.Finish();
     state.ProgressBar1.Max = build.RecordCount;
     state.ProgressBar1.Position = build.Progress;

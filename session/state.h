@@ -1,12 +1,14 @@
-// The program-wide state: the open track, the scene that shows it and the
-// window values that the open command, the build and follow mode share.
-// Procedures receive it by reference, so a test starts from a zero state of
-// its own. The readers and the geometry take only its Track part.
+// The program-wide state: the track on screen, the points built from it, the
+// scene that shows them and the window values that the open command, the
+// build and follow mode share. Procedures receive it by reference, so a test
+// starts from a zero state of its own. The readers take only a Track, the
+// geometry a Track and the point tables it writes.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "model/line_points.h"
 #include "model/track.h"
 #include "viewer/cadencer.h"
 #include "viewer/scene.h"
@@ -18,7 +20,16 @@ struct TProgressBar {
     int32_t Position = 0;
 };
 
-struct State : Track {
+struct State {
+    // The track on screen; zero at start-up. Its tables are large: it lives on
+    // the heap, and an open replaces it by handing over the owner.
+    std::unique_ptr<Track> track = std::make_unique<Track>();
+    // Storage for the next open to read into: the track that the last completed
+    // open replaced, kept so that an open neither allocates nor clears it.
+    std::unique_ptr<Track> spareTrack;
+    // What the line build made of the track on screen; a refused open leaves it.
+    PointTables Points;
+
     Scene scene;
 
     // Follow mode

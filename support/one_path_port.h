@@ -17,8 +17,8 @@ class OnePathPort : public UserPort {
 
     std::optional<std::string> ChooseTrackFile() override { return path_; }
     void Beep() override {}
-    void ShowError(const std::string&) override { ++dialogs; }
-    void ShowIoError(const std::string&) override { ++dialogs; }
+    void ShowError(const std::string&, const std::optional<std::string>&) override { ++dialogs; }
+    void ShowIoError(const std::string&, const std::string&) override { ++dialogs; }
     void AddLogLine(const std::string&) override {}
     void RepaintNow() override {}
 

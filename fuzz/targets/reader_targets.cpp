@@ -56,45 +56,45 @@ Fault CheckAcceptedTables(const TrackTables& tables) {
 }
 
 template <typename Read>
-Fault RunOnFile(const std::string& path, State& state, Read read) {
+Fault RunOnFile(const std::string& path, Track& track, Read read) {
     OnePathPort port;
     const int freeBefore = LowestFreeDescriptor();
     StageResult end;
     {
         InputFile file;
-        end = CheckIo(port, file.Open(path));
-        if (!end) end = read(state, port, file);
+        end = CheckIo(port, file, file.Open(path));
+        if (!end) end = read(track, port, file);
     }
     if (LowestFreeDescriptor() != freeBefore) return "a descriptor stayed open";
     if (auto fault = CheckDialogs(end, port)) return fault;
-    if (!end) return CheckAcceptedTables(state.Tables);
+    if (!end) return CheckAcceptedTables(track.Tables);
     return std::nullopt;
 }
 
-State& ReaderState() {
-    static const std::unique_ptr<State> state = [] {
-        auto made = MakeState();
+Track& ReaderTrack() {
+    static const std::unique_ptr<Track> track = [] {
+        auto made = std::make_unique<Track>();
         made->TrackDataName = "TRACK.TRK";
         return made;
     }();
-    return *state;
+    return *track;
 }
 }  // namespace
 
 Fault RunTrkReader(Input input) {
     return RunOnFile(
-        PutInput("TRACK.TRK", input), ReaderState(),
-        [](State& state, UserPort& port, InputFile& file) { return ReadTrk(state, port, file); });
+        PutInput("TRACK.TRK", input), ReaderTrack(),
+        [](Track& track, UserPort& port, InputFile& file) { return ReadTrk(track, port, file); });
 }
 
 Fault RunDatLookup(Input input) {
     return RunOnFile(
-        PutInput("track.dat", input), ReaderState(),
-        [](State& state, UserPort& port, InputFile& file) -> StageResult {
-            if (auto end = SeekDatMember(state, port, file, "TRACK.TRK", "track.dat")) {
+        PutInput("track.dat", input), ReaderTrack(),
+        [](Track& track, UserPort& port, InputFile& file) -> StageResult {
+            if (auto end = SeekDatMember(track, port, file, "TRACK.TRK", "track.dat")) {
                 return end;
             }
-            return ReadTrk(state, port, file);
+            return ReadTrk(track, port, file);
         });
 }
 
@@ -102,18 +102,19 @@ Fault RunLapReader(Input input) {
     // The baseline track, read once.
     static const std::unique_ptr<State> state = [] {
         auto made = MakeState();
-        made->TrackDataName = "TRACK.TRK";
-        made->TrackFolder = Scratch().path().string();
+        made->track->TrackDataName = "TRACK.TRK";
+        made->track->TrackFolder = Scratch().path().string();
         const std::string path = (Scratch() / "BASE.TRK").string();
         writer::WriteBytes(path, writer::Serialize(BaselineTrk()));
         OnePathPort port;
         InputFile file;
-        if (!file.Open(path).ok() || ReadTrk(*made, port, file)) std::abort();
+        if (!file.Open(path).ok() || ReadTrk(*made->track, port, file)) std::abort();
         return made;
     }();
-    static const TTrkHeader header = state->Tables.TrkHeader;
+    Track& track = *state->track;
+    static const TTrkHeader header = track.Tables.TrkHeader;
     static const std::vector<TSegmentRecord> segments(
-        state->Tables.Segments.begin(), state->Tables.Segments.begin() + header.SegmentCount);
+        track.Tables.Segments.begin(), track.Tables.Segments.begin() + header.SegmentCount);
     static const writer::Bytes validLap = writer::Serialize(BaselineLap());
 
     const uint8_t chosen = input.empty() ? 0 : input[0];
@@ -124,13 +125,13 @@ Fault RunLapReader(Input input) {
     }
     // Each rebuild adds boundary traces to the header and the segments: every
     // run starts from the track as read.
-    state->Tables.TrkHeader = header;
-    std::copy(segments.begin(), segments.end(), state->Tables.Segments.begin());
+    track.Tables.TrkHeader = header;
+    std::copy(segments.begin(), segments.end(), track.Tables.Segments.begin());
 
     OnePathPort port;
     const int freeBefore = LowestFreeDescriptor();
-    StageResult end = ReadLapFiles(*state, port);
-    if (!end) end = CheckBuildLimits(*state, port);
+    StageResult end = ReadLapFiles(track, port);
+    if (!end) end = CheckBuildLimits(track, port);
     if (LowestFreeDescriptor() != freeBefore) return "a descriptor stayed open";
     if (auto fault = CheckDialogs(end, port)) return fault;
     if (!end) RebuildScene(*state, port);

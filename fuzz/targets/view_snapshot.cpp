@@ -64,6 +64,7 @@ ViewSnapshot TakeViewSnapshot(const State& state) {
         const PointLine& line = state.Points.LinePoints[k];
         shot.RidePoints[k].assign(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(points));
     }
+    shot.TrackBytes = TakeTrackSnapshot(state);
     return shot;
 }
 
@@ -96,7 +97,7 @@ std::optional<std::string> FirstDifference(const ViewSnapshot& a, const ViewSnap
             return "the points of follow line " + std::to_string(k);
         }
     }
-    return std::nullopt;
+    return FirstDifference(a.TrackBytes, b.TrackBytes);
 }
 
 }  // namespace virelap::fuzz

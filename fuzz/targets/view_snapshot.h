@@ -1,6 +1,7 @@
-// Everything of the view that an open must leave alone when it ends early:
-// the lines with their nodes and settings, the colours, camera and target, the
-// follow range and ride, the progress bar, and the points the ride reads.
+// Everything that an open must leave alone when it ends early: the lines with
+// their nodes and settings, the colours, camera and target, the follow range
+// and ride, the progress bar, the points the ride reads, and the track itself
+// with its tables, lap slots and point tables.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/targets/track_snapshot.h"
 #include "session/state.h"
 
 namespace virelap::fuzz {
@@ -38,6 +40,7 @@ struct ViewSnapshot {
     TProgressBar ProgressBar1;
     // Points 0 to FollowLast of the centre line and each lap line.
     std::array<std::vector<TLinePoint>, kFollowLineCount> RidePoints;
+    TrackSnapshot TrackBytes;
 };
 
 ViewSnapshot TakeViewSnapshot(const State& state);

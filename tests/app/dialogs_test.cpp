@@ -84,6 +84,11 @@ TEST(DialogsTest, ErrorBoxIsTitledErrorWithOneOkButton) {
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
     EXPECT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->informativeText(), "");
+
+    auto named = MakeErrorBox(nullptr, "File not found", "File: Pit.LP\nFolder: /tracks");
+    EXPECT_EQ(named->text(), "File not found");
+    EXPECT_EQ(named->informativeText(), "File: Pit.LP\nFolder: /tracks");
 }
 
 }  // namespace

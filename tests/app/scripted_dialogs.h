@@ -18,7 +18,8 @@ class ScriptedDialogs : public Dialogs {
     std::vector<QString> startFolders;                // where each file choice started
     std::deque<std::optional<ExportChoice>> exports;  // nullopt = cancel
     std::vector<std::string> errors;
-    std::vector<std::string> events;  // "beep", "error:TEXT"
+    std::vector<std::string> informativeTexts;  // one per error, "" where it has none
+    std::vector<std::string> events;            // "beep", "error:TEXT"
     int beeps = 0;
 
     std::optional<std::string> ChooseTrackFile(QWidget*, const QString& startFolder) override {
@@ -35,8 +36,9 @@ class ScriptedDialogs : public Dialogs {
         exports.pop_front();
         return choice;
     }
-    void ShowError(QWidget*, const QString& text) override {
+    void ShowError(QWidget*, const QString& text, const QString& informativeText) override {
         errors.push_back(text.toStdString());
+        informativeTexts.push_back(informativeText.toStdString());
         events.push_back("error:" + text.toStdString());
     }
     void Beep() override {

@@ -184,7 +184,7 @@ TEST_F(ShowRenderTest, EachCheckboxRemovesExactlyThePixelsOfItsLinesColours) {
     form->Open1->trigger();
     ASSERT_TRUE(dialogs->errors.empty());
     // Both boundary traces: the first and the last.
-    const int32_t traces = state().Tables.TrkHeader.TraceCount;
+    const int32_t traces = state().track->Tables.TrkHeader.TraceCount;
     ASSERT_EQ(scene().BoundaryTraceLines.count(), 2u);
     ASSERT_TRUE(scene().BoundaryTraceLines.test(0));
     ASSERT_TRUE(scene().BoundaryTraceLines.test(static_cast<size_t>(traces - 1)));

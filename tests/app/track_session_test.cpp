@@ -10,6 +10,7 @@
 
 #include "app/start_up.h"
 #include "files/io_status.h"
+#include "files/refusals.h"
 #include "tests/app/form_fixture.h"
 #include "tests/tools/tool_runner.h"
 #include "viewer/palette.h"
@@ -197,6 +198,24 @@ TEST_F(TrackSessionTest, TrackCutShortOnDiskKeepsTheFrameAndSaysSo) {
 
     Replace(track, whole);
     ASSERT_TRUE(WaitForStatus("Reloaded TRACK.TRK")) << Status();
+    EXPECT_TRUE(Frame() == before);
+}
+
+// A lap file of another game, saved over one of the track's: its message
+// names no file, so the status line says which one it is about. The track
+// file's own messages need no second name (the test above).
+TEST_F(TrackSessionTest, LapFileRefusedOnDiskIsNamedOnTheStatusLine) {
+    OpenWithDialog(WriteTrack());
+    ASSERT_TRUE(dialogs->errors.empty());
+    const QImage before = Frame();
+
+    writer::LapFile indyCar = writer::UniformLap(100, 8.0f);
+    indyCar.Version = 1;
+    Replace(dir / "Race.LP", writer::Serialize(indyCar));
+    ASSERT_TRUE(WaitForStatus("TRACK.TRK not reloaded")) << Status();
+    EXPECT_EQ(Status(), std::string("TRACK.TRK not reloaded: Race.LP: ") +
+                            refusals::kIndyCarLapFile + " (the view keeps the track as it was)");
+    EXPECT_TRUE(dialogs->errors.empty());
     EXPECT_TRUE(Frame() == before);
 }
 

@@ -56,7 +56,7 @@ TEST_F(DatArchiveTest, EntryNamesMatchByTheirRules) {
             ExpectStopped(OpenOutcome::Refused, Error("Not a valid track DAT file."), true);
         } else {
             ExpectCompleted();
-            EXPECT_EQ(state->Tables.TrkHeader.Unknown6, c.member);
+            EXPECT_EQ(state->track->Tables.TrkHeader.Unknown6, c.member);
         }
     }
 }
@@ -68,8 +68,8 @@ TEST_F(DatArchiveTest, EveryCountedSlotIsScanned) {
     dat.EntryCount = kMaxDatEntries;
     OpenDat(dat);
     ExpectCompleted();
-    EXPECT_EQ(state->Tables.TrkHeader.Unknown6, 2);
-    EXPECT_EQ(state->Tables.DatDirectory.EntryCount, kMaxDatEntries);
+    EXPECT_EQ(state->track->Tables.TrkHeader.Unknown6, 2);
+    EXPECT_EQ(state->track->Tables.DatDirectory.EntryCount, kMaxDatEntries);
 }
 
 TEST_F(DatArchiveTest, MoreThan4000EntriesAreRefused) {
@@ -126,8 +126,11 @@ TEST_F(DatArchiveTest, FailedReadsAndSeeks) {
         Bytes bytes = Serialize(dat);
         if (c.cutAt) bytes = writer::Cut(bytes, *c.cutAt);
         port = RecordingPort{};
-        Open(Put("track.dat", bytes));
+        const std::string path = Put("track.dat", bytes);
+        Open(path);
         ExpectStopped(OpenOutcome::IoFailed, IoError(c.text), false);
+        // The report is about the archive, as chosen.
+        EXPECT_EQ(port.dialogFiles, std::vector<std::optional<std::string>>{path});
     }
 }
 

@@ -1,8 +1,12 @@
 // Reading the six lap files beside the track.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 
+#include "tests/support/expected_log.h"
 #include "tests/support/open_fixture.h"
 
 namespace virelap::testing {
@@ -52,13 +56,14 @@ TEST_F(LapFilesTest, VersionWordDecides) {
 
 TEST_F(LapFilesTest, AWrongFileStopsBeforeTheNextIsOpened) {
     const std::string path = PutTrackWithLap(1, WithVersion(65539));
-    // Found only by its other case: had it been opened, its name would be remembered.
-    std::filesystem::rename(dir / "Race.LP", dir / "race.lp");
+    // Had it been read, this one would have failed with its own report.
+    std::filesystem::remove(dir / "Race.LP");
+    std::filesystem::create_directory(dir / "Race.LP");
     Open(path);
     ExpectStopped(OpenOutcome::Refused, Error("The file is a N4/N2002/N2003 Lap File"), false);
     EXPECT_EQ(port.log, (std::vector<std::string>{"", "TRK Loaded...", "MinRace.LP Loaded..."}));
-    EXPECT_EQ(state->LapFileFoundNames[1], "Pass1.LP");
-    EXPECT_EQ(state->LapFileFoundNames[2], "");
+    EXPECT_EQ(port.dialogFiles,
+              (std::vector<std::optional<std::string>>{(dir / "Pass1.LP").string()}));
 }
 
 TEST_F(LapFilesTest, AMissingPitFileFailsAfterFiveLoadedLines) {
@@ -102,8 +107,8 @@ TEST_F(LapFilesTest, FoundUnderAnotherLetterCase) {
         port = RecordingPort{};
         Open(path);
         ExpectCompleted();
-        EXPECT_EQ(state->LapFileFoundNames[0], c.found);
-        EXPECT_EQ(state->LapFiles[0].RecordCount, c.records);
+        EXPECT_EQ(state->track->LapFileFoundNames[0], c.found);
+        EXPECT_EQ(state->track->LapFiles[0].RecordCount, c.records);
         for (const auto& [name, records] : c.files) std::filesystem::remove(dir / name);
     }
 }
@@ -115,7 +120,7 @@ TEST_F(LapFilesTest, NoBytesOfAnEarlierTrackSurviveInASlot) {
     port = RecordingPort{};
     Open((dir / "TRACK.TRK").string());
     ExpectCompleted();
-    ASSERT_EQ(state->LapFiles[4].Records[99].DLat, 3.0f);
+    ASSERT_EQ(state->track->LapFiles[4].Records[99].DLat, 3.0f);
 
     // Shorter files after a long one, one of them ending inside a record.
     writer::LapSet shortLaps = writer::SameLaps(writer::UniformLap(10, 1.0f));
@@ -127,7 +132,7 @@ TEST_F(LapFilesTest, NoBytesOfAnEarlierTrackSurviveInASlot) {
     ExpectCompleted();
     for (size_t i = 1; i < kLapFileCount; ++i) {
         SCOPED_TRACE(i);
-        const TLapFile& lap = state->LapFiles[i];
+        const TLapFile& lap = state->track->LapFiles[i];
         EXPECT_EQ(lap.RecordCount, 10);
         EXPECT_EQ(lap.Records[9].DLat, 1.0f);
         EXPECT_EQ(lap.Records[10].DLat, 0.0f);
@@ -169,6 +174,90 @@ TEST_F(LapFilesTest, FileSizesAtAndBeyondTheirLimits) {
             ExpectStopped(OpenOutcome::Refused, Error(c.refusal), true);
         }
     }
+}
+
+// A lap file that holds fewer records than the track uses (those of
+// MinRace.LP) is drawn: from its first missing record on its line lies on the
+// centre line, and the log says so right after the file's own line.
+TEST_F(LapFilesTest, AFileShortOfTheTrackRecordsRunsOnTheCentreLine) {
+    constexpr int32_t kRecords = 100;
+    constexpr float kDLat = 0.5f;
+    const writer::LapSet laps = writer::SameLaps(writer::UniformLap(kRecords, kDLat));
+    const std::string path = Put("TRACK.TRK", Serialize(SimpleTrk()));
+    writer::WriteLapFiles(dir.path(), laps);
+    Open(path);
+    ExpectCompleted();
+    const std::vector<std::string> uncutLog = port.log;
+    ASSERT_EQ(state->FollowLast, kRecords - 1);
+
+    struct Case {
+        const char* what;
+        size_t file;                  // the file that is cut
+        const char* foundName;        // its name on disk
+        size_t bytes;                 // its length
+        std::optional<int32_t> held;  // the records it holds, when short of the track's
+    };
+    const Case cases[] = {
+        {"in the middle of a record's DLat", 2, "Race.LP", 8 + 20 * 40 + 11, 40},
+        {"after a record's DLat, in its tail", 2, "race.lp", 8 + 20 * 40 + 12, 41},
+        {"at exactly H x 20 bytes", 3, "Pass2.LP", 20 * 30, 30},
+        {"below 20 bytes", 5, "Pit.LP", 19, 0},
+        {"the head alone", 1, "Pass1.LP", 8, 0},
+        {"MinRace.LP itself", 0, "MinRace.LP", 8 + 20 * 50, 50},
+        {"short of the last record's tail", 4, "MaxRace.LP", 8 + 20 * kRecords - 1, std::nullopt},
+        {"every record", 4, "MaxRace.LP", 8 + 20 * kRecords, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writer::WriteLapFiles(dir.path(), laps);
+        writer::LapFile cut = laps[c.file];
+        cut.ByteLength = c.bytes;
+        std::filesystem::remove(dir / std::string(LapFileNames[c.file]));
+        writer::WriteBytes(dir / c.foundName, Serialize(cut));
+        port = RecordingPort{};
+        Open(path);
+        std::filesystem::remove(dir / c.foundName);
+        ExpectCompleted();
+
+        std::vector<std::string> expected = uncutLog;
+        if (c.held) {
+            const auto loaded = std::find(expected.begin(), expected.end(),
+                                          std::string(LapFileNames[c.file]) + " Loaded...");
+            const std::string h = std::to_string(*c.held);
+            expected.insert(loaded + 1, std::string(c.foundName) + " holds " + h + " of the " +
+                                            std::to_string(kRecords) +
+                                            " records the track uses; from record " + h +
+                                            " on its line runs on the centre line.");
+        }
+        EXPECT_EQ(port.log, expected);
+
+        const int32_t held = c.held.value_or(kRecords);
+        const PointLine& centre = state->Points.CenterPoints();
+        const PointLine& line = state->Points.LapPoints(static_cast<int>(c.file));
+        for (int32_t r = 0; r < kRecords; ++r) {
+            SCOPED_TRACE(r);
+            const auto at = static_cast<size_t>(r);
+            if (r < held) {
+                EXPECT_EQ(line[at].DLat, kDLat);
+                EXPECT_NE(line[at].Y, centre[at].Y);
+            } else {
+                EXPECT_EQ(line[at].DLat, 0.0f);
+                EXPECT_EQ(line[at].X, centre[at].X);
+                EXPECT_EQ(line[at].Y, centre[at].Y);
+                EXPECT_EQ(line[at].Z, centre[at].Z);
+            }
+        }
+    }
+}
+
+// Outside 1 to 10000 records the track is refused, and no file is said to be short.
+TEST_F(LapFilesTest, NoShortFileLineWhenTheRecordCountIsRefused) {
+    writer::LapFile tooMany = writer::UniformLap(100, 0);
+    tooMany.RecordCount = kMaxLapRecords + 1;
+    Open(PutTrackWithLap(0, tooMany));
+    ExpectStopped(OpenOutcome::Refused,
+                  Error("MinRace.LP has 10001 records; 1 to 10000 are supported."), true);
+    EXPECT_EQ(port.log, LoadedLog());
 }
 
 }  // namespace

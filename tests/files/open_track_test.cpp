@@ -73,7 +73,7 @@ TEST_F(OpenTrackTest, TablesHoldWhatTheFileSaysRegroupedPerSegment) {
     const TrkFile trk = ScatteredTrack();
     Open(PutTrack(trk));
     ExpectCompleted();
-    const TrackTables& t = state->Tables;
+    const TrackTables& t = state->track->Tables;
     ASSERT_EQ(t.TrkHeader.TraceCount, 2) << "no boundary trace expected";
     EXPECT_EQ(std::string(t.TrkHeader.Magic.data(), 4), "KART");
     EXPECT_EQ(t.TrkHeader.Version, 3000);
@@ -134,10 +134,11 @@ TEST_F(OpenTrackTest, SurfaceBytesRemainderIsNotSkipped) {
         Open(PutTrack(trk));
         ExpectCompleted();
         // The headers came from the bytes right after the last whole record.
-        EXPECT_EQ(state->Tables.Segments[1].Header.Start, 100000);
-        EXPECT_EQ(state->Tables.Segments[1].Header.SurfaceCount, c.records);
+        EXPECT_EQ(state->track->Tables.Segments[1].Header.Start, 100000);
+        EXPECT_EQ(state->track->Tables.Segments[1].Header.SurfaceCount, c.records);
         for (int i = 0; i < c.records; ++i) {
-            EXPECT_EQ(state->Tables.Segments[1].Surfaces[static_cast<size_t>(i)].DLatStart, i - 1);
+            EXPECT_EQ(state->track->Tables.Segments[1].Surfaces[static_cast<size_t>(i)].DLatStart,
+                      i - 1);
         }
     }
 }
@@ -181,27 +182,37 @@ TEST_F(OpenTrackTest, OnlyTheExtensionDatTakesTheArchiveBranch) {
         port = RecordingPort{};
         Open(Put(c.name, c.archive ? dat : trk));
         ExpectCompleted();
-        EXPECT_EQ(state->TrackDataName,
+        EXPECT_EQ(state->track->TrackDataName,
                   c.archive ? std::string("MONZA.TRK in ") + c.name : std::string(c.name));
     }
 }
 
 TEST_F(OpenTrackTest, CancelChangesNothing) {
-    state->TrackPath = "/OLD/TRACK.TRK";
-    state->TrackFolder = "/old";
+    state->track->TrackPath = "/OLD/TRACK.TRK";
+    state->track->TrackFolder = "/old";
     port.choices.push_back(std::nullopt);
     EXPECT_EQ(OpenTrack(*state, port), OpenOutcome::Cancelled);
-    EXPECT_EQ(state->TrackPath, "/OLD/TRACK.TRK");
-    EXPECT_EQ(state->TrackFolder, "/old");
+    EXPECT_EQ(state->track->TrackPath, "/OLD/TRACK.TRK");
+    EXPECT_EQ(state->track->TrackFolder, "/old");
     EXPECT_TRUE(port.events.empty());
 }
 
-TEST_F(OpenTrackTest, PathsTakeTheChoiceEvenWhenTheFileIsMissing) {
-    const std::string path = (dir / "Missing.trk").string();
+// The paths belong to the track on screen: a later open of it must find it.
+TEST_F(OpenTrackTest, PathsAreThoseOfTheTrackOnScreen) {
+    const std::string path = PutTrack(SimpleTrk(), "Shown.trk");
     Open(path);
+    ExpectCompleted();
+    EXPECT_EQ(state->track->TrackPath, UpperCaseAscii(path));
+    EXPECT_EQ(state->track->TrackFolder, dir.path().string());
+
+    port = RecordingPort{};
+    Open((dir / "sub" / "Missing.trk").string());
     ExpectStopped(OpenOutcome::IoFailed, IoError("File not found"), false);
-    EXPECT_EQ(state->TrackPath, UpperCaseAscii(path));
-    EXPECT_EQ(state->TrackFolder, dir.path().string());
+    EXPECT_EQ(port.dialogFiles,
+              std::vector<std::optional<std::string>>{(dir / "sub" / "Missing.trk").string()});
+    EXPECT_EQ(state->track->TrackPath, UpperCaseAscii(path));
+    EXPECT_EQ(state->track->TrackFolder, dir.path().string());
+    EXPECT_EQ(state->track->TrackDataName, "Shown.trk");
 }
 
 }  // namespace

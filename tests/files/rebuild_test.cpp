@@ -36,7 +36,7 @@ TEST_F(RebuildTest, ASecondOpenLeavesNothingOfTheFirst) {
     Open(PutTrack(SimpleTrk()));
     ExpectCompleted();
     EXPECT_EQ(port.repaints, 2);
-    const int32_t traces = state->Tables.TrkHeader.TraceCount;
+    const int32_t traces = state->track->Tables.TrkHeader.TraceCount;
     ASSERT_LT(traces, 7);
     for (const auto& line : state->scene.TRKMesh.Children) {
         for (const TLineNode& node : line->Nodes()) EXPECT_NE(node.X, kStale);

@@ -62,10 +62,10 @@ TEST_F(TrkRefusalTest, MagicAndVersionMustBeExact) {
         port = RecordingPort{};
         Open(PutTrack(trk));
         ExpectStopped(OpenOutcome::Refused, Error("Not a valid GPL TRK file."), true);
-        // The rejected header is what the tables hold.
-        EXPECT_EQ(state->Tables.TrkHeader.Magic, c.magic);
-        EXPECT_EQ(state->Tables.TrkHeader.Version, c.version);
-        EXPECT_EQ(state->Tables.TrkHeader.TrackLength, 4321);
+        // The rejected header never reaches the tables, zero since start-up.
+        EXPECT_EQ(state->track->Tables.TrkHeader.Magic, (std::array<char, 4>{}));
+        EXPECT_EQ(state->track->Tables.TrkHeader.Version, 0);
+        EXPECT_EQ(state->track->Tables.TrkHeader.TrackLength, 0);
     }
 }
 

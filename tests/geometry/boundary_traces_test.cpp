@@ -20,7 +20,7 @@ constexpr const char* kMaxSide = "Adding a Max-side Trace.";
 constexpr const char* kMinSide = "Adding a Min-side Trace.";
 
 std::vector<int32_t> DLats(const State& state) {
-    const TTrkHeader& h = state.Tables.TrkHeader;
+    const TTrkHeader& h = state.track->Tables.TrkHeader;
     return {h.TraceDLat.begin(), h.TraceDLat.begin() + h.TraceCount};
 }
 
@@ -91,9 +91,9 @@ TEST(AddBoundaryTraces, ExtentDecidesWhichTracesAreAdded) {
             segment.Surfaces[k].DLatStart = c.surfaces[k].first;
             segment.Surfaces[k].DLatEnd = c.surfaces[k].second;
         }
-        state->LapFiles[0].RecordCount = static_cast<int32_t>(c.lapDLats.size());
+        state->track->LapFiles[0].RecordCount = static_cast<int32_t>(c.lapDLats.size());
         for (size_t n = 0; n < c.lapDLats.size(); ++n)
-            state->LapFiles[0].Records[n].DLat = c.lapDLats[n];
+            state->track->LapFiles[0].Records[n].DLat = c.lapDLats[n];
         RecordingPort port;
         CleanTrack(*state, port);
         EXPECT_THAT(std::vector<std::string>(port.log.begin() + 1, port.log.end()),
@@ -106,10 +106,10 @@ TEST(AddBoundaryTraces, LapFilesAreScannedForTheFirstFilesRecordCount) {
     auto state = MakeState();
     testing::SetTraceDLats(*state, {-1000, 1000});
     testing::AddSegment(*state, 2, 0, 100);
-    state->LapFiles[0].RecordCount = 2;
-    state->LapFiles[3].RecordCount = 0;          // its own count does not matter
-    state->LapFiles[3].Records[1].DLat = 1.0f;   // 19685: within the first file's count
-    state->LapFiles[5].Records[2].DLat = -5.0f;  // beyond it: never looked at
+    state->track->LapFiles[0].RecordCount = 2;
+    state->track->LapFiles[3].RecordCount = 0;          // its own count does not matter
+    state->track->LapFiles[3].Records[1].DLat = 1.0f;   // 19685: within the first file's count
+    state->track->LapFiles[5].Records[2].DLat = -5.0f;  // beyond it: never looked at
     RecordingPort port;
     CleanTrack(*state, port);
     EXPECT_THAT(DLats(*state), ElementsAre(-1000, 1000, 19686 + 500));
@@ -119,8 +119,8 @@ TEST(AddBoundaryTraces, EmptyFirstLapFileLeavesSurfacesAndZeroToDecide) {
     auto state = MakeState();
     testing::SetTraceDLats(*state, {100, 1000});  // the traces do not reach the centre line
     testing::AddSegment(*state, 2, 0, 100);
-    state->LapFiles[0].RecordCount = 0;
-    state->LapFiles[0].Records[0].DLat = 9.0f;
+    state->track->LapFiles[0].RecordCount = 0;
+    state->track->LapFiles[0].Records[0].DLat = 9.0f;
     RecordingPort port;
     CleanTrack(*state, port);
     EXPECT_THAT(DLats(*state), ElementsAre(-500, 100, 1000));
@@ -156,7 +156,7 @@ TEST(AddBoundaryTraces, StraightTraceMovesSidewaysWithTheRoundingRule) {
         segment.Surfaces[0].DLatEnd = c.maxEdge;
         RecordingPort port;
         CleanTrack(*state, port);
-        ASSERT_EQ(state->Tables.TrkHeader.TraceCount, 3);
+        ASSERT_EQ(state->track->Tables.TrkHeader.TraceCount, 3);
         const TTraceRecord& added = segment.Traces[2];
         EXPECT_EQ(added.X, 50000 + c.dx);
         EXPECT_EQ(added.Y, -70000 + c.dy);
@@ -185,15 +185,15 @@ TEST(AddBoundaryTraces, TurnTraceKeepsTheCentreLineRadius) {
 
 TEST(AddBoundaryTraces, BothSidesOnSixteenTracesFillAllEighteenSlots) {
     auto state = MakeState();
-    TTrkHeader& header = state->Tables.TrkHeader;
+    TTrkHeader& header = state->track->Tables.TrkHeader;
     header.TraceCount = 16;
     for (int j = 0; j < 16; ++j) header.TraceDLat[j] = (j - 8) * 100;
     for (int s = 0; s < 3; ++s) {
         TSegmentRecord& segment = testing::AddSegment(*state, s == 1 ? kKindStraight : 2, 0, 10);
         for (int j = 0; j < 16; ++j) segment.Traces[j].C0 = 10 * s + j;
     }
-    state->Tables.Segments[2].Header.SurfaceCount = 1;
-    state->Tables.Segments[2].Surfaces[0] = {-2000, 2000, {}};
+    state->track->Tables.Segments[2].Header.SurfaceCount = 1;
+    state->track->Tables.Segments[2].Surfaces[0] = {-2000, 2000, {}};
     RecordingPort port;
     CleanTrack(*state, port);
     ASSERT_EQ(header.TraceCount, 18);
@@ -201,7 +201,7 @@ TEST(AddBoundaryTraces, BothSidesOnSixteenTracesFillAllEighteenSlots) {
     EXPECT_EQ(header.TraceDLat[17], 2500);
     for (int j = 1; j <= 16; ++j) EXPECT_EQ(header.TraceDLat[j], (j - 9) * 100);
     for (int s = 0; s < 3; ++s) {
-        const auto& traces = state->Tables.Segments[s].Traces;
+        const auto& traces = state->track->Tables.Segments[s].Traces;
         EXPECT_EQ(traces[0].C0, 10 * s);  // a copy of the old innermost trace
         for (int j = 1; j <= 16; ++j) EXPECT_EQ(traces[j].C0, 10 * s + j - 1);
         EXPECT_EQ(traces[17].C0, 10 * s + 15);

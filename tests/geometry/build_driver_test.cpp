@@ -54,7 +54,7 @@ TEST(BuildTrackLines, StepsFollowLastAndLog) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto state = StraightTrack(c.segments, c.length, c.records);
-        ASSERT_EQ(state->Tables.TrkHeader.TrackLength, c.trackLength);
+        ASSERT_EQ(state->track->Tables.TrkHeader.TrackLength, c.trackLength);
         state->FollowIndex = 17;
         RecordingPort port;
         BuildScene(*state, port);
@@ -73,7 +73,7 @@ TEST(BuildTrackLines, StepsFollowLastAndLog) {
 
 TEST(BuildTrackLines, LinesCloseOnTheirFirstPointInTheirColours) {
     auto state = StraightTrack(4, 250000, 400);
-    for (TSegmentRecord& s : state->Tables.Segments) s.Traces[1].C0 = 3 * 19685;
+    for (TSegmentRecord& s : state->track->Tables.Segments) s.Traces[1].C0 = 3 * 19685;
     RecordingPort port;
     BuildScene(*state, port);
     const Scene& scene = state->scene;
@@ -94,11 +94,11 @@ TEST(BuildTrackLines, LinesCloseOnTheirFirstPointInTheirColours) {
 
 TEST(BuildTrackLines, TargetOnTheFirstCentrePointAndCameraAboveIt) {
     auto state = StraightTrack(4, 250000, 400);
-    for (TSegmentRecord& s : state->Tables.Segments) {
+    for (TSegmentRecord& s : state->track->Tables.Segments) {
         for (TTraceRecord& t : s.Traces) t.C0 = 7 * 19685;
         s.Traces[0].Y = s.Traces[1].Y = s.Traces[2].Y = 19685 * 2;  // all traces at y = 2
     }
-    state->Tables.TrkHeader.TraceDLat = {0, 1, 2};  // centre line at y = 2 as well
+    state->track->Tables.TrkHeader.TraceDLat = {0, 1, 2};  // centre line at y = 2 as well
     const Scene& scene = state->scene;
     const uint64_t targetRevision = scene.GLDummyCube1.PositionRevision();
     const uint64_t cameraRevision = scene.GLCamera1.PositionRevision();
@@ -119,7 +119,7 @@ TEST(BuildTrackLines, NoSegmentsLeavesOneNodeLinesAtTheOrigin) {
     RecordingPort port;
     BuildScene(*state, port);  // an earlier track's points
     EmptyLines(*state);
-    state->Tables.TrkHeader.SegmentCount = 0;
+    state->track->Tables.TrkHeader.SegmentCount = 0;
     BuildScene(*state, port);
     EXPECT_EQ(port.log.back(), "Number Of LP Records (plotted): -1");
     EXPECT_EQ(state->FollowLast, -1);
@@ -143,20 +143,20 @@ TEST(BuildTrackLines, NoSegmentsLeavesOneNodeLinesAtTheOrigin) {
 // places nothing itself.
 TEST(BuildTrackLines, SecondBuildClearsWhatTheFirstLeft) {
     auto state = StraightTrack(4, 250000, 400);
-    state->Tables.TrkHeader.TraceCount = 3;
+    state->track->Tables.TrkHeader.TraceCount = 3;
     RecordingPort port;
     BuildScene(*state, port);
     ASSERT_NE(state->Points.TracePoints[2][300].X, 0.0f);
 
     // Fewer steps and fewer traces, and a first segment that starts late.
     EmptyLines(*state);
-    state->Tables.Segments = {};
-    state->Tables.TrkHeader.SegmentCount = 0;
+    state->track->Tables.Segments = {};
+    state->track->Tables.TrkHeader.SegmentCount = 0;
     testing::SetTraceDLats(*state, {-19685, 19685});
     TSegmentRecord& late = testing::AddSegment(*state, kKindStraight, 5000, 20000);
     late.Traces[0].Y = -19685;
     late.Traces[1].Y = 19685;
-    state->Tables.TrkHeader.TrackLength = 25000;
+    state->track->Tables.TrkHeader.TrackLength = 25000;
     testing::SetLapFiles(*state, 10, kLaps);
     BuildScene(*state, port);
 
@@ -180,13 +180,13 @@ TEST(BuildTrackLines, AnyKindButOneIsSampledAsATurn) {
     testing::SetTraceDLats(*state, {-19685, 19685});
     testing::SetLapFiles(*state, 4, kLaps);
     for (int32_t kind : {0, 2, -7}) {
-        TSegmentRecord& turn =
-            testing::AddSegment(*state, kind, state->Tables.TrkHeader.SegmentCount * 100, 100);
+        TSegmentRecord& turn = testing::AddSegment(
+            *state, kind, state->track->Tables.TrkHeader.SegmentCount * 100, 100);
         turn.Traces[0].X = 2 * 19685;
         turn.Traces[1].X = 19685;
     }
     testing::AddSegment(*state, kKindStraight, 300, 100);
-    state->Tables.TrkHeader.TrackLength = 400;
+    state->track->Tables.TrkHeader.TrackLength = 400;
     RecordingPort port;
     BuildScene(*state, port);
     // Turn rows hold the angle about the centre, -90 degrees at heading 0;

@@ -13,7 +13,7 @@ constexpr int32_t kRow = 5;
 
 // Puts the traces of row kRow at the given DLats (track units) and heights.
 void SetRow(State& state, const std::vector<std::pair<float, float>>& traces) {
-    state.Tables.TrkHeader.TraceCount = static_cast<int32_t>(traces.size());
+    state.track->Tables.TrkHeader.TraceCount = static_cast<int32_t>(traces.size());
     for (size_t j = 0; j < traces.size(); ++j) {
         TLinePoint& p = state.Points.TracePoints[j][kRow];
         p.DLat = traces[j].first;
@@ -45,13 +45,14 @@ TEST(HeightAtDLat, InterpolatesBetweenTheEnclosingPair) {
     for (const Case& c : cases) {
         auto state = MakeState();
         SetRow(*state, c.traces);
-        EXPECT_NEAR(static_cast<double>(HeightAtDLat(*state, kRow, c.dlat)),
+        EXPECT_NEAR(static_cast<double>(HeightAtDLat(*state->track, state->Points, kRow, c.dlat)),
                     static_cast<double>(c.z), 1e-12)
             << c.name;
     }
     auto state = MakeState();
     SetRow(*state, {{-19685, -1}, {19685, 1}});
-    EXPECT_EQ(static_cast<float>(HeightAtDLat(*state, kRow, 9842)), 0.4999746f);
+    EXPECT_EQ(static_cast<float>(HeightAtDLat(*state->track, state->Points, kRow, 9842)),
+              0.4999746f);
 }
 
 class PlacementTest : public ::testing::Test {
@@ -67,14 +68,15 @@ class PlacementTest : public ::testing::Test {
     }
     void Place(int32_t step, int32_t mode, int32_t cx = 0, int32_t cy = 0, int32_t radius = 0) {
         testing::FillLines(*state, [&](const TrackLineTargets& lines) {
-            PlaceCenterAndLapPoints(*state, lines, step, kRow, cx, cy, radius, mode);
+            PlaceCenterAndLapPoints(*state->track, state->Points, lines, step, kRow, cx, cy, radius,
+                                    mode);
         });
     }
     std::unique_ptr<State> state = MakeState();
 };
 
 TEST_F(PlacementTest, StraightModeMovesSidewaysFromTraceZero) {
-    state->Tables.TrkHeader.TraceDLat[0] = -9842;
+    state->track->Tables.TrkHeader.TraceDLat[0] = -9842;
     Place(2, kStraightMode);
     const TLinePoint& m = state->Points.CenterPoints()[2];
     EXPECT_FLOAT_EQ(m.X, 3.0f);

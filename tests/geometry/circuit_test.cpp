@@ -35,7 +35,7 @@ std::unique_ptr<State> Circuit() {
     // MaxRace runs beyond the last trace and a surface beyond the first, so
     // both boundary traces are added.
     testing::SetLapFiles(*state, 1000, {-2.5f, -1.0f, 0.0f, 0.75f, 3.5f, 1.5f});
-    TSegmentRecord& first = state->Tables.Segments[0];
+    TSegmentRecord& first = state->track->Tables.Segments[0];
     first.Header.SurfaceCount = 1;
     first.Surfaces[0] = {-70000, 65000, {}};
     return state;
@@ -50,7 +50,7 @@ TEST(Circuit, CentreLineClosesAndLapLinesLieAcrossTheTrack) {
     testing::RecordingPort port;
     CleanTrack(*state, port);
     BuildScene(*state, port);
-    const TTrkHeader& header = state->Tables.TrkHeader;
+    const TTrkHeader& header = state->track->Tables.TrkHeader;
     ASSERT_EQ(header.TraceCount, 5);
     const int32_t steps = state->ProgressBar1.Position;
     ASSERT_EQ(steps, 1001);

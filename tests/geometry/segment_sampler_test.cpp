@@ -15,11 +15,13 @@ void Sample(Shape shape, State& state, const TSegmentRecord& segment, int32_t st
             int32_t& nodeIndex, int32_t stepIndex) {
     if (shape == Shape::Straight) {
         testing::FillLines(state, [&](const TrackLineTargets& lines) {
-            SampleStraightSegment(state, lines, segment, stepLength, nodeIndex, stepIndex);
+            SampleStraightSegment(*state.track, state.Points, lines, segment, stepLength, nodeIndex,
+                                  stepIndex);
         });
     } else {
         testing::FillLines(state, [&](const TrackLineTargets& lines) {
-            SampleTurnSegment(state, lines, segment, stepLength, nodeIndex, stepIndex);
+            SampleTurnSegment(*state.track, state.Points, lines, segment, stepLength, nodeIndex,
+                              stepIndex);
         });
     }
 }
@@ -87,7 +89,7 @@ TEST_P(SamplerTest, RowSetsOfOneStep) {
 
 TEST_P(SamplerTest, RowCounterGrowsWithoutTraces) {
     const TSegmentRecord& segment = Segment(970, 60);
-    state->Tables.TrkHeader.TraceCount = 0;
+    state->track->Tables.TrkHeader.TraceCount = 0;
     int32_t nodeIndex = 0;
     Sample(GetParam(), *state, segment, 100, nodeIndex, 10);
     EXPECT_EQ(nodeIndex, 3);
@@ -132,7 +134,7 @@ TEST(SampleTurnSegment, CentrePointUsesTheCentreLineRadius) {
     turn.Traces[1].X = 2 * 19685;
     int32_t nodeIndex = 0;
     testing::FillLines(*state, [&](const TrackLineTargets& lines) {
-        SampleTurnSegment(*state, lines, turn, 100, nodeIndex, 10);
+        SampleTurnSegment(*state->track, state->Points, lines, turn, 100, nodeIndex, 10);
     });
     const TLinePoint& m = state->Points.CenterPoints()[10];
     EXPECT_NEAR(m.X, 10.0f, 1e-5f);  // heading 0: the start lies at -90 degrees

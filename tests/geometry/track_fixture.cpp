@@ -8,7 +8,7 @@
 namespace virelap::testing {
 
 void SetTraceDLats(State& state, std::initializer_list<int32_t> dlats) {
-    TTrkHeader& header = state.Tables.TrkHeader;
+    TTrkHeader& header = state.track->Tables.TrkHeader;
     header.TraceCount = static_cast<int32_t>(dlats.size());
     size_t j = 0;
     for (int32_t d : dlats) header.TraceDLat[j++] = d;
@@ -16,8 +16,9 @@ void SetTraceDLats(State& state, std::initializer_list<int32_t> dlats) {
 
 TSegmentRecord& AddSegment(State& state, int32_t kind, int32_t start, int32_t length,
                            int32_t heading) {
-    TTrkHeader& header = state.Tables.TrkHeader;
-    TSegmentRecord& segment = state.Tables.Segments[static_cast<size_t>(header.SegmentCount++)];
+    TTrkHeader& header = state.track->Tables.TrkHeader;
+    TSegmentRecord& segment =
+        state.track->Tables.Segments[static_cast<size_t>(header.SegmentCount++)];
     segment.Header.Kind = kind;
     segment.Header.Start = start;
     segment.Header.Length = length;
@@ -26,16 +27,16 @@ TSegmentRecord& AddSegment(State& state, int32_t kind, int32_t start, int32_t le
 }
 
 void SetLapFiles(State& state, int32_t count, const std::vector<float>& dlats) {
-    state.LapFiles[0].RecordCount = count;
-    for (size_t k = 0; k < state.LapFiles.size(); ++k) {
+    state.track->LapFiles[0].RecordCount = count;
+    for (size_t k = 0; k < state.track->LapFiles.size(); ++k) {
         for (int32_t n = 0; n < count; ++n) {
-            state.LapFiles[k].Records[static_cast<size_t>(n)].DLat = dlats[k];
+            state.track->LapFiles[k].Records[static_cast<size_t>(n)].DLat = dlats[k];
         }
     }
 }
 
 void LayStraightTrack(State& state, int32_t segments, int32_t length) {
-    const TTrkHeader& header = state.Tables.TrkHeader;
+    const TTrkHeader& header = state.track->Tables.TrkHeader;
     for (int32_t s = 0; s < segments; ++s) {
         TSegmentRecord& segment = AddSegment(state, kKindStraight, s * length, length);
         for (int32_t j = 0; j < header.TraceCount; ++j) {
@@ -43,7 +44,7 @@ void LayStraightTrack(State& state, int32_t segments, int32_t length) {
             segment.Traces[static_cast<size_t>(j)].Y = header.TraceDLat[static_cast<size_t>(j)];
         }
     }
-    state.Tables.TrkHeader.TrackLength = segments * length;
+    state.track->Tables.TrkHeader.TrackLength = segments * length;
 }
 
 namespace {
@@ -53,7 +54,7 @@ int32_t Round(long double v) {
 }  // namespace
 
 void LayCircuit(State& state, const std::vector<Piece>& pieces) {
-    const TTrkHeader& header = state.Tables.TrkHeader;
+    const TTrkHeader& header = state.track->Tables.TrkHeader;
     long double x = 0.0L;
     long double y = 0.0L;
     int32_t heading = 0;
@@ -96,7 +97,7 @@ void LayCircuit(State& state, const std::vector<Piece>& pieces) {
         }
         start += length;
     }
-    state.Tables.TrkHeader.TrackLength = start;
+    state.track->Tables.TrkHeader.TrackLength = start;
 }
 
 }  // namespace virelap::testing

@@ -18,15 +18,15 @@ std::unique_ptr<State> MixedTrack() {
         testing::AddSegment(*state, length % 2 == 0 ? kKindStraight : 2, start, length);
         start += length;
     }
-    state->Tables.TrkHeader.TrackLength = start;
+    state->track->Tables.TrkHeader.TrackLength = start;
     testing::SetLapFiles(*state, 84, {0, 0, 0, 0, 0, 0});
     return state;
 }
 
 TEST(MeasureWalk, CountsWhatTheBuildWalksAndWrites) {
     auto state = MixedTrack();
-    const int32_t stepLength = state->Tables.TrkHeader.TrackLength / 84;
-    const WalkSize size = MeasureWalk(state->Tables, stepLength, 10000, 10000);
+    const int32_t stepLength = state->track->Tables.TrkHeader.TrackLength / 84;
+    const WalkSize size = MeasureWalk(state->track->Tables, stepLength, 10000, 10000);
     testing::RecordingPort port;
     BuildScene(*state, port);
     EXPECT_EQ(size.Steps, state->ProgressBar1.Position);
@@ -38,13 +38,13 @@ TEST(MeasureWalk, CountsWhatTheBuildWalksAndWrites) {
 
 TEST(MeasureWalk, LimitsAreInclusive) {
     auto state = MixedTrack();
-    const int32_t stepLength = state->Tables.TrkHeader.TrackLength / 84;
-    const WalkSize full = MeasureWalk(state->Tables, stepLength, 10000, 10000);
-    const WalkSize exact = MeasureWalk(state->Tables, stepLength, full.Steps, full.Rows);
+    const int32_t stepLength = state->track->Tables.TrkHeader.TrackLength / 84;
+    const WalkSize full = MeasureWalk(state->track->Tables, stepLength, 10000, 10000);
+    const WalkSize exact = MeasureWalk(state->track->Tables, stepLength, full.Steps, full.Rows);
     EXPECT_EQ(exact.Steps, full.Steps);
     EXPECT_FALSE(exact.StepsExceeded || exact.RowsExceeded);
-    EXPECT_TRUE(MeasureWalk(state->Tables, stepLength, full.Steps - 1, 10000).StepsExceeded);
-    const WalkSize rows = MeasureWalk(state->Tables, stepLength, 10000, full.Rows - 1);
+    EXPECT_TRUE(MeasureWalk(state->track->Tables, stepLength, full.Steps - 1, 10000).StepsExceeded);
+    const WalkSize rows = MeasureWalk(state->track->Tables, stepLength, 10000, full.Rows - 1);
     EXPECT_TRUE(rows.RowsExceeded);
     EXPECT_FALSE(rows.StepsExceeded);
 }
@@ -56,11 +56,11 @@ TEST(MeasureWalk, EndlessWalkStopsPastTheLimit) {
     auto state = MakeState();
     testing::SetTraceDLats(*state, {0});
     testing::AddSegment(*state, kKindStraight, 0, INT32_MAX);
-    const WalkSize size = MeasureWalk(state->Tables, 1 << 30, 10000, 1000000);
+    const WalkSize size = MeasureWalk(state->track->Tables, 1 << 30, 10000, 1000000);
     EXPECT_TRUE(size.StepsExceeded);
     EXPECT_EQ(size.Steps, 10001);
 
-    state->Tables.TrkHeader.TrackLength = INT32_MIN;  // div 2 records: -(1 << 30)
+    state->track->Tables.TrkHeader.TrackLength = INT32_MIN;  // div 2 records: -(1 << 30)
     testing::SetLapFiles(*state, 2, {0, 0, 0, 0, 0, 0});
     testing::RecordingPort port;
     BuildScene(*state, port);
@@ -73,7 +73,7 @@ TEST(MeasureWalk, StopsAsSoonAsTheRowsPassTheLimit) {
     // points: three rows per step.
     testing::AddSegment(*state, 2, 0, 50);
     for (int32_t s = 1; s < 1000; ++s) testing::AddSegment(*state, 2, 50 + (s - 1) * 100, 100);
-    const WalkSize size = MeasureWalk(state->Tables, 100, 10000, 10);
+    const WalkSize size = MeasureWalk(state->track->Tables, 100, 10000, 10);
     EXPECT_TRUE(size.RowsExceeded);
     EXPECT_FALSE(size.StepsExceeded);
     EXPECT_EQ(size.Rows, 11);  // 2 + 3 + 3 + 3

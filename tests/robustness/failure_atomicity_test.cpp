@@ -1,5 +1,6 @@
-// Every way an open can end early leaves the previous track's view, ride and
-// descriptors as they were, and the next valid open works as if it had not been.
+// Every way an open can end early leaves the previous track (its tables, lap
+// slots and points), its view, the ride and the descriptors as they were, bit
+// for bit, and the next valid open works as if it had not been tried.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>

@@ -109,7 +109,7 @@ TEST(LongRunningTest, TwoHundredOpensLeaveNothingBehind) {
         ASSERT_EQ(OpenTrack(*state, port), OpenOutcome::Completed) << path;
         EXPECT_EQ(CountOpenFds(), fdsBefore);
         if (i == 0) {
-            ASSERT_EQ(state->Tables.TrkHeader.TraceCount, kMaxTraces);
+            ASSERT_EQ(state->track->Tables.TrkHeader.TraceCount, kMaxTraces);
             ASSERT_EQ(state->FollowLast, kMaxLinePoints - 1);
             afterFirst = HeapInUse();
         }

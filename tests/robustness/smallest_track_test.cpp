@@ -23,7 +23,7 @@ TEST_F(SmallestTrackTest, OneSegmentOfOneTraceAndOneRecordOpens) {
         port = RecordingPort{};
         Open(Put("TRACK.TRK", Serialize(c.trk)));
         ExpectCompleted();
-        EXPECT_EQ(state->Tables.TrkHeader.TraceCount, 1);
+        EXPECT_EQ(state->track->Tables.TrkHeader.TraceCount, 1);
         // One step: its point and the closing node on it.
         EXPECT_EQ(state->scene.CenterLine->Nodes().size(), 2u);
         EXPECT_EQ(state->FollowLast, 0);

@@ -34,7 +34,7 @@ class LargestTrack : public ::testing::TestWithParam<LargestCase> {
 
 TEST_P(LargestTrack, WalksTenThousandStepsOfOneRowEach) {
     EXPECT_EQ(opened->port.log, LogWithBothBoundaryTraces(10000));
-    const TTrkHeader& header = state().Tables.TrkHeader;
+    const TTrkHeader& header = state().track->Tables.TrkHeader;
     EXPECT_EQ(header.SegmentCount, GetParam().size.Segments);
     ASSERT_EQ(header.TraceCount, GetParam().tracesAfterBoundaries);
     EXPECT_EQ(state().ProgressBar1.Position, 10000);  // steps walked
@@ -47,12 +47,12 @@ TEST_P(LargestTrack, WalksTenThousandStepsOfOneRowEach) {
 }
 
 TEST_P(LargestTrack, MixesStraightsAndBothTurnsOnStepPoints) {
-    const TTrkHeader& header = state().Tables.TrkHeader;
+    const TTrkHeader& header = state().track->Tables.TrkHeader;
     const int32_t step = sample::kLargestStepLength;
     EXPECT_EQ(header.TrackLength, 10000 * step);
     int straights = 0, lefts = 0, rights = 0;
     for (int32_t s = 0; s < header.SegmentCount; ++s) {
-        const TSegmentHeader& h = state().Tables.Segments[static_cast<size_t>(s)].Header;
+        const TSegmentHeader& h = state().track->Tables.Segments[static_cast<size_t>(s)].Header;
         EXPECT_EQ(h.Start % step, 0) << "segment " << s;
         EXPECT_EQ(h.Length % step, 0) << "segment " << s;
         EXPECT_GT(h.Length, 0) << "segment " << s;

@@ -26,9 +26,9 @@ std::vector<std::string> LogWithBothBoundaryTraces(int32_t records) {
 }
 
 void ExpectJoinsClose(const State& state) {
-    const TTrkHeader& header = state.Tables.TrkHeader;
+    const TTrkHeader& header = state.track->Tables.TrkHeader;
     const auto segments =
-        std::span(state.Tables.Segments).first(static_cast<size_t>(header.SegmentCount));
+        std::span(state.track->Tables.Segments).first(static_cast<size_t>(header.SegmentCount));
     const sample::JoinGaps worst = sample::WorstJoins(segments, header.TraceCount);
     EXPECT_LE(worst.Distance, sample::kJoinDistanceLimit);
     EXPECT_LE(worst.Heading, sample::kJoinHeadingLimit);
@@ -36,9 +36,9 @@ void ExpectJoinsClose(const State& state) {
 }
 
 void ExpectLinePointsWithinTraces(const State& state) {
-    const int32_t traces = state.Tables.TrkHeader.TraceCount;
-    const int32_t records = state.LapFiles[0].RecordCount;
-    const int32_t step = state.Tables.TrkHeader.TrackLength / records;
+    const int32_t traces = state.track->Tables.TrkHeader.TraceCount;
+    const int32_t records = state.track->LapFiles[0].RecordCount;
+    const int32_t step = state.track->Tables.TrkHeader.TrackLength / records;
     const auto& outer0 = state.Points.TracePoints[0];
     const auto& outer1 = state.Points.TracePoints[static_cast<size_t>(traces) - 1];
     const size_t rows = state.scene.TraceLines[0]->Nodes().size();

@@ -31,7 +31,7 @@ class SampleOpen : public ::testing::TestWithParam<SampleCase> {
 TEST_P(SampleOpen, OpensWithBothBoundaryTraces) {
     EXPECT_EQ(opened->port.log, LogWithBothBoundaryTraces(GetParam().records));
     EXPECT_TRUE(opened->port.dialogs.empty());
-    EXPECT_EQ(state().Tables.TrkHeader.TraceCount, GetParam().tracesRead + 2);
+    EXPECT_EQ(state().track->Tables.TrkHeader.TraceCount, GetParam().tracesRead + 2);
 }
 
 TEST_P(SampleOpen, CentreLineCloses) {
@@ -43,7 +43,7 @@ TEST_P(SampleOpen, CentreLineCloses) {
     EXPECT_EQ(nodes.back().Z, nodes.front().Z);
     // The last step's point lies one step before the first: the lap meets
     // itself at the line.
-    const TTrkHeader& header = state().Tables.TrkHeader;
+    const TTrkHeader& header = state().track->Tables.TrkHeader;
     const long double step = header.TrackLength / GetParam().records / 19685.0L;
     const TLineNode& last = nodes[records - 1];
     const TLineNode& first = nodes.front();
@@ -53,11 +53,11 @@ TEST_P(SampleOpen, CentreLineCloses) {
 // The min and max race lines run off just beyond the outermost traces read
 // from the file, and the pit lane leaves the track well beyond them.
 TEST_P(SampleOpen, LapPathsReachBeyondTheOutermostTraces) {
-    const TTrkHeader& header = state().Tables.TrkHeader;
+    const TTrkHeader& header = state().track->Tables.TrkHeader;
     const float minTrace = header.TraceDLat[1] / 19685.0f;  // trace 0 as read
     const float maxTrace = header.TraceDLat[static_cast<size_t>(header.TraceCount) - 2] / 19685.0f;
     auto records = [&](int file) {
-        const TLapFile& lap = state().LapFiles[static_cast<size_t>(file)];
+        const TLapFile& lap = state().track->LapFiles[static_cast<size_t>(file)];
         return std::span(lap.Records).first(static_cast<size_t>(lap.RecordCount));
     };
     auto dlat = [](const TLapRecord& a, const TLapRecord& b) { return a.DLat < b.DLat; };

@@ -23,6 +23,8 @@ class RecordingPort : public UserPort {
     std::deque<std::optional<std::string>> choices;  // nullopt = cancel
     std::vector<std::string> log{""};                // the log starts with one empty line
     std::vector<Dialog> dialogs;
+    // The file each dialog names beside its text, in the order of dialogs.
+    std::vector<std::optional<std::string>> dialogFiles;
     std::vector<std::string> events;  // "beep", "error:TEXT", "io:TEXT", "log:LINE", "repaint"
     int beeps = 0;
     int repaints = 0;
@@ -37,12 +39,14 @@ class RecordingPort : public UserPort {
         ++beeps;
         events.push_back("beep");
     }
-    void ShowError(const std::string& text) override {
+    void ShowError(const std::string& text, const std::optional<std::string>& file) override {
         dialogs.push_back({Dialog::Kind::Error, text});
+        dialogFiles.push_back(file);
         events.push_back("error:" + text);
     }
-    void ShowIoError(const std::string& text) override {
+    void ShowIoError(const std::string& text, const std::string& file) override {
         dialogs.push_back({Dialog::Kind::Io, text});
+        dialogFiles.push_back(file);
         events.push_back("io:" + text);
     }
     void AddLogLine(const std::string& line) override {

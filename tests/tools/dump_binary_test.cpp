@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "support/temp_folder.h"
@@ -70,6 +71,8 @@ TEST_F(DumpBinaryTest, AMissingFileInJsonIsAnIoDialogOfAnOpenNotCompleted) {
         ASSERT_EQ(open["dialogs"].size(), 1u);
         EXPECT_EQ(open["dialogs"][0]["kind"].text, "io");
         EXPECT_EQ(open["dialogs"][0]["text"].text, "File not found");
+        // The text names no file: the file key does, as it was opened.
+        EXPECT_EQ(open["dialogs"][0]["file"].text, open["path"].text);
     }
     ExpectStartUpReport(report);
 }
@@ -91,6 +94,7 @@ TEST_F(DumpBinaryTest, ARefusedTrackIsAnErrorDialogAfterABeep) {
     ASSERT_EQ(open["dialogs"].size(), 1u);
     EXPECT_EQ(open["dialogs"][0]["kind"].text, "error");
     EXPECT_EQ(open["dialogs"][0]["text"].text, "Not a valid GPL TRK file.");
+    EXPECT_EQ(open["dialogs"][0].members.count("file"), 0u);
 }
 
 TEST_F(DumpBinaryTest, ObjOfNoTrackHasNoObjects) {
@@ -215,6 +219,81 @@ TEST_F(DumpTrackTest, StateCarriesOverAndTheLastOpenDecidesTheStatus) {
     const JsonValue again = ParseStrictJson(twice.out);
     EXPECT_EQ(again["log"].size(), 2 * kTrackLog.size() - 1);
     ExpectStepLine(again["centerLine"], 0.0);
+}
+
+// A refused track of five traces after the track of three: the report is the
+// first track's, as if the second had never been tried.
+TEST_F(DumpTrackTest, ARefusedOpenLeavesTheTrackOnScreen) {
+    std::filesystem::create_directory(Folder() / "bad");
+    const writer::TrkFile wide = writer::TrackBuilder({-40000, -20000, 0, 20000, 40000})
+                                     .StartAt(0, 0, 0)
+                                     .Straight(300000)
+                                     .Build();
+    writer::WriteBytes(Folder() / "bad" / "WIDE.TRK", writer::Serialize(wide));
+    writer::LapSet laps = writer::SameLaps(writer::UniformLap(20, 1.5f));
+    laps[0].Version = 1;
+    writer::WriteLapFiles(Folder() / "bad", laps);
+
+    const JsonValue good = ParseStrictJson(Dump({"--json", "track/TRACK.TRK"}).out);
+    const ToolRun run = Dump({"--json", "track/TRACK.TRK", "bad/WIDE.TRK"});
+    EXPECT_EQ(run.exitStatus, 1);
+    const JsonValue report = ParseStrictJson(run.out);
+    const JsonValue& dialog = report["opens"][1]["dialogs"][0];
+    EXPECT_EQ(dialog["text"].text,
+              "The file is more than likely an IndyCar 1/2, CART, or NASCAR 1/2/99/3 Lap File");
+    EXPECT_EQ(dialog["file"].text, "bad/MinRace.LP");
+    EXPECT_EQ(report["traceCount"].number, good["traceCount"].number);
+    ASSERT_EQ(report["traceDLat"].size(), good["traceDLat"].size());
+    for (size_t j = 0; j < good["traceDLat"].size(); ++j) {
+        EXPECT_EQ(report["traceDLat"][j].number, good["traceDLat"][j].number) << j;
+    }
+    EXPECT_EQ(report["followLast"].number, good["followLast"].number);
+    ExpectStepLine(report["centerLine"], 0.0);
+    ExpectStepLine(report["lapLines"][0], 0.5);
+}
+
+// The dialogs whose text names no file name it in their file key, as opened;
+// those whose text names it have none.
+TEST_F(DumpTrackTest, DialogsGiveTheFileTheirTextDoesNotName) {
+    auto lap = [](uint32_t version, std::optional<size_t> bytes = std::nullopt) {
+        writer::LapFile file = writer::UniformLap(10, 0.5f);
+        file.Version = static_cast<int32_t>(version);
+        file.ByteLength = bytes;
+        return file;
+    };
+    struct Case {
+        const char* lapFile;
+        std::optional<writer::LapFile> replacement;  // none: the file is removed
+        const char* text;
+        std::optional<std::string> file;
+    };
+    const Case cases[] = {
+        {"Pass2.LP", std::nullopt, "File not found", "track/Pass2.LP"},
+        {"Race.LP", lap(65539), "The file is a N4/N2002/N2003 Lap File", "track/Race.LP"},
+        {"Pit.LP", lap(65540), "The file is of an unkown type.", "track/Pit.LP"},
+        {"Pit.LP", lap(kGplLapVersion, 7),
+         "Pit.LP is 7 bytes long; a lap file holds at least 8 bytes.", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        writer::WriteLapFiles(Folder() / "track", writer::SameLaps(writer::UniformLap(10, 0.5f)));
+        const std::filesystem::path path = Folder() / "track" / c.lapFile;
+        if (c.replacement) {
+            writer::WriteBytes(path, writer::Serialize(*c.replacement));
+        } else {
+            std::filesystem::remove(path);
+        }
+        const ToolRun run = Dump({"--json", "track/TRACK.TRK"});
+        EXPECT_EQ(run.exitStatus, 1);
+        const JsonValue dialogs = ParseStrictJson(run.out)["opens"][0]["dialogs"];
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(dialogs[0]["text"].text, c.text);
+        if (c.file) {
+            EXPECT_EQ(dialogs[0]["file"].text, *c.file);
+        } else {
+            EXPECT_EQ(dialogs[0].members.count("file"), 0u);
+        }
+    }
 }
 
 TEST_F(DumpTrackTest, ObjHoldsOneNamedPolylinePerFilledLine) {

@@ -14,7 +14,7 @@ void RefusedOpen(DumpPort& port, const std::string& path) {
     port.AddLogLine("TRK Loaded...");
     port.RepaintNow();
     port.Beep();
-    port.ShowError("Not a valid GPL TRK file.");
+    port.ShowError("Not a valid GPL TRK file.", std::nullopt);
     port.EndOpen(false);
 }
 
@@ -24,7 +24,7 @@ TEST(DumpPortTest, RecordsEachOpenAndTheWholeLog) {
     port.BeginOpen("two.dat");
     EXPECT_EQ(port.ChooseTrackFile(), "two.dat");
     EXPECT_EQ(port.ChooseTrackFile(), std::nullopt);  // a second dialog is cancelled
-    port.ShowIoError("File not found");
+    port.ShowIoError("File not found", "two/Pass2.LP");
     port.AddLogLine("second");
     port.EndOpen(true);
 
@@ -33,14 +33,15 @@ TEST(DumpPortTest, RecordsEachOpenAndTheWholeLog) {
     EXPECT_EQ(first.path, "a/one.trk");
     EXPECT_FALSE(first.completed);
     EXPECT_EQ(first.beeps, 1);
-    EXPECT_EQ(
-        first.dialogs,
-        (std::vector<DialogRecord>{{DialogRecord::Kind::Error, "Not a valid GPL TRK file."}}));
+    EXPECT_EQ(first.dialogs,
+              (std::vector<DialogRecord>{
+                  {DialogRecord::Kind::Error, "Not a valid GPL TRK file.", std::nullopt}}));
     const OpenRecord& second = port.Opens()[1];
     EXPECT_TRUE(second.completed);
     EXPECT_EQ(second.beeps, 0);
-    EXPECT_EQ(second.dialogs,
-              (std::vector<DialogRecord>{{DialogRecord::Kind::Io, "File not found"}}));
+    EXPECT_EQ(
+        second.dialogs,
+        (std::vector<DialogRecord>{{DialogRecord::Kind::Io, "File not found", "two/Pass2.LP"}}));
     EXPECT_EQ(port.Log(), (std::vector<std::string>{"", "TRK Loaded...", "second"}));
 }
 
@@ -50,7 +51,7 @@ TEST(DumpPortTest, EchoesLogLinesToOneStreamAndDialogsToTheOther) {
     DumpPort port(&log, &dialogs);
     RefusedOpen(port, "one.trk");
     port.BeginOpen("two.trk");
-    port.ShowIoError("Read beyond end of file");
+    port.ShowIoError("Read beyond end of file", "two.trk");
     EXPECT_EQ(log.str(), "TRK Loaded...\n");  // the initial empty line is no added line
     EXPECT_EQ(dialogs.str(),
               "error: Not a valid GPL TRK file.\n"

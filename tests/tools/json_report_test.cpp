@@ -45,7 +45,7 @@ TEST(JsonReportTest, ReleasedLinesHaveNoNodes) {
 
 TEST(JsonReportTest, ReportsOpensLogAndTheStateAsHeld) {
     auto state = MakeState();
-    TTrkHeader& header = state->Tables.TrkHeader;
+    TTrkHeader& header = state->track->Tables.TrkHeader;
     header.TraceCount = 3;
     header.TraceDLat = {-40000, 0, 2147483647, 99};  // slot 3 lies beyond TraceCount
     state->FollowIndex = 7;
@@ -59,9 +59,12 @@ TEST(JsonReportTest, ReportsOpensLogAndTheStateAsHeld) {
     state->scene.TraceLines[17]->AddNode(0.5f, 0.25f, 0.125f);
 
     const std::vector<OpenRecord> opens = {
-        {"tracks/a b.dat", false, 1, {{DialogRecord::Kind::Error, "Not a valid track DAT file."}}},
+        {"tracks/a b.dat",
+         false,
+         1,
+         {{DialogRecord::Kind::Error, "Not a valid track DAT file.", std::nullopt}}},
         {"caf\xe9/T.TRK", true, 0, {}},
-        {"x.trk", false, 0, {{DialogRecord::Kind::Io, "File not found"}}},
+        {"x.trk", false, 0, {{DialogRecord::Kind::Io, "File not found", "x/Pass2.LP"}}},
     };
     const JsonValue report = Report(opens, {"", "TRK Loaded...", "tab\there"}, *state);
 
@@ -73,12 +76,14 @@ TEST(JsonReportTest, ReportsOpensLogAndTheStateAsHeld) {
     ASSERT_EQ(o[0]["dialogs"].size(), 1u);
     EXPECT_EQ(o[0]["dialogs"][0]["kind"].text, "error");
     EXPECT_EQ(o[0]["dialogs"][0]["text"].text, "Not a valid track DAT file.");
-    EXPECT_EQ(o[1]["path"].text, "caf\xc3\xa9/T.TRK");  // the byte é of Latin-1, as U+00E9
+    EXPECT_EQ(o[0]["dialogs"][0].members.count("file"), 0u);  // its text names the file
+    EXPECT_EQ(o[1]["path"].text, "caf\xc3\xa9/T.TRK");        // the byte é of Latin-1, as U+00E9
     EXPECT_EQ(o[1]["completed"].type, JsonValue::Type::Bool);
     EXPECT_TRUE(o[1]["completed"].boolean);
     EXPECT_EQ(o[1]["dialogs"].size(), 0u);
     EXPECT_EQ(o[2]["dialogs"][0]["kind"].text, "io");
     EXPECT_EQ(o[2]["dialogs"][0]["text"].text, "File not found");
+    EXPECT_EQ(o[2]["dialogs"][0]["file"].text, "x/Pass2.LP");
 
     ASSERT_EQ(report["log"].size(), 3u);
     EXPECT_EQ(report["log"][1].text, "TRK Loaded...");
@@ -109,13 +114,13 @@ TEST(JsonReportTest, ReportsOpensLogAndTheStateAsHeld) {
 TEST(JsonReportTest, ATraceCountOutsideTheTablesListsNoTraceDLat) {
     for (int32_t count : {-1, 19, 2147483647}) {
         auto state = MakeState();
-        state->Tables.TrkHeader.TraceCount = count;
+        state->track->Tables.TrkHeader.TraceCount = count;
         const JsonValue report = Report({}, {""}, *state);
         EXPECT_EQ(report["traceCount"].number, static_cast<double>(count));
         EXPECT_EQ(report["traceDLat"].size(), 0u) << count;
     }
     auto state = MakeState();
-    state->Tables.TrkHeader.TraceCount = 18;
+    state->track->Tables.TrkHeader.TraceCount = 18;
     EXPECT_EQ(Report({}, {""}, *state)["traceDLat"].size(), 18u);
 }
 

@@ -44,7 +44,7 @@ TEST(ShowGroups, TheBuildMarksTheTracesItAddedAndOnlyThose) {
     auto state = MakeState();
     for (const BoundaryCase& c : cases) {
         SCOPED_TRACE(c.name);
-        state->Tables.TrkHeader = TTrkHeader{};
+        state->track->Tables.TrkHeader = TTrkHeader{};
         testing::SetTraceDLats(*state, {-1000, 0, 1000});
         TSegmentRecord& segment = testing::AddSegment(*state, 2, 0, 100);
         segment.Header.SurfaceCount = 1;

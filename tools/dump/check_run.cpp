@@ -13,8 +13,8 @@ namespace virelap::dump {
 namespace {
 
 std::span<const TSegmentRecord> SegmentsAsRead(const State& state) {
-    const int32_t count = std::clamp(state.Tables.TrkHeader.SegmentCount, 0, kMaxSegments);
-    return {state.Tables.Segments.data(), static_cast<size_t>(count)};
+    const int32_t count = std::clamp(state.track->Tables.TrkHeader.SegmentCount, 0, kMaxSegments);
+    return {state.track->Tables.Segments.data(), static_cast<size_t>(count)};
 }
 
 }  // namespace
@@ -30,7 +30,8 @@ bool RunCheck(const DumpOptions& options, State& state, DumpPort& port, std::ost
         }
         std::optional<TrackCheck> check;
         const TablesReadHook measure = [&check, &options](const State& read) {
-            check = CheckJoins(read.Tables.TrkHeader, SegmentsAsRead(read), options.tolerances);
+            check =
+                CheckJoins(read.track->Tables.TrkHeader, SegmentsAsRead(read), options.tolerances);
         };
         port.BeginOpen(path);
         port.EndOpen(OpenTrack(state, port, measure) == OpenOutcome::Completed);

@@ -1,5 +1,7 @@
 #include "tools/dump/dump_port.h"
 
+#include <utility>
+
 namespace virelap::dump {
 
 void DumpPort::BeginOpen(const std::string& path) {
@@ -18,19 +20,19 @@ void DumpPort::Beep() {
     if (!opens_.empty()) ++opens_.back().beeps;
 }
 
-void DumpPort::ShowError(const std::string& text) {
-    Record(DialogRecord::Kind::Error, text);
+void DumpPort::ShowError(const std::string& text, const std::optional<std::string>& file) {
+    Record({DialogRecord::Kind::Error, text, file});
 }
 
-void DumpPort::ShowIoError(const std::string& text) {
-    Record(DialogRecord::Kind::Io, text);
+void DumpPort::ShowIoError(const std::string& text, const std::string& file) {
+    Record({DialogRecord::Kind::Io, text, file});
 }
 
-void DumpPort::Record(DialogRecord::Kind kind, const std::string& text) {
-    if (!opens_.empty()) opens_.back().dialogs.push_back({kind, text});
+void DumpPort::Record(DialogRecord record) {
     // Flushing both streams keeps log and dialogs in order on one terminal.
     if (logEcho_ != nullptr) logEcho_->flush();
-    if (dialogEcho_ != nullptr) *dialogEcho_ << "error: " << text << std::endl;
+    if (dialogEcho_ != nullptr) *dialogEcho_ << "error: " << record.text << std::endl;
+    if (!opens_.empty()) opens_.back().dialogs.push_back(std::move(record));
 }
 
 void DumpPort::AddLogLine(const std::string& line) {

@@ -16,6 +16,7 @@ struct DialogRecord {
     enum class Kind { Error, Io };
     Kind kind;
     std::string text;
+    std::optional<std::string> file;  // the path as opened, where the text names no file
     friend bool operator==(const DialogRecord&, const DialogRecord&) = default;
 };
 
@@ -42,13 +43,13 @@ class DumpPort : public UserPort {
 
     std::optional<std::string> ChooseTrackFile() override;
     void Beep() override;
-    void ShowError(const std::string& text) override;
-    void ShowIoError(const std::string& text) override;
+    void ShowError(const std::string& text, const std::optional<std::string>& file) override;
+    void ShowIoError(const std::string& text, const std::string& file) override;
     void AddLogLine(const std::string& line) override;
     void RepaintNow() override {}
 
   private:
-    void Record(DialogRecord::Kind kind, const std::string& text);
+    void Record(DialogRecord record);
 
     std::ostream* logEcho_;
     std::ostream* dialogEcho_;

@@ -50,6 +50,10 @@ void WriteOpenRecord(JsonWriter& json, const OpenRecord& open) {
         json.String(dialog.kind == DialogRecord::Kind::Error ? "error" : "io");
         json.Key("text");
         json.String(dialog.text);
+        if (dialog.file) {
+            json.Key("file");
+            json.String(*dialog.file);
+        }
         json.EndObject();
     }
     json.EndArray();
@@ -71,7 +75,7 @@ void WriteJsonReport(std::ostream& out, const std::vector<OpenRecord>& opens,
     for (const std::string& line : log) json.String(line);
     json.EndArray();
 
-    const TTrkHeader& header = state.Tables.TrkHeader;
+    const TTrkHeader& header = state.track->Tables.TrkHeader;
     json.Key("traceCount");
     json.Int(header.TraceCount);
     json.Key("traceDLat");
