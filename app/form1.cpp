@@ -54,12 +54,14 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
     BuildMenu();
     BuildControls();
     viewMenu_ = new ViewMenu(*this);
+    trackCheck_ = new TrackCheckView(*this, state_->scene, *viewMenu_->View1);
     viewMenu_->View1->addSeparator();
     viewMenu_->View1->addMenu(Show1Panel->Menu());
     port_ = std::make_unique<FormPort>(*this, *Memo1, *dialogs_, [this] { RepaintNow(); });
     StatusBar1 = new StatusLine(this);
     setStatusBar(StatusBar1);
     session_ = std::make_unique<TrackSession>(*this, *state_, *port_, *StatusBar1);
+    session_->OnTrackChecked([this](const TrackCheck& check) { trackCheck_->Show(check); });
     ReloadWhenFilesChange1->setChecked(session_->ReloadWhenFilesChange());
     new DropOpener(*this, *Memo1->viewport(), [this](const std::string& path) { OpenPath(path); });
 
