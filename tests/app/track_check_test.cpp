@@ -232,6 +232,25 @@ TEST_F(TrackCheckTest, AClosedTrackSaysSoAndMarksNothing) {
     EXPECT_TRUE(PixelsOf(Frame(), Colour(OpenJoinColor)).empty());
 }
 
+TEST_F(TrackCheckTest, AReloadChecksTheTrackAgain) {
+    const std::string path = WriteLengthened();
+    Open(path);
+    form->trackCheck().TrackCheck1->trigger();
+    TrackCheckWindow* window = form->trackCheck().Window();
+    ASSERT_EQ(window->Table()->rowCount(), 1);
+
+    // The straight mended on disk, then File > Reload.
+    writer::WriteBytes(path, HarbourBytes().bytes);
+    form->Reload1->trigger();
+    ASSERT_TRUE(dialogs->errors.empty());
+    EXPECT_EQ(Status(),
+              "Reloaded HARBOUR.TRK: 75 segments, 2000 records \u00b7 Track check: 75 joins, all "
+              "closed");
+    EXPECT_EQ(window->Table()->rowCount(), 0);
+    form->viewMenu().WholeTrack1->trigger();
+    EXPECT_TRUE(PixelsOf(Frame(), Colour(OpenJoinColor)).empty());
+}
+
 TEST_F(TrackCheckTest, ShowHidesAndShowsEachKindOfMark) {
     Open(WriteLengthened());
     form->viewMenu().WholeTrack1->trigger();
