@@ -55,10 +55,12 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
     BuildMenu();
     BuildControls();
     viewMenu_ = new ViewMenu(*this);
-    viewMenu_->View1->addSeparator();
-    viewMenu_->View1->addMenu(Show1Panel->Menu());
+    // The windows beside the view, then the groups of lines shown.
+    trackCheck_ = new TrackCheckView(*this, state_->scene, *viewMenu_->View1);
     Profiles1 = viewMenu_->View1->addAction("&Profiles", this, &TForm1::ProfilesClick);
     Profiles1->setObjectName("Profiles1");
+    viewMenu_->View1->addSeparator();
+    viewMenu_->View1->addMenu(Show1Panel->Menu());
     port_ = std::make_unique<FormPort>(*this, *Memo1, *dialogs_, [this] { RepaintNow(); });
     StatusBar1 = new StatusLine(this);
     setStatusBar(StatusBar1);
@@ -66,6 +68,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
     session_->TrackChanged = [this] {
         if (profiles_ != nullptr) profiles_->TrackChanged();
     };
+    session_->OnTrackChecked([this](const TrackCheck& check) { trackCheck_->Show(check); });
     ReloadWhenFilesChange1->setChecked(session_->ReloadWhenFilesChange());
     new DropOpener(*this, *Memo1->viewport(), [this](const std::string& path) { OpenPath(path); });
 

@@ -18,6 +18,7 @@
 #include "app/glscene_viewer.h"
 #include "app/show_panel.h"
 #include "app/status_line.h"
+#include "app/track_check_view.h"
 #include "app/track_session.h"
 #include "app/view_menu.h"
 #include "app/wheel_forwarder.h"
@@ -41,6 +42,7 @@ class TForm1 : public QMainWindow {
     // Every way of opening a track: OpenPath opens a path without the dialog.
     TrackSession& session() { return *session_; }
     ViewMenu& viewMenu() { return *viewMenu_; }
+    TrackCheckView& trackCheck() { return *trackCheck_; }
 
     // Handlers
     void Open1Click();
@@ -103,7 +105,8 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<TrackSession> session_;
     FollowTimer followTimer_;
     std::unique_ptr<WheelForwarder> wheel_;
-    ViewMenu* viewMenu_ = nullptr;  // a child of the form
+    ViewMenu* viewMenu_ = nullptr;          // a child of the form
+    TrackCheckView* trackCheck_ = nullptr;  // likewise
     bool sized_ = false;
     ProfilesWindow* profiles_ = nullptr;  // a child window of the form
 };

@@ -51,7 +51,7 @@ ShowPanel::ShowPanel(ShownGroups& shown, std::function<void()> changed, QWidget*
             QString::fromUtf8(info.Caption.data(), static_cast<qsizetype>(info.Caption.size()));
         const QString key =
             QString::fromUtf8(info.Key.data(), static_cast<qsizetype>(info.Key.size()));
-        const bool on = settings.value(SettingsKey(info), true).toBool();
+        const bool on = settings.value(SettingsKey(info), info.ShownAtStart).toBool();
         shown_.Set(info.Group, on);
 
         QCheckBox* box = boxes_[i] = new QCheckBox(caption, this);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/routed_port.h"
+#include "app/track_check_status.h"
 #include "files/track_path.h"
+#include "session/check_as_read.h"
 
 namespace virelap {
 
@@ -121,7 +123,9 @@ OpenOutcome TrackSession::Run(std::optional<std::string> path, Kind kind) {
     {
         std::optional<HeldFrames> held;
         if (reload) held.emplace(state_.scene);
-        outcome = OpenTrack(state_, port);
+        check_.reset();
+        outcome = OpenTrack(state_, port,
+                            [this](const State& read) { check_ = CheckTablesAsRead(read); });
     }
     running_ = false;
     if (fromDialog && port.Chosen()) {
@@ -152,10 +156,15 @@ void TrackSession::Completed(const std::string& path, Kind kind) {
     }
     watcher_.Watch(files);
 
-    status_.Post(QString("%1 %2: %3 segments, %4 records")
-                     .arg(kind == Kind::Open ? "Opened" : "Reloaded", name)
-                     .arg(state_.track->Tables.TrkHeader.SegmentCount)
-                     .arg(state_.track->LapFiles[0].RecordCount));
+    QString text = QString("%1 %2: %3 segments, %4 records")
+                       .arg(kind == Kind::Open ? "Opened" : "Reloaded", name)
+                       .arg(state_.track->Tables.TrkHeader.SegmentCount)
+                       .arg(state_.track->LapFiles[0].RecordCount);
+    if (check_) {
+        text += QString::fromUtf8(" \u00b7 ") + TrackCheckStatus(*check_);
+        if (checked_) checked_(*check_);
+    }
+    status_.Post(text);
     if (TrackChanged) TrackChanged();
 }
 

@@ -2,7 +2,8 @@
 // the command line, a drop or Open Recent, File > Reload and the automatic
 // reload after a change on disk. All go through the one open command. A
 // completed open names the track in the title, joins the recent tracks and
-// sets the files watched; the status line says how each open ended.
+// sets the files watched; the status line says how each open ended and, after
+// a completed one, what the track check found.
 #pragma once
 
 #include <QString>
@@ -15,6 +16,7 @@
 #include "app/recent_tracks.h"
 #include "app/status_line.h"
 #include "app/track_watcher.h"
+#include "geometry/track_check.h"
 #include "session/open_command.h"
 #include "session/state.h"
 
@@ -34,6 +36,12 @@ class TrackSession {
     // keeps its point where the new track has it. Without a current track,
     // nothing happens.
     OpenOutcome Reload();
+
+    // Runs after each completed open with the track check of the tables as
+    // read, the check of virelap-dump --check with its default tolerances.
+    void OnTrackChecked(std::function<void(const TrackCheck&)> checked) {
+        checked_ = std::move(checked);
+    }
 
     // File > Reload When Files Change.
     void SetReloadWhenFilesChange(bool on);
@@ -67,6 +75,8 @@ class TrackSession {
     RecentTracks recent_;
     TrackWatcher watcher_;
     bool running_ = false;
+    std::optional<TrackCheck> check_;  // of the open running or last run
+    std::function<void(const TrackCheck&)> checked_;
 };
 
 }  // namespace virelap

@@ -55,7 +55,8 @@ JoinFigures MeasureJoin(const TTrkHeader& header, std::span<const TSegmentRecord
     join.Gap = static_cast<double>(TrackToMetres(static_cast<long double>(end - start)));
     join.Heading = HeadingToDegrees(WrapSub(EndHeading(a), b.Heading));
 
-    const std::vector<TLinePoint> ends = RowsAt(segments[from], header, traces, RowPlace::End);
+    join.Ends = RowsAt(segments[from], header, traces, RowPlace::End);
+    const std::vector<TLinePoint>& ends = join.Ends;
     const std::vector<TLinePoint> starts = RowsAt(segments[to], header, traces, RowPlace::Start);
     for (size_t j = 0; j < ends.size(); ++j) {
         const long double dx = static_cast<long double>(ends[j].X) - starts[j].X;

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "model/line_points.h"
 #include "model/track_tables.h"
 
 namespace virelap {
@@ -28,6 +29,9 @@ struct JoinFigures {
     double Gap = 0.0;
     double Heading = 0.0;  // degrees, -180 to under 180: From's end heading minus To's
     std::vector<TraceAtJoin> Traces;
+    // Where the join lies: each trace's row at From's end, in scene units,
+    // placed exactly as the line build places it.
+    std::vector<TLinePoint> Ends;
     bool Open = false;  // set by whoever judges the join against tolerances
 
     // The trace farthest from meeting, and the one of the largest height

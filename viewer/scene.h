@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/color.h"
+#include "viewer/join_marks.h"
 #include "viewer/line.h"
 #include "viewer/scene_changes.h"
 #include "viewer/show_groups.h"
@@ -85,6 +86,8 @@ class Scene {
     std::bitset<kTraceLineCount> BoundaryTraceLines;
     // The groups of lines the view draws.
     ShownGroups Shown;
+    // The track check's bars at the joins of the track last opened.
+    JoinMarks Joins{&Changes};
 
     // "Render one frame at once": the view draws synchronously. Without a view
     // attached (tools, tests) only the count grows.

@@ -14,6 +14,9 @@ constexpr std::array<Rgba, 3> kAxesSwatch = {{
     {0.0f, 0.0f, 1.0f, 1.0f},
 }};
 
+constexpr std::array<Rgba, 1> kOpenJoinSwatch = {OpenJoinColor};
+constexpr std::array<Rgba, 1> kSegmentJoinSwatch = {SegmentJoinColor};
+
 std::span<const Rgba> LapSwatch(size_t i) {
     return {&LapPalette[i], 1};
 }
@@ -31,6 +34,9 @@ const std::array<ShowGroupInfo, kShowGroupCount>& ShowGroups() {
         {ShowGroup::MaxRace, "MaxRace", "maxRace", LapSwatch(4)},
         {ShowGroup::Pit, "Pit", "pit", LapSwatch(5)},
         {ShowGroup::Axes, "Axes", "axes", kAxesSwatch},
+        {ShowGroup::OpenJoins, "Open joins", "openJoins", kOpenJoinSwatch},
+        // A tick at each of hundreds of joins crowds the map; off until asked for.
+        {ShowGroup::SegmentJoins, "Segment joins", "segmentJoins", kSegmentJoinSwatch, false},
     }};
     return groups;
 }

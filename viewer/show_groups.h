@@ -29,16 +29,19 @@ enum class ShowGroup {
     Pass2,
     MaxRace,
     Pit,
-    Axes,  // the track group's axes and the three axis lines
+    Axes,          // the track group's axes and the three axis lines
+    OpenJoins,     // the track check's bars at the joins that do not meet
+    SegmentJoins,  // a tick at every join
 };
 
-inline constexpr size_t kShowGroupCount = 10;
+inline constexpr size_t kShowGroupCount = 12;
 
 struct ShowGroupInfo {
     ShowGroup Group;
     std::string_view Caption;
     std::string_view Key;  // the name of the choice in the settings
     std::span<const Rgba> Swatch;
+    bool ShownAtStart = true;  // before the settings hold a choice
 };
 
 // In the order the window lists them.

@@ -55,7 +55,7 @@ TEST_F(ShowPanelTest, SitsInTheEmptyColumnAndOverlapsNoControl) {
         QCheckBox* box = panel->Box(info.Group);
         EXPECT_EQ(box->text().toStdString(), info.Caption);
         EXPECT_FALSE(box->icon().isNull());
-        EXPECT_TRUE(box->isChecked());
+        EXPECT_EQ(box->isChecked(), info.ShownAtStart);
         EXPECT_TRUE(box->isVisible());
         EXPECT_GT(box->y(), lastTop);
         EXPECT_TRUE(panel->contentsRect().contains(box->geometry()));
@@ -66,7 +66,7 @@ TEST_F(ShowPanelTest, SitsInTheEmptyColumnAndOverlapsNoControl) {
 TEST_F(ShowPanelTest, ViewShowItemsMirrorTheCheckboxesBothWays) {
     const auto view = form->viewMenu().View1->actions();
     ASSERT_FALSE(view.isEmpty());
-    ASSERT_EQ(view[5]->menu(), form->Show1Panel->Menu());
+    ASSERT_EQ(view.back()->menu(), form->Show1Panel->Menu());
     const auto items = form->Show1Panel->Menu()->actions();
     ASSERT_EQ(items.size(), static_cast<qsizetype>(kShowGroupCount));
     for (const ShowGroupInfo& info : ShowGroups()) {
@@ -76,7 +76,13 @@ TEST_F(ShowPanelTest, ViewShowItemsMirrorTheCheckboxesBothWays) {
         EXPECT_EQ(item, form->Show1Panel->Item(info.Group));
         EXPECT_EQ(item->text(), box->text());
         EXPECT_TRUE(item->isCheckable());
-        EXPECT_TRUE(item->isChecked());
+        EXPECT_EQ(item->isChecked(), info.ShownAtStart);
+        EXPECT_EQ(state().scene.Shown.Shows(info.Group), info.ShownAtStart);
+        if (!info.ShownAtStart) {
+            ClickBox(box);
+            EXPECT_TRUE(item->isChecked());
+            EXPECT_TRUE(state().scene.Shown.Shows(info.Group));
+        }
 
         ClickBox(box);
         EXPECT_FALSE(box->isChecked());
@@ -89,9 +95,10 @@ TEST_F(ShowPanelTest, ViewShowItemsMirrorTheCheckboxesBothWays) {
         item->trigger();
         EXPECT_FALSE(box->isChecked());
         EXPECT_FALSE(state().scene.Shown.Shows(info.Group));
-        // The other groups stay as they were: hidden before, shown after.
+        // The other groups stay as they were: hidden before, as they started after.
         for (const ShowGroupInfo& other : ShowGroups()) {
-            EXPECT_EQ(state().scene.Shown.Shows(other.Group), other.Group > info.Group)
+            EXPECT_EQ(state().scene.Shown.Shows(other.Group),
+                      other.Group > info.Group && other.ShownAtStart)
                 << other.Caption;
         }
     }
@@ -102,7 +109,10 @@ TEST_F(ShowPanelTest, TheChoiceIsKeptForTheNextWindow) {
     form->Show1Panel->Item(ShowGroup::Axes)->trigger();
     ClickBox(form->Show1Panel->Box(ShowGroup::Race));
     ClickBox(form->Show1Panel->Box(ShowGroup::Race));
-    std::vector<bool> expected(kShowGroupCount, true);
+    ClickBox(form->Show1Panel->Box(ShowGroup::SegmentJoins));
+    std::vector<bool> expected;
+    for (const ShowGroupInfo& info : ShowGroups()) expected.push_back(info.ShownAtStart);
+    expected[static_cast<size_t>(ShowGroup::SegmentJoins)] = true;
     expected[static_cast<size_t>(ShowGroup::Pit)] = false;
     expected[static_cast<size_t>(ShowGroup::Axes)] = false;
     EXPECT_EQ(Shown(*form), expected);
@@ -161,6 +171,18 @@ std::vector<Rgb> GroupColours(const Scene& scene, ShowGroup group) {
     return colours;
 }
 
+// The groups drawn from the scene's lines; the track check's marks have
+// tests of their own (track_check_test.cpp).
+std::vector<ShowGroupInfo> LineGroups() {
+    std::vector<ShowGroupInfo> groups;
+    for (const ShowGroupInfo& info : ShowGroups()) {
+        if (info.Group != ShowGroup::OpenJoins && info.Group != ShowGroup::SegmentJoins) {
+            groups.push_back(info);
+        }
+    }
+    return groups;
+}
+
 class ShowRenderTest : public FormFixture {
   protected:
     void ShowOnly(const std::set<ShowGroup>& groups) {
@@ -193,13 +215,13 @@ TEST_F(ShowRenderTest, EachCheckboxRemovesExactlyThePixelsOfItsLinesColours) {
                              scene().GLCamera1.Position.Z - 400);
 
     std::map<ShowGroup, std::vector<Rgb>> colours;
-    for (const ShowGroupInfo& info : ShowGroups()) {
+    for (const ShowGroupInfo& info : LineGroups()) {
         colours[info.Group] = GroupColours(scene(), info.Group);
         ASSERT_FALSE(colours[info.Group].empty()) << info.Caption;
     }
     const QImage all = Frame();
 
-    for (const ShowGroupInfo& info : ShowGroups()) {
+    for (const ShowGroupInfo& info : LineGroups()) {
         SCOPED_TRACE(info.Caption);
         const std::vector<Rgb>& own = colours[info.Group];
         std::set<ShowGroup> sharers;
@@ -217,7 +239,7 @@ TEST_F(ShowRenderTest, EachCheckboxRemovesExactlyThePixelsOfItsLinesColours) {
         const QImage sharing = Frame();
         ShowOnly({});
         for (const ShowGroupInfo& other : ShowGroups()) {
-            form->Show1Panel->Item(other.Group)->setChecked(true);
+            form->Show1Panel->Item(other.Group)->setChecked(other.ShownAtStart);
         }
         ASSERT_TRUE(Frame() == all);
 

@@ -97,7 +97,10 @@ TEST_F(TrackSessionTest, PathFromTheCommandLineOpensAtStartUp) {
     dialogs->errors.clear();
     OpenAtStartUp(*form, track);
     ASSERT_TRUE(WaitForStatus("Opened TRACK.TRK")) << Status();
-    EXPECT_EQ(Status(), "Opened TRACK.TRK: 2 segments, 100 records");
+    // The fixture's two straights do not close the lap.
+    EXPECT_EQ(Status(),
+              "Opened TRACK.TRK: 2 segments, 100 records \u00b7 Track check: 1 of 2 joins open "
+              "(View > Track Check)");
     EXPECT_TRUE(dialogs->errors.empty());
     EXPECT_EQ(dialogs->choicesAsked, 0);
     EXPECT_EQ(form->windowTitle().toStdString(), std::string("TRACK.TRK - ") + kTitle);
@@ -266,7 +269,9 @@ TEST_F(TrackSessionTest, ReloadAndF5OpenTheTrackAgainWithBoxes) {
         const size_t logLines = LogLines().size();
         way.reload();
         EXPECT_TRUE(dialogs->errors.empty());
-        EXPECT_EQ(Status(), "Reloaded TRACK.TRK: 2 segments, 100 records");
+        EXPECT_EQ(Status(),
+                  "Reloaded TRACK.TRK: 2 segments, 100 records \u00b7 Track check: 1 of 2 joins "
+                  "open (View > Track Check)");
         EXPECT_EQ(LogLines().size(), logLines + linesPerOpen);
         EXPECT_TRUE(Same(scene().GLCamera1.Position, camera));
         ASSERT_FALSE(drawnFrom.empty());

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "tools/dump/check_joins.h"
+#include "geometry/track_check.h"
 #include "tools/dump/dump_port.h"
 
 namespace virelap::dump {

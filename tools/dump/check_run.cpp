@@ -1,23 +1,13 @@
 #include "tools/dump/check_run.h"
 
-#include <algorithm>
 #include <optional>
-#include <span>
 
+#include "session/check_as_read.h"
 #include "session/open_command.h"
 #include "tools/dump/check_json.h"
 #include "tools/dump/check_text.h"
 
 namespace virelap::dump {
-
-namespace {
-
-std::span<const TSegmentRecord> SegmentsAsRead(const State& state) {
-    const int32_t count = std::clamp(state.track->Tables.TrkHeader.SegmentCount, 0, kMaxSegments);
-    return {state.track->Tables.Segments.data(), static_cast<size_t>(count)};
-}
-
-}  // namespace
 
 bool RunCheck(const DumpOptions& options, State& state, DumpPort& port, std::ostream& out) {
     const bool several = options.paths.size() > 1;
@@ -30,8 +20,7 @@ bool RunCheck(const DumpOptions& options, State& state, DumpPort& port, std::ost
         }
         std::optional<TrackCheck> check;
         const TablesReadHook measure = [&check, &options](const State& read) {
-            check =
-                CheckJoins(read.track->Tables.TrkHeader, SegmentsAsRead(read), options.tolerances);
+            check = CheckTablesAsRead(read, options.tolerances);
         };
         port.BeginOpen(path);
         port.EndOpen(OpenTrack(state, port, measure) == OpenOutcome::Completed);

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "tools/dump/check_joins.h"
+#include "geometry/track_check.h"
 
 namespace virelap::dump {
 

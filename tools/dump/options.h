@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/dump/check_joins.h"
+#include "geometry/track_check.h"
 
 namespace virelap::dump {
 

@@ -17,6 +17,11 @@ namespace virelap::gl {
 void DrawSolidStrip(QOpenGLFunctions& gl, const SolidProgram& program, GLuint buffer,
                     GLsizei nodeCount, const Rgba& color);
 
+// A buffer of X, Y, Z floats, two to a segment, drawn as GL_LINES with the
+// program's current uMvp.
+void DrawSolidSegments(QOpenGLFunctions& gl, const SolidProgram& program, GLuint buffer,
+                       GLsizei vertexCount, const Rgba& color);
+
 // A buffer of DottedVertex, drawn as GL_LINES through mvp; the program's
 // uViewport must hold the framebuffer's size.
 void DrawDottedSegments(QOpenGLFunctions& gl, const DottedProgram& program, const Mat4& mvp,

@@ -40,7 +40,8 @@ SceneRenderer::SceneRenderer(QOpenGLFunctions& gl, GlslDialect dialect,
       dialect_(dialect),
       shaders_(std::move(shaders)),
       fixedPipeline_(fixedPipeline),
-      lines_(gl, *shaders_) {
+      lines_(gl, *shaders_),
+      joinMarks_(gl, *shaders_) {
     // The core profile draws nothing without a vertex array object.
     if (dialect_ == GlslDialect::Glsl330Core) vertexArray_.create();
     std::vector<DottedVertex> figure;
@@ -109,6 +110,7 @@ void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferW
         if (IsShown(scene, *line)) lines_.Draw(*line, mvp);
     }
     lines_.EndFrame();
+    joinMarks_.Draw(scene);
 
     gl_.glUseProgram(0);
     if (vertexArray_.isCreated()) vertexArray_.release();

@@ -1,4 +1,4 @@
-#include "tools/dump/check_joins.h"
+#include "geometry/track_check.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "tools/check_circuit.h"
 
-namespace virelap::dump {
+namespace virelap {
 namespace {
 
 using testing::ClosedCircuit;
@@ -279,4 +279,4 @@ TEST(CheckJoinsTest, ATrackWithoutSegmentsHasNoJoins) {
 }
 
 }  // namespace
-}  // namespace virelap::dump
+}  // namespace virelap

@@ -1,5 +1,6 @@
 // The track check: every join measured from the tables as the files gave
 // them, judged against the tolerances, and the worst figure of each kind.
+// virelap-dump --check prints it; the window marks and lists its open joins.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 #include "geometry/join_measure.h"
 #include "model/track_tables.h"
 
-namespace virelap::dump {
+namespace virelap {
 
 // "straight" for Kind 1, "turn" for every other Kind.
 const char* SegmentKindName(int32_t kind);
@@ -38,4 +39,4 @@ struct TrackCheck {
 TrackCheck CheckJoins(const TTrkHeader& header, std::span<const TSegmentRecord> segments,
                       const JoinTolerances& tolerances);
 
-}  // namespace virelap::dump
+}  // namespace virelap

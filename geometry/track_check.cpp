@@ -1,8 +1,8 @@
-#include "tools/dump/check_joins.h"
+#include "geometry/track_check.h"
 
 #include <cmath>
 
-namespace virelap::dump {
+namespace virelap {
 
 namespace {
 
@@ -38,4 +38,4 @@ TrackCheck CheckJoins(const TTrkHeader& header, std::span<const TSegmentRecord> 
     return check;
 }
 
-}  // namespace virelap::dump
+}  // namespace virelap

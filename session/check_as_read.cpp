@@ -1,0 +1,15 @@
+#include "session/check_as_read.h"
+
+#include <algorithm>
+#include <span>
+
+namespace virelap {
+
+TrackCheck CheckTablesAsRead(const State& read, const JoinTolerances& tolerances) {
+    const int32_t count = std::clamp(read.track->Tables.TrkHeader.SegmentCount, 0, kMaxSegments);
+    const std::span<const TSegmentRecord> segments{read.track->Tables.Segments.data(),
+                                                   static_cast<size_t>(count)};
+    return CheckJoins(read.track->Tables.TrkHeader, segments, tolerances);
+}
+
+}  // namespace virelap

@@ -1,0 +1,39 @@
+// Draws the track check's bars (viewer/join_marks.h): every join's tick in
+// grey, among the lines, when Show has "Segment joins"; the open joins' bars
+// in amber over everything, depth test off for them, when it has "Open joins".
+// The bars go to the GPU only when they changed.
+#pragma once
+
+#include <QOpenGLFunctions>
+#include <cstdint>
+
+#include "viewer/gl/line_shaders.h"
+#include "viewer/scene.h"
+
+namespace virelap::gl {
+
+class JoinMarkBuffers {
+  public:
+    JoinMarkBuffers(QOpenGLFunctions& gl, const LineShaders& shaders)
+        : gl_(gl), shaders_(shaders) {}
+    JoinMarkBuffers(const JoinMarkBuffers&) = delete;
+    JoinMarkBuffers& operator=(const JoinMarkBuffers&) = delete;
+    ~JoinMarkBuffers();  // the context must be current
+
+    // With the solid program's uMvp set for the frame, after the lines. Leaves
+    // the depth test on.
+    void Draw(const Scene& scene);
+
+  private:
+    void Load(const JoinMarks& marks);
+
+    QOpenGLFunctions& gl_;
+    const LineShaders& shaders_;
+    GLuint ticks_ = 0;  // every bar
+    GLuint open_ = 0;   // the open joins' bars
+    GLsizei tickVertices_ = 0;
+    GLsizei openVertices_ = 0;
+    uint64_t revision_ = 0;  // of the marks loaded; 0 before any
+};
+
+}  // namespace virelap::gl
