@@ -14,6 +14,11 @@ TraceExtent BeginPointTables(Track& track) {
 }
 
 void ClearStaleTraceRows(Track& track, const TraceExtent& before) {
+    auto& sources = track.Points.TraceRows;
+    if (track.TraceRowsUsed < before.Rows) {
+        std::fill(sources.begin() + track.TraceRowsUsed, sources.begin() + before.Rows,
+                  TraceRowSource{});
+    }
     for (int32_t j = 0; j < before.Traces; ++j) {
         const int32_t from = j < track.TracesUsed ? track.TraceRowsUsed : 0;
         if (from >= before.Rows) continue;

@@ -1,6 +1,7 @@
 #include "geometry/segment_sampler.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 #include "geometry/geometry.h"
@@ -21,7 +22,7 @@ void PlanRowSet(const Track& track, const TSegmentRecord& segment, SegmentShape 
     if (NodeIndex < 0 || NodeIndex >= kMaxLinePoints || TraceCountOf(track) == 0) return;
     const RowFrame frame = shape == SegmentShape::Turn ? TurnRowFrame(segment.Header, place, D)
                                                        : StraightRowFrame(segment.Header, place, D);
-    plan.RowSets.push_back({&segment, shape, frame, NodeIndex});
+    plan.RowSets.push_back({&segment, shape, frame, place, NodeIndex});
 }
 
 // Row sets are written in blocks small enough that a block's rows of every
@@ -42,6 +43,24 @@ void WriteTrace(Track& track, const NodeTarget& line, std::span<const SamplePlan
                   : StraightTraceRow(*set.Segment, trace, dlat, set.Frame);
         row.Color = line.Color;
         AppendNode(line, row);
+    }
+}
+
+// The segment's index in the track's tables; -1 for a segment sampled from
+// elsewhere (a test's own record).
+int16_t SegmentIndexOf(const Track& track, const TSegmentRecord* segment) {
+    const auto& segments = track.Tables.Segments;
+    const std::less<const TSegmentRecord*> before;
+    if (before(segment, segments.data()) || !before(segment, segments.data() + segments.size()))
+        return -1;
+    return static_cast<int16_t>(segment - segments.data());
+}
+
+// Each row's source, once for all traces.
+void NoteRowSources(Track& track, std::span<const SamplePlan::RowSet> sets) {
+    for (const SamplePlan::RowSet& set : sets) {
+        track.Points.TraceRows[static_cast<size_t>(set.Row)] = {SegmentIndexOf(track, set.Segment),
+                                                                set.Place};
     }
 }
 
@@ -90,6 +109,7 @@ int32_t WritePlan(Track& track, const TrackLineTargets& lines, const SamplePlan&
         for (int32_t i = 0; i < traces; ++i) {
             WriteTrace(track, lines.Traces[static_cast<size_t>(i)], sets.subspan(begin, count), i);
         }
+        NoteRowSources(track, sets.subspan(begin, count));
         // Rows grow through the plan: the block's last row is its largest.
         const int32_t lastRow = sets[begin + count - 1].Row;
         NoteTraceRow(track, lastRow, traces);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/color.h"
+#include "model/trace_rows.h"
 
 namespace virelap {
 
@@ -33,6 +34,8 @@ struct PointTables {
     // addresses all seven by one number.
     std::array<PointLine, kFollowLineCount> LinePoints{};
     std::array<PointLine, 18> TracePoints{};
+    // The source of row r of every trace table.
+    std::array<TraceRowSource, kMaxLinePoints> TraceRows{};
 
     PointLine& CenterPoints() { return LinePoints[0]; }
     const PointLine& CenterPoints() const { return LinePoints[0]; }
