@@ -6,6 +6,7 @@ TraceExtent BeginPointTables(Track& track) {
     for (PointLine& line : track.Points.LinePoints) {
         std::fill_n(line.begin(), track.LinePointsUsed, TLinePoint{});
     }
+    std::fill_n(track.Points.NodeSteps.begin(), track.LinePointsUsed, int16_t{0});
     const TraceExtent before{track.TraceRowsUsed, track.TracesUsed};
     track.LinePointsUsed = 0;
     track.TraceRowsUsed = 0;

@@ -64,9 +64,19 @@ void NoteRowSources(Track& track, std::span<const SamplePlan::RowSet> sets) {
     }
 }
 
+// Places the step's points and notes, for the node they became on the
+// centre line and on each lap line, the step they belong to.
 bool PlacePlanned(Track& track, const TrackLineTargets& lines, const SamplePlan::StepPoints& s) {
-    return PlaceStepPoints(track, lines, s.StepIndex, s.StepRow, s.ArcCenterX, s.ArcCenterY,
-                           s.CenterRadius, s.Mode);
+    if (!PlaceStepPoints(track, lines, s.StepIndex, s.StepRow, s.ArcCenterX, s.ArcCenterY,
+                         s.CenterRadius, s.Mode)) {
+        return false;
+    }
+    if (lines.Center.Nodes != nullptr) {
+        const size_t node = lines.Center.Nodes->size() - 1;
+        if (node < track.Points.NodeSteps.size())
+            track.Points.NodeSteps[node] = static_cast<int16_t>(s.StepIndex);
+    }
+    return true;
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ struct PointTables {
     std::array<PointLine, 18> TracePoints{};
     // The source of row r of every trace table.
     std::array<TraceRowSource, kMaxLinePoints> TraceRows{};
+    // The step whose points node n of the centre line and of each lap line
+    // shows: n itself unless steps before the first segment placed nothing.
+    std::array<int16_t, kMaxLinePoints> NodeSteps{};
 
     PointLine& CenterPoints() { return LinePoints[0]; }
     const PointLine& CenterPoints() const { return LinePoints[0]; }

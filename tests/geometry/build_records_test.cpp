@@ -1,5 +1,6 @@
-// The build notes, for every row of the trace tables, the segment whose
-// sampler wrote it and whether it is the segment's start, a step or its end.
+// What the build notes for the readout: for every row of the trace tables the
+// segment whose sampler wrote it and whether it is the segment's start, a
+// step or its end; for every node of the centre and lap lines its step.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -85,6 +86,26 @@ TEST(TraceRowSources, AShorterBuildClearsTheRowsItDoesNotWrite) {
     EXPECT_EQ(rows[1].Segment, 0);
     EXPECT_EQ(rows[1].Place, RowPlace::Step);
     for (size_t row = 2; row < 12; ++row) EXPECT_EQ(rows[row].Segment, -1) << row;
+}
+
+// Steps before the first segment (at 0, 100 and 200) place nothing: the
+// lines' first node shows step 3.
+TEST(NodeSteps, NameTheStepOfEachNodeOfTheCentreAndLapLines) {
+    auto state = MakeState();
+    testing::SetTraceDLats(*state, {-19685, 19685});
+    testing::AddSegment(*state, kKindStraight, 250, 750);
+    state->Tables.TrkHeader.TrackLength = 1000;
+    testing::SetLapFiles(*state, 10, {0, 0, 0, 0, 0, 0});
+    testing::RecordingPort port;
+    BuildScene(*state, port);
+
+    ASSERT_EQ(state->scene.CenterLine->Nodes().size(), 7u + 1u);  // steps 3 to 9, closing node
+    ASSERT_EQ(state->scene.LapLines[4]->Nodes().size(), 8u);
+    for (size_t node = 0; node < 7; ++node) {
+        EXPECT_EQ(state->Points.NodeSteps[node], static_cast<int16_t>(node + 3)) << node;
+        const int16_t step = state->Points.NodeSteps[node];
+        EXPECT_EQ(state->Points.CenterPoints()[static_cast<size_t>(step)].Dist, step * 100);
+    }
 }
 
 }  // namespace
