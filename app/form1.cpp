@@ -60,6 +60,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
     StatusBar1 = new StatusLine(this);
     setStatusBar(StatusBar1);
     session_ = std::make_unique<TrackSession>(*this, *state_, *port_, *StatusBar1);
+    BuildReadout();
     ReloadWhenFilesChange1->setChecked(session_->ReloadWhenFilesChange());
     new DropOpener(*this, *Memo1->viewport(), [this](const std::string& path) { OpenPath(path); });
 
@@ -173,6 +174,18 @@ void TForm1::BuildControls() {
     setTabOrder(Button2, Button3);
     setTabOrder(Button3, ProgressBar1);
     setTabOrder(ProgressBar1, RadioGroup1);
+}
+
+void TForm1::BuildReadout() {
+    ReadoutText1 = new QLabel(StatusBar1);
+    ReadoutText1->setObjectName("ReadoutText1");
+    // However long the text, the field never widens the window.
+    ReadoutText1->setMinimumWidth(0);
+    ReadoutText1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    StatusBar1->addPermanentWidget(ReadoutText1, 3);
+    ViewReadout& readout = GLSceneViewer1->Readout();
+    connect(&readout, &ViewReadout::TextChanged, ReadoutText1, &QLabel::setText);
+    session_->SetCompletedHook([&readout](bool reload) { readout.TrackOpened(reload); });
 }
 
 void TForm1::Create() {

@@ -74,6 +74,8 @@ class TForm1 : public QMainWindow {
     QMenu* Help1;
     QAction* About1;
     StatusLine* StatusBar1;
+    // Added to the form: the readout under the cursor, at the right of the status line.
+    QLabel* ReadoutText1;
     // Added to the form: the groups of lines shown, View > Show, File > Export View...
     ShowPanel* Show1Panel;
     QAction* ExportView1;
@@ -84,6 +86,7 @@ class TForm1 : public QMainWindow {
   private:
     void BuildControls();
     void BuildMenu();
+    void BuildReadout();
     // The creation handler: the line pools and their colours, "CenterLine" chosen.
     void Create();
     // ProgressBar1 as the build left it.

@@ -156,6 +156,7 @@ void TrackSession::Completed(const std::string& path, Kind kind) {
                      .arg(kind == Kind::Open ? "Opened" : "Reloaded", name)
                      .arg(state_.Tables.TrkHeader.SegmentCount)
                      .arg(state_.LapFiles[0].RecordCount));
+    if (completed_) completed_(kind != Kind::Open);
 }
 
 void TrackSession::Ended(const std::string& path, Kind kind, const std::string& message) {

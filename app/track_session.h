@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,10 @@ class TrackSession {
     // keeps its point where the new track has it. Without a current track,
     // nothing happens.
     OpenOutcome Reload();
+
+    // Called after every completed open, once the view is placed; reload when
+    // it opened the current track again.
+    void SetCompletedHook(std::function<void(bool reload)> hook) { completed_ = std::move(hook); }
 
     // File > Reload When Files Change.
     void SetReloadWhenFilesChange(bool on);
@@ -61,6 +66,7 @@ class TrackSession {
     RecentTracks recent_;
     TrackWatcher watcher_;
     bool running_ = false;
+    std::function<void(bool reload)> completed_;
 };
 
 }  // namespace virelap

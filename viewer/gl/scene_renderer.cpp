@@ -40,7 +40,8 @@ SceneRenderer::SceneRenderer(QOpenGLFunctions& gl, GlslDialect dialect,
       dialect_(dialect),
       shaders_(std::move(shaders)),
       fixedPipeline_(fixedPipeline),
-      lines_(gl, *shaders_) {
+      lines_(gl, *shaders_),
+      pinCross_(gl) {
     // The core profile draws nothing without a vertex array object.
     if (dialect_ == GlslDialect::Glsl330Core) vertexArray_.create();
     std::vector<DottedVertex> figure;
@@ -87,7 +88,8 @@ void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferW
     if (vertexArray_.isCreated()) vertexArray_.bind();
 
     const Mat4 projection = ProjectionMatrix(camera, view);
-    const Mat4 modelView = ViewMatrix(camera, orientation.Update(camera));
+    const ViewBasis& basis = orientation.Update(camera);
+    const Mat4 modelView = ViewMatrix(camera, basis);
     const Mat4 mvp = Multiply(projection, modelView);
     const SolidProgram& solid = shaders_->Solid();
     gl_.glUseProgram(solid.Id);
@@ -109,6 +111,7 @@ void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferW
         if (IsShown(scene, *line)) lines_.Draw(*line, mvp);
     }
     lines_.EndFrame();
+    pinCross_.Draw(solid, scene, basis, view, framebufferWidth, framebufferHeight);
 
     gl_.glUseProgram(0);
     if (vertexArray_.isCreated()) vertexArray_.release();
