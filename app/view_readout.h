@@ -10,6 +10,7 @@
 #include <QString>
 #include <optional>
 
+#include "app/view_input.h"
 #include "session/state.h"
 #include "viewer/drawn_lines.h"
 #include "viewer/node_readout.h"
@@ -22,8 +23,9 @@ class ViewReadout : public QObject {
     Q_OBJECT
 
   public:
-    // How near, in pixels, the cursor must come to a node.
-    static constexpr double kRadius = 6.0;
+    // How near, in pixels, the cursor must come to a node: as near as a
+    // double-click must.
+    static constexpr double kRadius = ViewInput::kPickRadius;
 
     explicit ViewReadout(State& state) : state_(state) {}
 
