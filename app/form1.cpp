@@ -65,10 +65,8 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
     StatusBar1 = new StatusLine(this);
     setStatusBar(StatusBar1);
     session_ = std::make_unique<TrackSession>(*this, *state_, *port_, *StatusBar1);
-    session_->TrackChanged = [this] {
-        if (profiles_ != nullptr) profiles_->TrackChanged();
-    };
     session_->OnTrackChecked([this](const TrackCheck& check) { trackCheck_->Show(check); });
+    BuildReadout();
     ReloadWhenFilesChange1->setChecked(session_->ReloadWhenFilesChange());
     new DropOpener(*this, *Memo1->viewport(), [this](const std::string& path) { OpenPath(path); });
 
@@ -131,6 +129,7 @@ void TForm1::ProfilesClick() {
     if (profiles_ == nullptr) {
         profiles_ = new ProfilesWindow(
             *state_, [this] { return ItemIndex(); }, this);
+        profiles_->SetPinnedDistance(pinnedMetres_);
     }
     profiles_->show();
     profiles_->raise();
@@ -194,6 +193,27 @@ void TForm1::BuildControls() {
     setTabOrder(Button2, Button3);
     setTabOrder(Button3, ProgressBar1);
     setTabOrder(ProgressBar1, RadioGroup1);
+}
+
+void TForm1::BuildReadout() {
+    ReadoutText1 = new QLabel(StatusBar1);
+    ReadoutText1->setObjectName("ReadoutText1");
+    // However long the text, the field never widens the window.
+    ReadoutText1->setMinimumWidth(0);
+    ReadoutText1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    StatusBar1->addPermanentWidget(ReadoutText1, 3);
+    ViewReadout& readout = GLSceneViewer1->Readout();
+    connect(&readout, &ViewReadout::TextChanged, ReadoutText1, &QLabel::setText);
+    connect(&readout, &ViewReadout::PinnedDistanceChanged, this,
+            [this](std::optional<double> metres) {
+                pinnedMetres_ = metres;
+                if (profiles_ != nullptr) profiles_->SetPinnedDistance(metres);
+            });
+    session_->SetCompletedHook([this, &readout](bool reload) {
+        // The plots first: the readout then moves their pinned cursor.
+        if (profiles_ != nullptr) profiles_->TrackChanged();
+        readout.TrackOpened(reload);
+    });
 }
 
 void TForm1::Create() {

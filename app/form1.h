@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/dialogs.h"
 #include "app/follow_timer.h"
@@ -83,6 +84,8 @@ class TForm1 : public QMainWindow {
     QMenu* Help1;
     QAction* About1;
     StatusLine* StatusBar1;
+    // Added to the form: the readout under the cursor, at the right of the status line.
+    QLabel* ReadoutText1;
     // Added to the form: the groups of lines shown, View > Show, File > Export View...
     ShowPanel* Show1Panel;
     QAction* ExportView1;
@@ -93,6 +96,7 @@ class TForm1 : public QMainWindow {
   private:
     void BuildControls();
     void BuildMenu();
+    void BuildReadout();
     // The creation handler: the line pools and their colours, "CenterLine" chosen.
     void Create();
     // ProgressBar1 as the build left it.
@@ -109,6 +113,7 @@ class TForm1 : public QMainWindow {
     TrackCheckView* trackCheck_ = nullptr;  // likewise
     bool sized_ = false;
     ProfilesWindow* profiles_ = nullptr;  // a child window of the form
+    std::optional<double> pinnedMetres_;  // along the lap, of the readout's pinned node
 };
 
 }  // namespace virelap

@@ -17,6 +17,8 @@ TGLSceneViewer::TGLSceneViewer(State& state, QWidget* parent)
     : QOpenGLWidget(parent), state_(state) {
     setFormat(gl::ViewSurfaceFormat());
     setFocusPolicy(Qt::ClickFocus);
+    // Moves without a button held feed the readout.
+    setMouseTracking(true);
 }
 
 TGLSceneViewer::~TGLSceneViewer() {
@@ -87,26 +89,45 @@ const ViewBasis& TGLSceneViewer::Basis() {
     return orientation_.Update(state_.scene.GLCamera1);
 }
 
+namespace {
+PixelPoint PixelOf(const QMouseEvent& event) {
+    return {event.position().x(), event.position().y()};
+}
+}  // namespace
+
 void TGLSceneViewer::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     StartDrag(state_, at.x(), at.y());
     input_.Press(*event);
+    pressAt_ = at;
+    clickMayFollow_ = event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton &&
+                      (event->modifiers() & Qt::ShiftModifier) == 0;
 }
 
 void TGLSceneViewer::mouseMoveEvent(QMouseEvent* event) {
-    if (input_.Move(*event, Basis(), Size())) return;
+    if (event->buttons() == Qt::NoButton) {
+        readout_.Hover(PixelOf(*event), Basis(), Size());
+        return;
+    }
     const QPoint at = event->position().toPoint();
+    if (at != pressAt_) clickMayFollow_ = false;
+    if (input_.Move(*event, Basis(), Size())) return;
     DragCamera(state_, (event->buttons() & Qt::LeftButton) != 0, at.x(), at.y());
 }
 
 void TGLSceneViewer::mouseReleaseEvent(QMouseEvent* event) {
     input_.Release(*event);
+    const bool click = clickMayFollow_ && event->button() == Qt::LeftButton &&
+                       event->position().toPoint() == pressAt_;
+    clickMayFollow_ = false;
+    if (click) readout_.Click(PixelOf(*event), Basis(), Size());
 }
 
 void TGLSceneViewer::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double-click is a press as any other.
     mousePressEvent(event);
-    input_.DoubleClick(*event, Basis(), Size());
+    clickMayFollow_ = false;
+    input_.DoubleClick(*event, Basis(), Size(), readout_.Nodes());
 }
 
 void TGLSceneViewer::keyPressEvent(QKeyEvent* event) {
@@ -114,7 +135,16 @@ void TGLSceneViewer::keyPressEvent(QKeyEvent* event) {
         PressViewKey(state_, *key);
         return;
     }
+    if (event->key() == Qt::Key_Escape && readout_.Pinned()) {
+        readout_.Unpin();
+        return;
+    }
     QOpenGLWidget::keyPressEvent(event);
+}
+
+void TGLSceneViewer::leaveEvent(QEvent* event) {
+    readout_.Leave();
+    QOpenGLWidget::leaveEvent(event);
 }
 
 }  // namespace virelap

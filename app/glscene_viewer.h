@@ -1,5 +1,5 @@
 // GLSceneViewer1: the 3D view. Draws the scene through the camera and hands
-// the mouse and keys to the navigation handlers.
+// the mouse and keys to the navigation handlers and the readout.
 #pragma once
 
 #include <QOpenGLWidget>
@@ -7,6 +7,7 @@
 
 #include "app/multisample_frame.h"
 #include "app/view_input.h"
+#include "app/view_readout.h"
 #include "session/state.h"
 #include "viewer/gl/scene_renderer.h"
 #include "viewer/projection.h"
@@ -30,6 +31,8 @@ class TGLSceneViewer : public QOpenGLWidget {
     void SetSmoothLines(bool on);
     bool SmoothLines() const { return smoothLines_; }
 
+    ViewReadout& Readout() { return readout_; }
+
   protected:
     void initializeGL() override;
     void paintGL() override;
@@ -38,6 +41,7 @@ class TGLSceneViewer : public QOpenGLWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     void ReleaseRenderer();
@@ -50,6 +54,11 @@ class TGLSceneViewer : public QOpenGLWidget {
     QMetaObject::Connection contextGoing_;
     ViewOrientation orientation_;
     ViewInput input_{state_};
+    ViewReadout readout_{state_};
+    // A click is a left press and release on one spot with nothing between
+    // that moved the view; the release that ends a double-click is none.
+    QPoint pressAt_;
+    bool clickMayFollow_ = false;
     MultisampleFrame multisample_;
     bool smoothLines_ = false;
 };

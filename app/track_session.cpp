@@ -165,7 +165,7 @@ void TrackSession::Completed(const std::string& path, Kind kind) {
         if (checked_) checked_(*check_);
     }
     status_.Post(text);
-    if (TrackChanged) TrackChanged();
+    if (completed_) completed_(kind != Kind::Open);
 }
 
 void TrackSession::Ended(const std::string& path, Kind kind, const std::string& message,

@@ -42,6 +42,9 @@ class TrackSession {
     void OnTrackChecked(std::function<void(const TrackCheck&)> checked) {
         checked_ = std::move(checked);
     }
+    // Called after every completed open, once the view is placed; reload when
+    // it opened the current track again.
+    void SetCompletedHook(std::function<void(bool reload)> hook) { completed_ = std::move(hook); }
 
     // File > Reload When Files Change.
     void SetReloadWhenFilesChange(bool on);
@@ -51,10 +54,6 @@ class TrackSession {
     const std::optional<std::string>& CurrentPath() const { return current_; }
     RecentTracks& Recent() { return recent_; }
     const TrackWatcher& Watcher() const { return watcher_; }
-
-    // Called after every completed open and reload, once the status line has
-    // its text: for the windows that show the track beside the view.
-    std::function<void()> TrackChanged;
 
   private:
     enum class Kind { Open, Reload, ReloadAfterChange };
@@ -77,6 +76,7 @@ class TrackSession {
     bool running_ = false;
     std::optional<TrackCheck> check_;  // of the open running or last run
     std::function<void(const TrackCheck&)> checked_;
+    std::function<void(bool reload)> completed_;
 };
 
 }  // namespace virelap

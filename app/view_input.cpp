@@ -1,6 +1,5 @@
 #include "app/view_input.h"
 
-#include "viewer/node_pick.h"
 #include "viewer/pan.h"
 
 namespace virelap {
@@ -35,9 +34,10 @@ void ViewInput::Release(const QMouseEvent& event) {
     if ((event.buttons() & panButton_) == 0) panButton_ = Qt::NoButton;
 }
 
-void ViewInput::DoubleClick(const QMouseEvent& event, const ViewBasis& basis, ViewportSize size) {
+void ViewInput::DoubleClick(const QMouseEvent& event, const ViewBasis& basis, ViewportSize size,
+                            ProjectedNodes& nodes) {
     if (event.button() != Qt::LeftButton) return;
-    const auto picked = NearestDrawnNode(state_.scene, basis, size, At(event), kPickRadius);
+    const auto picked = nodes.Nearest(state_.scene, basis, size, At(event), kPickRadius);
     if (!picked) return;
     const TLineNode& node = TrackLine(state_.scene, picked->Line)->Nodes()[picked->Node];
     TargetPoint(state_.scene, node.X, node.Y, node.Z);

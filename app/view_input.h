@@ -9,6 +9,7 @@
 
 #include "session/state.h"
 #include "session/view_commands.h"
+#include "viewer/projected_nodes.h"
 #include "viewer/projection.h"
 
 namespace virelap {
@@ -26,8 +27,10 @@ class ViewInput {
     // A move of a pan; false when no pan runs and the orbit takes the move.
     bool Move(const QMouseEvent& event, const ViewBasis& basis, ViewportSize size);
     void Release(const QMouseEvent& event);
-    // A double-click with the left button on a node of a drawn track line.
-    void DoubleClick(const QMouseEvent& event, const ViewBasis& basis, ViewportSize size);
+    // A double-click with the left button on a node of a drawn track line,
+    // picked from the view's projected nodes.
+    void DoubleClick(const QMouseEvent& event, const ViewBasis& basis, ViewportSize size,
+                     ProjectedNodes& nodes);
 
     // The view key of a key press, if it is one.
     static std::optional<ViewKey> KeyOf(const QKeyEvent& event);

@@ -6,6 +6,7 @@ TraceExtent BeginPointTables(PointTables& points) {
     for (PointLine& line : points.LinePoints) {
         std::fill_n(line.begin(), points.LinePointsUsed, TLinePoint{});
     }
+    std::fill_n(points.NodeSteps.begin(), points.LinePointsUsed, int16_t{0});
     const TraceExtent before{points.TraceRowsUsed, points.TracesUsed};
     points.LinePointsUsed = 0;
     points.TraceRowsUsed = 0;
@@ -14,6 +15,11 @@ TraceExtent BeginPointTables(PointTables& points) {
 }
 
 void ClearStaleTraceRows(PointTables& points, const TraceExtent& before) {
+    auto& sources = points.TraceRows;
+    if (points.TraceRowsUsed < before.Rows) {
+        std::fill(sources.begin() + points.TraceRowsUsed, sources.begin() + before.Rows,
+                  TraceRowSource{});
+    }
     for (int32_t j = 0; j < before.Traces; ++j) {
         const int32_t from = j < points.TracesUsed ? points.TraceRowsUsed : 0;
         if (from >= before.Rows) continue;

@@ -8,6 +8,7 @@
 
 #include "geometry/units.h"
 #include "model/line_points.h"
+#include "model/trace_rows.h"
 #include "model/track_tables.h"
 #include "model/wrapping.h"
 
@@ -27,8 +28,6 @@ struct RowTests {
     int32_t Count() const { return int32_t{Start} + int32_t{Step} + int32_t{End}; }
 };
 RowTests TestRows(const TSegmentHeader& header, int32_t StepLength, int32_t P);
-
-enum class RowPlace { Start, Step, End };
 
 // What every trace of one row set shares: the angle (taken once per set), the
 // distance along the segment and the fraction of its length.

@@ -1,6 +1,7 @@
 #include "geometry/segment_sampler.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 #include "geometry/geometry.h"
@@ -21,7 +22,7 @@ void PlanRowSet(const Track& track, const TSegmentRecord& segment, SegmentShape 
     if (NodeIndex < 0 || NodeIndex >= kMaxLinePoints || TraceCountOf(track) == 0) return;
     const RowFrame frame = shape == SegmentShape::Turn ? TurnRowFrame(segment.Header, place, D)
                                                        : StraightRowFrame(segment.Header, place, D);
-    plan.RowSets.push_back({&segment, shape, frame, NodeIndex});
+    plan.RowSets.push_back({&segment, shape, frame, place, NodeIndex});
 }
 
 // Row sets are written in blocks small enough that a block's rows of every
@@ -45,10 +46,39 @@ void WriteTrace(const Track& track, PointTables& points, const NodeTarget& line,
     }
 }
 
+// The segment's index in the track's tables; -1 for a segment sampled from
+// elsewhere (a test's own record).
+int16_t SegmentIndexOf(const Track& track, const TSegmentRecord* segment) {
+    const auto& segments = track.Tables.Segments;
+    const std::less<const TSegmentRecord*> before;
+    if (before(segment, segments.data()) || !before(segment, segments.data() + segments.size()))
+        return -1;
+    return static_cast<int16_t>(segment - segments.data());
+}
+
+// Each row's source, once for all traces.
+void NoteRowSources(const Track& track, PointTables& points,
+                    std::span<const SamplePlan::RowSet> sets) {
+    for (const SamplePlan::RowSet& set : sets) {
+        points.TraceRows[static_cast<size_t>(set.Row)] = {SegmentIndexOf(track, set.Segment),
+                                                          set.Place};
+    }
+}
+
+// Places the step's points and notes, for the node they became on the
+// centre line and on each lap line, the step they belong to.
 bool PlacePlanned(const Track& track, PointTables& points, const TrackLineTargets& lines,
                   const SamplePlan::StepPoints& s) {
-    return PlaceStepPoints(track, points, lines, s.StepIndex, s.StepRow, s.ArcCenterX, s.ArcCenterY,
-                           s.CenterRadius, s.Mode);
+    if (!PlaceStepPoints(track, points, lines, s.StepIndex, s.StepRow, s.ArcCenterX, s.ArcCenterY,
+                         s.CenterRadius, s.Mode)) {
+        return false;
+    }
+    if (lines.Center.Nodes != nullptr) {
+        const size_t node = lines.Center.Nodes->size() - 1;
+        if (node < points.NodeSteps.size())
+            points.NodeSteps[node] = static_cast<int16_t>(s.StepIndex);
+    }
+    return true;
 }
 
 }  // namespace
@@ -93,6 +123,7 @@ int32_t WritePlan(const Track& track, PointTables& points, const TrackLineTarget
             WriteTrace(track, points, lines.Traces[static_cast<size_t>(i)],
                        sets.subspan(begin, count), i);
         }
+        NoteRowSources(track, points, sets.subspan(begin, count));
         // Rows grow through the plan: the block's last row is its largest.
         const int32_t lastRow = sets[begin + count - 1].Row;
         NoteTraceRow(points, lastRow, traces);

@@ -26,6 +26,7 @@ struct SamplePlan {
         const TSegmentRecord* Segment = nullptr;
         SegmentShape Shape = SegmentShape::Straight;
         RowFrame Frame;
+        RowPlace Place = RowPlace::Start;
         int32_t Row = 0;  // the row of the trace tables it fills
     };
     // PlaceCenterAndLapPoints of one step, as the sampler calls it.
@@ -47,9 +48,9 @@ struct SamplePlan {
 void PlanSegmentStep(const Track& track, const TSegmentRecord& segment, SegmentShape shape,
                      int32_t StepLength, int32_t& NodeIndex, int32_t StepIndex, SamplePlan& plan);
 
-// Writes every row set of the plan into the trace tables and lines, then
-// places the planned steps' centre and lap points. Returns how many steps
-// placed theirs.
+// Writes every row set of the plan into the trace tables and lines, with
+// the segment and place of each row, then places the planned steps' centre
+// and lap points. Returns how many steps placed theirs.
 int32_t WritePlan(const Track& track, PointTables& points, const TrackLineTargets& lines,
                   const SamplePlan& plan);
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "model/color.h"
+#include "model/trace_rows.h"
 
 namespace virelap {
 
@@ -39,6 +40,11 @@ struct PointTables {
     int32_t LinePointsUsed = 0;  // points of the centre line and of each lap line
     int32_t TraceRowsUsed = 0;   // rows of each trace
     int32_t TracesUsed = 0;      // traces
+    // The source of row r of every trace table.
+    std::array<TraceRowSource, kMaxLinePoints> TraceRows{};
+    // The step whose points node n of the centre line and of each lap line
+    // shows: n itself unless steps before the first segment placed nothing.
+    std::array<int16_t, kMaxLinePoints> NodeSteps{};
 
     PointLine& CenterPoints() { return LinePoints[0]; }
     const PointLine& CenterPoints() const { return LinePoints[0]; }

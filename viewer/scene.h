@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/color.h"
@@ -88,6 +89,9 @@ class Scene {
     ShownGroups Shown;
     // The track check's bars at the joins of the track last opened.
     JoinMarks Joins{&Changes};
+    // Where the view marks the node the readout is pinned to, over the lines;
+    // no line of a Show group.
+    std::optional<TCoordinates> PinMark;
 
     // "Render one frame at once": the view draws synchronously. Without a view
     // attached (tools, tests) only the count grows.

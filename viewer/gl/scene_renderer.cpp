@@ -41,7 +41,8 @@ SceneRenderer::SceneRenderer(QOpenGLFunctions& gl, GlslDialect dialect,
       shaders_(std::move(shaders)),
       fixedPipeline_(fixedPipeline),
       lines_(gl, *shaders_),
-      joinMarks_(gl, *shaders_) {
+      joinMarks_(gl, *shaders_),
+      pinCross_(gl) {
     // The core profile draws nothing without a vertex array object.
     if (dialect_ == GlslDialect::Glsl330Core) vertexArray_.create();
     std::vector<DottedVertex> figure;
@@ -88,7 +89,8 @@ void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferW
     if (vertexArray_.isCreated()) vertexArray_.bind();
 
     const Mat4 projection = ProjectionMatrix(camera, view);
-    const Mat4 modelView = ViewMatrix(camera, orientation.Update(camera));
+    const ViewBasis& basis = orientation.Update(camera);
+    const Mat4 modelView = ViewMatrix(camera, basis);
     const Mat4 mvp = Multiply(projection, modelView);
     const SolidProgram& solid = shaders_->Solid();
     gl_.glUseProgram(solid.Id);
@@ -111,6 +113,7 @@ void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferW
     }
     lines_.EndFrame();
     joinMarks_.Draw(scene);
+    pinCross_.Draw(solid, scene, basis, view, framebufferWidth, framebufferHeight);
 
     gl_.glUseProgram(0);
     if (vertexArray_.isCreated()) vertexArray_.release();

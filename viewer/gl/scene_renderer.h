@@ -1,7 +1,7 @@
 // Draws one frame of the scene with OpenGL: black background, depth test, the
 // camera's perspective, the track group's axes, the track lines, the three
-// axis lines and the track check's marks at the joins, through two small GLSL
-// programs (viewer/gl/line_shaders.h).
+// axis lines, the track check's marks at the joins and the readout's pin
+// mark, through two small GLSL programs (viewer/gl/line_shaders.h).
 //
 // Runs on: desktop OpenGL 3.3 and later, core profile or not (GLSL 3.30 core,
 // through one vertex array object), and on OpenGL 2.1 to 3.2 without the core
@@ -28,6 +28,7 @@
 #include "viewer/gl/join_mark_buffers.h"
 #include "viewer/gl/line_buffers.h"
 #include "viewer/gl/line_shaders.h"
+#include "viewer/gl/pin_cross.h"
 #include "viewer/projection.h"
 #include "viewer/scene.h"
 
@@ -59,6 +60,7 @@ class SceneRenderer {
     QOpenGLVertexArrayObject vertexArray_;  // created only for GLSL 3.30
     LineBuffers lines_;
     JoinMarkBuffers joinMarks_;
+    PinCross pinCross_;
     GLuint axesBuffer_ = 0;  // the unit axes figure at the origin
     GLsizei axesVertexCount_ = 0;
 };
