@@ -198,10 +198,11 @@ void TForm1::BuildControls() {
 void TForm1::BuildReadout() {
     ReadoutText1 = new QLabel(StatusBar1);
     ReadoutText1->setObjectName("ReadoutText1");
-    // However long the text, the field never widens the window.
-    ReadoutText1->setMinimumWidth(0);
-    ReadoutText1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    StatusBar1->addPermanentWidget(ReadoutText1, 3);
+    // The readout keeps the width of its text, and the status text the rest;
+    // however long the readout, it never widens the window.
+    ReadoutText1->setMinimumWidth(1);
+    ReadoutText1->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    StatusBar1->addPermanentWidget(ReadoutText1);
     ViewReadout& readout = GLSceneViewer1->Readout();
     connect(&readout, &ViewReadout::TextChanged, ReadoutText1, &QLabel::setText);
     connect(&readout, &ViewReadout::PinnedDistanceChanged, this,

@@ -1,14 +1,19 @@
 // Opens a track in the viewer's window, turns the camera so that the track
 // shows in perspective, and writes the window as a PNG.
 //
-//   virelap-screenshot TRACK OUT.png [PITCH TURN]
+//   virelap-screenshot [--join] [--zoom RATIO] [--pin X,Y] TRACK OUT.png [PITCH TURN]
 //
 // PITCH and TURN are the degrees the camera orbits from the view of View >
-// Whole Track (defaults 40 and -25; 0 0 is that view itself). Runs on any display; under Xvfb
-// through scripts/screenshot.sh.
+// Whole Track (defaults 40 and -25; 0 0 is that view itself). --join centres
+// the view on the first open join as View > Track Check does, --zoom then
+// moves the camera nearer or farther, and --pin clicks the view to pin the
+// readout. Runs on any display; under Xvfb through scripts/screenshot.sh.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QImage>
+#include <QMouseEvent>
+#include <QTableWidget>
 #include <QWindow>
 #include <cstdio>
 #include <string>
@@ -25,15 +30,27 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The picture shows every line, whatever the user chose to hide.
     const virelap::ScratchSettings settings;
-    const QStringList args = QApplication::arguments();
-    if (args.size() != 3 && args.size() != 5) {
-        std::fprintf(stderr, "usage: virelap-screenshot TRACK OUT.png [PITCH TURN]\n");
+
+    QCommandLineParser parser;
+    parser.addPositionalArgument("TRACK", "The track to open.");
+    parser.addPositionalArgument("OUT.png", "Where to write the picture.");
+    parser.addPositionalArgument("PITCH TURN", "Degrees to orbit from the whole track (40 -25).");
+    const QCommandLineOption join("join", "Centre the view on the first open join (Track Check).");
+    const QCommandLineOption zoom("zoom", "Then multiply the camera's distance by RATIO.", "RATIO");
+    const QCommandLineOption pin("pin", "Then click the view at pixel X,Y (pins the readout).",
+                                 "X,Y");
+    parser.addOptions({join, zoom, pin});
+    parser.process(app);
+    const QStringList args = parser.positionalArguments();
+    const QStringList at = parser.value(pin).split(',');
+    if ((args.size() != 2 && args.size() != 4) || (parser.isSet(pin) && at.size() != 2)) {
+        std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
         return 2;
     }
-    const float pitch = args.size() == 5 ? args[3].toFloat() : 40.0f;
-    const float turn = args.size() == 5 ? args[4].toFloat() : -25.0f;
+    const float pitch = args.size() == 4 ? args[2].toFloat() : 40.0f;
+    const float turn = args.size() == 4 ? args[3].toFloat() : -25.0f;
 
-    auto dialogs = std::make_unique<virelap::PathDialogs>(QFile::encodeName(args[1]).toStdString(),
+    auto dialogs = std::make_unique<virelap::PathDialogs>(QFile::encodeName(args[0]).toStdString(),
                                                           "virelap-screenshot");
     const virelap::PathDialogs& choice = *dialogs;
     virelap::TForm1 form(std::move(dialogs));
@@ -45,15 +62,41 @@ int main(int argc, char** argv) {
     if (choice.failed()) return 1;
 
     // View > Whole Track, then the orbit.
+    virelap::TGLSceneViewer& view = *form.GLSceneViewer1;
     virelap::Scene& scene = form.state().scene;
-    virelap::WholeTrack(scene, {form.GLSceneViewer1->width(), form.GLSceneViewer1->height()});
+    virelap::WholeTrack(scene, {view.width(), view.height()});
     virelap::OrbitCamera(scene.GLCamera1, pitch, turn);
     // Seen at a slant the near end of the track comes closer: step back.
     if (pitch != 0.0f || turn != 0.0f) virelap::MoveCameraDistance(scene.GLCamera1, 1.4f);
-    form.GLSceneViewer1->repaint();
+    if (parser.isSet(join)) {
+        form.trackCheck().TrackCheckClick();
+        QTableWidget* rows = form.trackCheck().Window()->Table();
+        if (rows->rowCount() == 0) {
+            std::fprintf(stderr, "virelap-screenshot: every join of the track closes\n");
+            return 1;
+        }
+        rows->setCurrentCell(0, 0);
+        form.trackCheck().Window()->hide();
+    }
+    if (parser.isSet(zoom))
+        virelap::MoveCameraDistance(scene.GLCamera1, parser.value(zoom).toFloat());
+    view.repaint();
     QApplication::processEvents();
-    if (!form.grab().toImage().save(args[2], "PNG")) {
-        std::fprintf(stderr, "virelap-screenshot: cannot write %s\n", qPrintable(args[2]));
+    if (parser.isSet(pin)) {
+        // A click as the user makes it: press and release on one pixel.
+        const QPointF pixel(at[0].toDouble(), at[1].toDouble());
+        const QPointF global = view.mapToGlobal(pixel);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(type, pixel, global, Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(&view, &click);
+        }
+        view.repaint();
+        QApplication::processEvents();
+    }
+    if (!form.grab().toImage().save(args[1], "PNG")) {
+        std::fprintf(stderr, "virelap-screenshot: cannot write %s\n", qPrintable(args[1]));
         return 1;
     }
     return 0;
