@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "app/profiles_window.h"
 #include "tests/app/form_fixture.h"
 #include "viewer/gl/pin_cross.h"
 #include "viewer/node_pick.h"
@@ -162,6 +163,25 @@ TEST_F(ReadoutTest, AClickPinsTheReadoutWithAWhiteCrossAndEscapeLetsItGo) {
     QTest::mouseMove(View(), kMiddle + QPoint(2, 0));
     QTest::mouseRelease(View(), Qt::LeftButton, {}, kMiddle + QPoint(2, 0));
     EXPECT_FALSE(form->GLSceneViewer1->Readout().Pinned());
+}
+
+TEST_F(ReadoutTest, ThePinnedDistanceReachesTheProfilesWhetherOpenOrNot) {
+    Open(WriteTrack());
+    const TrackLineId race{TrackLineKind::Lap, 2};
+    LookDownOn(race, 40);
+    const double metres = state().Points.CenterPoints()[40].Dist / kTrackUnitsPerMetre;
+    // Pinned before the window exists: it shows the pin when it opens.
+    QTest::mouseClick(View(), Qt::LeftButton, {}, kMiddle);
+    form->Profiles1->trigger();
+    ASSERT_NE(form->profilesWindow(), nullptr);
+    ASSERT_TRUE(form->profilesWindow()->PinnedCursor().has_value());
+    EXPECT_DOUBLE_EQ(*form->profilesWindow()->PinnedCursor(), metres);
+    // Unpinned and pinned again while it is open.
+    QTest::keyClick(View(), Qt::Key_Escape);
+    EXPECT_FALSE(form->profilesWindow()->PinnedCursor().has_value());
+    QTest::mouseClick(View(), Qt::LeftButton, {}, kMiddle);
+    ASSERT_TRUE(form->profilesWindow()->PinnedCursor().has_value());
+    EXPECT_DOUBLE_EQ(*form->profilesWindow()->PinnedCursor(), metres);
 }
 
 TEST_F(ReadoutTest, APinFollowsAReloadWhileItsNodeExists) {
