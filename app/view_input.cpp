@@ -35,7 +35,7 @@ void ViewInput::Release(const QMouseEvent& event) {
 }
 
 void ViewInput::DoubleClick(const QMouseEvent& event, const ViewBasis& basis, ViewportSize size,
-                            ProjectedNodes& nodes) {
+                            NodeChunks& nodes) {
     if (event.button() != Qt::LeftButton) return;
     const auto picked = nodes.Nearest(state_.scene, basis, size, At(event), kPickRadius);
     if (!picked) return;

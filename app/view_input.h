@@ -9,7 +9,7 @@
 
 #include "session/state.h"
 #include "session/view_commands.h"
-#include "viewer/projected_nodes.h"
+#include "viewer/node_chunks.h"
 #include "viewer/projection.h"
 
 namespace virelap {
@@ -30,7 +30,7 @@ class ViewInput {
     // A double-click with the left button on a node of a drawn track line,
     // picked from the view's projected nodes.
     void DoubleClick(const QMouseEvent& event, const ViewBasis& basis, ViewportSize size,
-                     ProjectedNodes& nodes);
+                     NodeChunks& nodes);
 
     // The view key of a key press, if it is one.
     static std::optional<ViewKey> KeyOf(const QKeyEvent& event);

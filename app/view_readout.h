@@ -13,8 +13,8 @@
 #include "app/view_input.h"
 #include "session/state.h"
 #include "viewer/drawn_lines.h"
+#include "viewer/node_chunks.h"
 #include "viewer/node_readout.h"
-#include "viewer/projected_nodes.h"
 #include "viewer/projection.h"
 
 namespace virelap {
@@ -42,7 +42,7 @@ class ViewReadout : public QObject {
     bool Pinned() const { return pin_.has_value(); }
     const QString& Text() const { return text_; }
     // The view's nodes as projected for picking, for whatever else picks.
-    ProjectedNodes& Nodes() { return nodes_; }
+    NodeChunks& Nodes() { return nodes_; }
 
   signals:
     void TextChanged(const QString& text);
@@ -60,7 +60,7 @@ class ViewReadout : public QObject {
     void Show(const QString& text);
 
     State& state_;
-    ProjectedNodes nodes_;
+    NodeChunks nodes_;
     std::optional<PinnedNode> pin_;
     QString text_;
 };

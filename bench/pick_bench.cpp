@@ -1,18 +1,20 @@
-// pick_largest: the node under the cursor on a largest track, once the view's
-// nodes are projected, as every mouse move over a still view asks it;
-// pick_largest_new_view: the same right after the camera moved, so the nodes
-// are projected afresh first; pick_every_node: the same pick asking every
-// node, as a double-click did before. The whole track is in view, 800 x 600.
+// pick_largest: the node under the cursor on a largest track, as every mouse
+// move asks it, the cursor passing over the centre line; pick_largest_new_view:
+// the same with the camera moved before each pick, as while the user orbits;
+// pick_largest_low_view: the same seen from just above the road, looking along
+// it, where the cursor's line of sight passes over many lines at once;
+// pick_every_node: the same pick asking every node, as a double-click did
+// before. The whole track is in view, 800 x 600, but for the low view.
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <cmath>
+#include <algorithm>
+#include <vector>
 
 #include "bench/largest_tracks.h"
 #include "session/open_command.h"
 #include "support/one_path_port.h"
 #include "viewer/navigation.h"
-#include "viewer/projected_nodes.h"
+#include "viewer/node_chunks.h"
 #include "viewer/view_fit.h"
 
 namespace virelap::bench {
@@ -35,53 +37,92 @@ std::unique_ptr<State> WholeTrackInView(benchmark::State& bench, const LargestTr
     return state;
 }
 
-// Where the mouse passes: a circle about the middle of the view, over the track.
-PixelPoint Cursor(size_t i) {
-    const double a = static_cast<double>(i % 360) * 3.14159265358979 / 180.0;
-    return {400.0 + 250.0 * std::cos(a), 300.0 + 180.0 * std::sin(a)};
-}
-
 ViewBasis BasisOf(const State& state) {
     return LookAtBasis(state.scene.GLCamera1).value_or(ViewBasis{});
 }
 
-void PickLargest(benchmark::State& bench, const LargestTrack& track) {
-    auto state = WholeTrackInView(bench, track);
-    if (state == nullptr) return;
-    const ViewBasis basis = BasisOf(*state);
-    ProjectedNodes nodes;
-    nodes.Nearest(state->scene, basis, kView, Cursor(0), kRadius);
+// Where the mouse passes: near the pixels of the centre line's nodes, a
+// pixel and a half to the right and one up.
+std::vector<PixelPoint> CursorOverCenterLine(const State& state, size_t first, size_t count) {
+    const ViewProjector projector(state.scene.GLCamera1, BasisOf(state), kView);
+    const auto& nodes = state.scene.CenterLine->Nodes();
+    std::vector<PixelPoint> cursor;
+    const size_t step = std::max<size_t>(count / 360, 1);
+    for (size_t i = first; i < std::min(first + count, nodes.size()); i += step) {
+        const auto at = projector.Pixel(nodes[i].X, nodes[i].Y, nodes[i].Z);
+        if (at && at->x >= 0 && at->x <= kView.Width && at->y >= 0 && at->y <= kView.Height) {
+            cursor.push_back({at->x + 1.5, at->y - 1.0});
+        }
+    }
+    return cursor;
+}
+
+// Picks along the cursor; between picks, change(i) may move the camera.
+template <typename Change>
+void PickAlong(benchmark::State& bench, State& state, const std::vector<PixelPoint>& cursor,
+               Change change) {
+    if (cursor.empty()) {
+        bench.SkipWithError("the centre line is not in view");
+        return;
+    }
+    NodeChunks nodes;
+    nodes.Nearest(state.scene, BasisOf(state), kView, cursor[0], kRadius);
     size_t i = 0;
     int64_t found = 0;
     for (auto _ : bench) {
-        const auto picked = nodes.Nearest(state->scene, basis, kView, Cursor(i++), kRadius);
+        change(i);
+        const auto picked =
+            nodes.Nearest(state.scene, BasisOf(state), kView, cursor[i % cursor.size()], kRadius);
         found += picked.has_value() ? 1 : 0;
+        ++i;
     }
     bench.counters["found"] =
         benchmark::Counter(static_cast<double>(found) / static_cast<double>(bench.iterations()));
 }
 
+void PickLargest(benchmark::State& bench, const LargestTrack& track) {
+    auto state = WholeTrackInView(bench, track);
+    if (state == nullptr) return;
+    const auto cursor = CursorOverCenterLine(*state, 0, state->scene.CenterLine->Nodes().size());
+    PickAlong(bench, *state, cursor, [](size_t) {});
+}
+
 void PickLargestNewView(benchmark::State& bench, const LargestTrack& track) {
     auto state = WholeTrackInView(bench, track);
     if (state == nullptr) return;
-    ProjectedNodes nodes;
-    size_t i = 0;
-    for (auto _ : bench) {
-        // One pixel of a drag, one way and back.
-        OrbitCamera(state->scene.GLCamera1, 0.0f, i % 2 == 0 ? 1.0f : -1.0f);
-        benchmark::DoNotOptimize(
-            nodes.Nearest(state->scene, BasisOf(*state), kView, Cursor(i++), kRadius));
-    }
+    const auto cursor = CursorOverCenterLine(*state, 0, state->scene.CenterLine->Nodes().size());
+    Camera& camera = state->scene.GLCamera1;
+    // One pixel of a drag, one way and back.
+    PickAlong(bench, *state, cursor,
+              [&](size_t i) { OrbitCamera(camera, 0.0f, i % 2 == 0 ? 1.0f : -1.0f); });
+}
+
+void PickLargestLowView(benchmark::State& bench, const LargestTrack& track) {
+    auto state = WholeTrackInView(bench, track);
+    if (state == nullptr) return;
+    // 5 m above a node of the centre line, looking at the one 300 nodes on.
+    const auto& nodes = state->scene.CenterLine->Nodes();
+    const TLineNode& from = nodes[nodes.size() / 3];
+    const TLineNode& to = nodes[nodes.size() / 3 + 300];
+    state->scene.GLDummyCube1.MoveTo(to.X, to.Y, to.Z);
+    state->scene.GLCamera1.MoveTo(from.X, from.Y, from.Z + 5.0f);
+    const auto cursor = CursorOverCenterLine(*state, nodes.size() / 3, 600);
+    PickAlong(bench, *state, cursor, [](size_t) {});
 }
 
 void PickEveryNode(benchmark::State& bench, const LargestTrack& track) {
     auto state = WholeTrackInView(bench, track);
     if (state == nullptr) return;
     const ViewBasis basis = BasisOf(*state);
+    const auto cursor = CursorOverCenterLine(*state, 0, state->scene.CenterLine->Nodes().size());
+    if (cursor.empty()) {
+        bench.SkipWithError("the centre line is not in view");
+        return;
+    }
     size_t i = 0;
     for (auto _ : bench) {
         benchmark::DoNotOptimize(
-            NearestDrawnNode(state->scene, basis, kView, Cursor(i++), kRadius));
+            NearestDrawnNode(state->scene, basis, kView, cursor[i++ % cursor.size()], kRadius));
     }
 }
 
@@ -92,7 +133,11 @@ void PickEveryNode(benchmark::State& bench, const LargestTrack& track) {
             ->UseRealTime();
         benchmark::RegisterBenchmark(("pick_largest_new_view/" + track.Size).c_str(),
                                      PickLargestNewView, track)
-            ->Unit(benchmark::kMillisecond)
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("pick_largest_low_view/" + track.Size).c_str(),
+                                     PickLargestLowView, track)
+            ->Unit(benchmark::kMicrosecond)
             ->UseRealTime();
         benchmark::RegisterBenchmark(("pick_every_node/" + track.Size).c_str(), PickEveryNode,
                                      track)

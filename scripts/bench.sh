@@ -54,6 +54,7 @@ cat "$out/core.tsv" "$out/gui.tsv" "$out/follow.tsv" | awk -F'\t' \
     }
 }
 function ms(name) { return sprintf("%.2f ms", seconds[name] * 1000) }
+function us(name) { return sprintf("%.0f µs", seconds[name] * 1e6) }
 function ratio(a, b) { return sprintf("%.2f x", seconds[a] / seconds[b]) }
 function per_point(name) { return seconds[name] * 1e9 / counter[name, "points"] }
 END {
@@ -79,6 +80,11 @@ END {
     printf "| time per point, 10000 / 1000 records | %.2f x | %.2f x | at most 1.3 x |\n", \
         per_point("build_series/250x16/10000") / per_point("build_series/250x16/1000"), \
         per_point("build_series/1000x4/10000") / per_point("build_series/1000x4/1000")
+    split("pick_largest pick_largest_new_view pick_largest_low_view", picks, " ")
+    for (i = 1; i <= 3; ++i) {
+        printf "| %s | %s | %s | at most 2 ms |\n", picks[i], us(picks[i] "/250x16"), us(picks[i] "/1000x4")
+    }
+    printf "| pick_every_node | %s | %s | |\n", ms("pick_every_node/250x16"), ms("pick_every_node/1000x4")
     printf "| open_to_frame | %s | | at most 100 ms |\n", ms("open_to_frame")
     printf "| reload_latency | %s | | at most 100 ms |\n", ms("reload_latency")
     printf "| profiles_open | %s | | at most 200 ms |\n", ms("profiles_open")

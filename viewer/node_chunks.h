@@ -1,0 +1,52 @@
+// The nodes of the drawn track lines in chunks of consecutive nodes, each
+// with a sphere around it in the scene, made once per change of a line's
+// nodes. Finding the node under the cursor tests the chunks against the
+// cursor's cone of sight and projects only the nodes of the chunks it meets,
+// so a pick costs about the same whether the camera moved or not.
+// It picks exactly the node that NearestDrawnNode picks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "viewer/drawn_lines.h"
+#include "viewer/node_pick.h"
+#include "viewer/projection.h"
+#include "viewer/scene.h"
+
+namespace virelap {
+
+class NodeChunks {
+  public:
+    // Consecutive nodes per chunk.
+    static constexpr size_t kChunkNodes = 32;
+
+    // NearestDrawnNode for the view as it is now; the spheres of a line are
+    // made anew when its nodes changed since the last call.
+    std::optional<PickedNode> Nearest(const Scene& scene, const ViewBasis& basis, ViewportSize size,
+                                      PixelPoint pixel, double radius);
+
+  private:
+    struct Sphere {
+        double X = 0.0;
+        double Y = 0.0;
+        double Z = 0.0;
+        double Radius = 0.0;
+    };
+    // The spheres of one track line, for the nodes it had at a revision.
+    struct LineChunks {
+        uint64_t LineId = 0;
+        uint64_t Revision = 0;
+        bool Made = false;
+        std::vector<Sphere> Spheres;
+    };
+
+    const LineChunks& ChunksOf(const DrawnLine& line);
+
+    // One per track line: the centre line, the lap lines, the trace lines.
+    std::array<LineChunks, 1 + kLapLineCount + kTraceLineCount> lines_;
+};
+
+}  // namespace virelap
