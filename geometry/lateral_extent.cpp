@@ -26,11 +26,30 @@ LateralExtent MeasureLateralExtent(const Track& track) {
     // The first lap file's count serves for all six, as the build pairs step k
     // with record k of every file.
     const int32_t records = std::clamp(track.LapFiles[0].RecordCount, 0, kMaxLapRecords);
+    // Within +-kMonotone scene units a larger DLat never gives a smaller track
+    // value, so a record can move Min only if its DLat lies below every DLat
+    // already converted, and Max only if above: the others need no
+    // conversion. Anything else (huge, not a number) is converted each time,
+    // and starts the reckoning anew.
+    constexpr float kMonotone = 100000.0f;
+    float below = kMonotone;   // DLats at or above it cannot lower Min
+    float above = -kMonotone;  // DLats at or below it cannot raise Max
     for (const TLapFile& file : track.LapFiles) {
         for (int32_t n = 0; n < records; ++n) {
-            const int32_t r = SceneToTrack(file.Records[static_cast<size_t>(n)].DLat);
+            const float dlat = file.Records[static_cast<size_t>(n)].DLat;
+            const bool inRange = dlat > -kMonotone && dlat < kMonotone;
+            if (inRange && dlat >= below && dlat <= above) continue;
+            const int32_t r = SceneToTrack(dlat);
             if (r < e.Min) e.Min = WrapSub(r, 1);
             if (r > e.Max) e.Max = WrapAdd(r, 1);
+            if (inRange) {
+                below = std::min(below, dlat);
+                above = std::max(above, dlat);
+            } else {
+                // Its value wraps Min or Max around: what was known is void.
+                below = kMonotone;
+                above = -kMonotone;
+            }
         }
     }
     return e;

@@ -65,12 +65,4 @@ SinCos SinCosOf(long double radians) {
     return result;
 }
 
-int32_t RoundToTrackInt(long double value) {
-    const float single = static_cast<float>(value);
-    if (!(single >= -2147483648.0f && single < 2147483648.0f)) return INT32_MIN;
-    // rint rounds as nearbyint does, ties to even, without saving and restoring
-    // the floating-point environment: the same integer, several times faster.
-    return static_cast<int32_t>(std::lrint(single));
-}
-
 }  // namespace virelap

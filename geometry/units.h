@@ -40,8 +40,15 @@ inline float TrackToScene(long double trackValue) {
 
 // The one rounding that makes a track integer from a computed value: to single
 // precision first, then to the nearest int32, ties to even. A value outside the
-// int32 range gives INT32_MIN, the processor's "integer indefinite".
-int32_t RoundToTrackInt(long double value);
+// int32 range gives INT32_MIN, the processor's "integer indefinite". Inline:
+// every lap point of a build takes it.
+inline int32_t RoundToTrackInt(long double value) {
+    const float single = static_cast<float>(value);
+    if (!(single >= -2147483648.0f && single < 2147483648.0f)) return INT32_MIN;
+    // rint rounds as nearbyint does, ties to even, without saving and restoring
+    // the floating-point environment: the same integer, several times faster.
+    return static_cast<int32_t>(std::lrint(single));
+}
 
 // Scene units to track units: the product with 19685, then the rounding rule.
 inline int32_t SceneToTrack(float sceneValue) {
