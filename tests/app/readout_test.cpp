@@ -1,6 +1,7 @@
 // The readout under the cursor, driven with real mouse and key events: the
 // texts of known nodes, the pin and its white cross, and a reload under a pin.
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "app/profiles_window.h"
@@ -40,8 +41,13 @@ class ReadoutTest : public FormFixture {
             scene(), {state().track->Tables, state().track->LapFiles, state().Points}, id, node);
         return readout ? readout->Text : "<no such node>";
     }
+    // The move reaches the view at once: a move through the display server
+    // (QTest::mouseMove warps the pointer) can arrive after the next check on
+    // a busy machine.
     void Hover(QPoint at) {
-        QTest::mouseMove(View(), at);
+        QMouseEvent move(QEvent::MouseMove, at, View()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(View(), &move);
         QApplication::processEvents();
     }
     // A step row of trace `trace` in a segment of the kind wanted, away from
