@@ -5,31 +5,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QWindow>
 
-#include "app/form1.h"
-#include "app/path_dialogs.h"
 #include "app/profiles_window.h"
-#include "bench/largest_tracks.h"
+#include "bench/shown_form.h"
 
 namespace virelap::bench {
 
 namespace {
-
-struct OpenedForm {
-    explicit OpenedForm(const LargestTrack& track) {
-        auto dialogs = std::make_unique<PathDialogs>(track.TrackPath);
-        choice = dialogs.get();
-        form = std::make_unique<TForm1>(std::move(dialogs));
-        form->show();
-        for (int i = 0; i < 1000 && !form->windowHandle()->isExposed(); ++i) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        form->Open1Click();
-    }
-    PathDialogs* choice = nullptr;
-    std::unique_ptr<TForm1> form;
-};
 
 // Lays out what changed and draws both plots at once. The window shows
 // them as well, but grabbing is the one way to wait for every layer of them,
@@ -40,8 +22,8 @@ void DrawPlots(ProfilesWindow& window) {
 }
 
 void ProfilesOpen(benchmark::State& bench, const LargestTrack& track) {
-    OpenedForm opened(track);
-    if (opened.choice->failed()) {
+    ShownForm opened(track);
+    if (!opened.OpenTrack()) {
         bench.SkipWithError("the track does not open");
         return;
     }
@@ -57,8 +39,8 @@ void ProfilesOpen(benchmark::State& bench, const LargestTrack& track) {
 }
 
 void ProfilesZoom(benchmark::State& bench, const LargestTrack& track) {
-    OpenedForm opened(track);
-    if (opened.choice->failed()) {
+    ShownForm opened(track);
+    if (!opened.OpenTrack()) {
         bench.SkipWithError("the track does not open");
         return;
     }

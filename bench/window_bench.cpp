@@ -14,62 +14,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/form1.h"
-#include "bench/largest_tracks.h"
+#include "bench/shown_form.h"
 
 namespace virelap::bench {
 
 namespace {
-
-// Answers the file choice with one path and notes when it returned.
-class TimedChoice : public Dialogs {
-  public:
-    TimedChoice(std::string path, const QElapsedTimer& clock)
-        : path_(std::move(path)), clock_(clock) {}
-    std::optional<std::string> ChooseTrackFile(QWidget*, const QString&) override {
-        chosenAt = clock_.nsecsElapsed();
-        return path_;
-    }
-    void ShowError(QWidget*, const QString&, const QString&) override { failed = true; }
-    std::optional<virelap::ExportChoice> ChooseExportFile(QWidget*) override {
-        return std::nullopt;
-    }
-    void Beep() override {}
-
-    qint64 chosenAt = 0;
-    bool failed = false;
-
-  private:
-    std::string path_;
-    const QElapsedTimer& clock_;
-};
-
-// A shown Form1 whose file choice gives the track.
-struct ShownForm {
-    explicit ShownForm(const LargestTrack& track) {
-        clock.start();
-        auto timed = std::make_unique<TimedChoice>(track.TrackPath, clock);
-        choice = timed.get();
-        form = std::make_unique<TForm1>(std::move(timed));
-        form->show();
-        for (int i = 0; i < 1000 && !form->windowHandle()->isExposed(); ++i) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-    }
-    bool Ready() const {
-        return form->windowHandle()->isExposed() && form->GLSceneViewer1->CanDraw();
-    }
-    // File > Open of the track; false when the window cannot draw or the
-    // track does not open.
-    bool OpenTrack() {
-        form->Open1Click();
-        return Ready() && !choice->failed;
-    }
-
-    QElapsedTimer clock;
-    TimedChoice* choice = nullptr;
-    std::unique_ptr<TForm1> form;
-};
 
 void RunEventsFor(int milliseconds) {
     QEventLoop loop;
