@@ -5,8 +5,8 @@
 
 namespace virelap {
 
-FollowTimer::FollowTimer(const TGLCadencer& cadencer, std::function<void()> tick)
-    : cadencer_(cadencer), tick_(std::move(tick)) {
+FollowTimer::FollowTimer(const FollowClock& clock, std::function<void()> tick)
+    : clock_(clock), tick_(std::move(tick)) {
     elapsed_.start();
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setSingleShot(true);
@@ -19,8 +19,8 @@ double FollowTimer::Now() const {
 
 void FollowTimer::Sync() {
     const double now = Now();
-    clock_.Poll(cadencer_, now);  // tells the clock when it was switched
-    if (!cadencer_.Enabled) {
+    ticks_.Poll(clock_, now);  // tells the clock when it was switched
+    if (!clock_.Enabled) {
         timer_.stop();
         return;
     }
@@ -31,11 +31,11 @@ void FollowTimer::Sync() {
 
 void FollowTimer::Fire() {
     const double now = Now();
-    if (clock_.Poll(cadencer_, now)) {
+    if (ticks_.Poll(clock_, now)) {
         lastTick_ = now;
         tick_();
     }
-    if (cadencer_.Enabled) ArmForNextTick();
+    if (clock_.Enabled) ArmForNextTick();
 }
 
 // Waits only for what is left of the interval after the tick's own frame,
@@ -43,7 +43,7 @@ void FollowTimer::Fire() {
 // whole milliseconds and may overshoot by one), polling again at once until
 // the tick is due: a cheap frame keeps the rate near twenty ticks a second.
 void FollowTimer::ArmForNextTick() {
-    const double remaining = lastTick_ + cadencer_.MinDeltaTime - Now();
+    const double remaining = lastTick_ + clock_.MinDeltaTime - Now();
     const int ms = static_cast<int>(std::floor(remaining * 1000.0)) - 1;
     timer_.start(std::max(ms, 0));
 }

@@ -1,20 +1,20 @@
-// Drives the animation timer GLCadencer1 of follow mode: while it is enabled,
+// Drives the animation timer followClock of follow mode: while it is enabled,
 // a precise single-shot timer wakes at the next 0.05 s tick and runs the tick
-// handler when the cadencer's clock says so.
+// handler when its tick schedule says so.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QTimer>
 #include <functional>
 
-#include "viewer/cadencer.h"
-#include "viewer/cadencer_clock.h"
+#include "viewer/follow_clock.h"
+#include "viewer/follow_ticks.h"
 
 namespace virelap {
 
 class FollowTimer {
   public:
-    FollowTimer(const TGLCadencer& cadencer, std::function<void()> tick);
+    FollowTimer(const FollowClock& clock, std::function<void()> tick);
     FollowTimer(const FollowTimer&) = delete;
     FollowTimer& operator=(const FollowTimer&) = delete;
 
@@ -27,9 +27,9 @@ class FollowTimer {
     void Fire();
     void ArmForNextTick();
 
-    const TGLCadencer& cadencer_;
+    const FollowClock& clock_;
     std::function<void()> tick_;
-    CadencerClock clock_;
+    FollowTicks ticks_;
     QElapsedTimer elapsed_;
     QTimer timer_;
     double lastTick_ = 0.0;  // seconds; when the last tick ran or counting began

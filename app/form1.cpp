@@ -15,7 +15,6 @@
 #include "app/recent_tracks.h"
 #include "app/text_fit.h"
 #include "session/follow_commands.h"
-#include "session/mouse_commands.h"
 
 namespace virelap {
 
@@ -25,9 +24,6 @@ constexpr QPoint kWindowPosition{190, 112};
 constexpr QSize kWindowSize{1024, 768};
 constexpr int kClientBorder = 5;
 constexpr int kControlsHeight = 701;  // down to the foot of Label1
-
-constexpr std::array<const char*, 7> kLapLinesList = {"CenterLine", "MinRace", "Pass1", "Race",
-                                                      "Pass2",      "MaxRace", "Pit"};
 
 template <typename W>
 W* Place(W* widget, const char* name, QRect geometry) {
@@ -39,9 +35,8 @@ W* Place(W* widget, const char* name, QRect geometry) {
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
-    : state_(std::make_unique<State>()),
-      dialogs_(std::move(dialogs)),
-      followTimer_(state_->GLCadencer1, [this] { GLScene1Progress(); }) {
+    : dialogs_(std::move(dialogs)),
+      followTimer_(state().followClock, [this] { GLScene1Progress(); }) {
     setObjectName("Form1");
     setWindowTitle("Virelap Version 0.06 (Minimally Functional)");
     // Liberation Sans has the widths the layout was made for; without it any
@@ -56,26 +51,27 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
     BuildControls();
     viewMenu_ = new ViewMenu(*this);
     // The windows beside the view, then the groups of lines shown.
-    trackCheck_ = new TrackCheckView(*this, state_->scene, *viewMenu_->View1);
+    trackCheck_ = new TrackCheckView(*this, state().scene, *viewMenu_->View1,
+                                     [this] { GLSceneViewer1->ShowChanges(); });
     Profiles1 = viewMenu_->View1->addAction("&Profiles", this, &TForm1::ProfilesClick);
     Profiles1->setObjectName("Profiles1");
     viewMenu_->View1->addSeparator();
     viewMenu_->View1->addMenu(Show1Panel->Menu());
-    port_ = std::make_unique<FormPort>(*this, *Memo1, *dialogs_, [this] { RepaintNow(); });
     StatusBar1 = new StatusLine(this);
     setStatusBar(StatusBar1);
-    session_ = std::make_unique<TrackSession>(*this, *state_, *port_, *StatusBar1);
-    session_->OnTrackChecked([this](const TrackCheck& check) { trackCheck_->Show(check); });
+    opener_ = std::make_unique<TrackOpener>(*this, session_, *dialogs_, *Memo1, *StatusBar1);
+    opener_->OnCompleted([this](const OpenResult& result, bool reload) { Opened(result, reload); });
+    // The bar follows the build a percent at a time: each step it shows is a
+    // repaint of its own.
+    opener_->OnProgress([this](int32_t steps, int32_t records) {
+        const int64_t percent = records > 0 ? int64_t{steps} * 100 / records : 0;
+        if (percent != shownPercent_) ShowProgress(steps, records);
+        shownPercent_ = percent;
+    });
     BuildReadout();
-    ReloadWhenFilesChange1->setChecked(session_->ReloadWhenFilesChange());
+    ReloadWhenFilesChange1->setChecked(opener_->ReloadWhenFilesChange());
     new DropOpener(*this, *Memo1->viewport(), [this](const std::string& path) { OpenPath(path); });
 
-    Scene& scene = state_->scene;
-    scene.Changes.RequestRepaint = [this] { GLSceneViewer1->update(); };
-    scene.RenderHook = [this] {
-        ShowProgress();
-        GLSceneViewer1->repaint();
-    };
     wheel_ =
         std::make_unique<WheelForwarder>(*this, [this](int32_t delta) { FormMouseWheel(delta); });
     Create();
@@ -85,9 +81,7 @@ TForm1::~TForm1() {
     wheel_.reset();
     // It reads the state: it goes first.
     delete profiles_;
-    // The scene goes with the state, before the child widgets.
-    state_->scene.Changes.RequestRepaint = nullptr;
-    state_->scene.RenderHook = nullptr;
+    // The view draws the session's scene: it goes before the session.
     delete GLSceneViewer1;
 }
 
@@ -99,7 +93,7 @@ void TForm1::BuildMenu() {
     OpenRecent1 = F1->addMenu("Open &Recent");
     OpenRecent1->setObjectName("OpenRecent1");
     connect(OpenRecent1, &QMenu::aboutToShow, this, [this] {
-        FillRecentMenu(*OpenRecent1, session_->Recent(), [this](const QString& path) {
+        FillRecentMenu(*OpenRecent1, opener_->Recent(), [this](const QString& path) {
             OpenPath(QFile::encodeName(path).toStdString());
         });
     });
@@ -110,7 +104,7 @@ void TForm1::BuildMenu() {
     ReloadWhenFilesChange1->setObjectName("ReloadWhenFilesChange1");
     ReloadWhenFilesChange1->setCheckable(true);
     connect(ReloadWhenFilesChange1, &QAction::toggled, this,
-            [this](bool on) { session_->SetReloadWhenFilesChange(on); });
+            [this](bool on) { opener_->SetReloadWhenFilesChange(on); });
     Exit1 = F1->addAction("&Save", this, &TForm1::Save1Click);
     Exit1->setObjectName("Exit1");
     ExportView1 = F1->addAction("&Export View...", this, &TForm1::ExportView1Click);
@@ -128,8 +122,10 @@ void TForm1::BuildMenu() {
 void TForm1::ProfilesClick() {
     if (profiles_ == nullptr) {
         profiles_ = new ProfilesWindow(
-            *state_, [this] { return ItemIndex(); }, this);
-        profiles_->SetPinnedDistance(pinnedMetres_);
+            state(), [this] { return ItemIndex(); }, this);
+        profiles_->SetPinnedDistance(session_.view().PinnedDistance());
+        connect(profiles_, &ProfilesWindow::ViewMoved, this,
+                [this] { GLSceneViewer1->ShowChanges(); });
     }
     profiles_->show();
     profiles_->raise();
@@ -152,7 +148,7 @@ void TForm1::BuildControls() {
 
     // Its left 16 columns lie outside the client area.
     GLSceneViewer1 =
-        Place(new TGLSceneViewer(*state_, ClientArea), "GLSceneViewer1", {-16, 0, 800, 600});
+        Place(new TGLSceneViewer(session_, ClientArea), "GLSceneViewer1", {-16, 0, 800, 600});
 
     Memo1 = Place(new QPlainTextEdit(ClientArea), "Memo1", {0, 600, 1001, 81});
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -163,8 +159,8 @@ void TForm1::BuildControls() {
 
     ProgressBar1 = Place(new QProgressBar(ClientArea), "ProgressBar1", {56, 688, 945, 9});
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setRange(0, state_->ProgressBar1.Max);
-    ProgressBar1->setValue(state_->ProgressBar1.Position);
+    ProgressBar1->setRange(0, state().progress.Max);
+    ProgressBar1->setValue(state().progress.Position);
 
     Button1 = Place(new QPushButton("Non-Functional", ClientArea), "Button1", {808, 32, 83, 25});
     Button2 = Place(new QPushButton("Non-Functional", ClientArea), "Button2", {904, 32, 83, 25});
@@ -176,8 +172,10 @@ void TForm1::BuildControls() {
         Place(new QGroupBox("Lap Lines List", ClientArea), "RadioGroup1", {808, 400, 121, 177});
     RadioGroup1Items = new QButtonGroup(RadioGroup1);
     auto* column = new QVBoxLayout(RadioGroup1);
-    for (int i = 0; i < static_cast<int>(kLapLinesList.size()); ++i) {
-        auto* item = new QRadioButton(kLapLinesList[static_cast<size_t>(i)], RadioGroup1);
+    for (int i = 0; i < kFollowLineCount; ++i) {
+        const std::string_view caption = kLapLinesList[static_cast<size_t>(i)].Caption;
+        auto* item = new QRadioButton(
+            QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), RadioGroup1);
         item->setObjectName(QString("RadioGroup1Item%1").arg(i));
         RadioGroup1Items->addButton(item, i);
         column->addWidget(item);
@@ -185,7 +183,11 @@ void TForm1::BuildControls() {
 
     // In the empty column between the "Non-Functional" buttons and "Follow".
     Show1Panel = Place(new ShowPanel(
-                           state_->scene.Shown, [this] { GLSceneViewer1->update(); }, ClientArea),
+                           [this](ShowGroup group, bool shown) {
+                               state().scene.SetShown(group, shown);
+                               GLSceneViewer1->ShowChanges();
+                           },
+                           ClientArea),
                        "ShowPanel", {808, 64, 179, 296});
 
     setTabOrder(Memo1, Button1);
@@ -203,22 +205,26 @@ void TForm1::BuildReadout() {
     ReadoutText1->setMinimumWidth(1);
     ReadoutText1->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     StatusBar1->addPermanentWidget(ReadoutText1);
-    ViewReadout& readout = GLSceneViewer1->Readout();
-    connect(&readout, &ViewReadout::TextChanged, ReadoutText1, &QLabel::setText);
-    connect(&readout, &ViewReadout::PinnedDistanceChanged, this,
-            [this](std::optional<double> metres) {
-                pinnedMetres_ = metres;
-                if (profiles_ != nullptr) profiles_->SetPinnedDistance(metres);
-            });
-    session_->SetCompletedHook([this, &readout](bool reload) {
-        // The plots first: the readout then moves their pinned cursor.
-        if (profiles_ != nullptr) profiles_->TrackChanged();
-        readout.TrackOpened(reload);
-    });
+    GLSceneViewer1->OnViewResponse([this](const ViewResponse& response) { ShowView(response); });
+}
+
+void TForm1::ShowView(const ViewResponse& response) {
+    const ViewController& view = session_.view();
+    if (response.ReadoutChanged) ReadoutText1->setText(QString::fromStdString(view.ReadoutText()));
+    if (response.PinnedChanged && profiles_ != nullptr) {
+        profiles_->SetPinnedDistance(view.PinnedDistance());
+    }
+    GLSceneViewer1->ShowChanges();
+}
+
+void TForm1::Opened(const OpenResult& result, bool /*reload*/) {
+    if (result.Check) trackCheck_->Show(*result.Check);
+    // The plots first: the readout then moves their pinned cursor.
+    if (profiles_ != nullptr) profiles_->TrackChanged();
+    ShowView({true, true, true});
 }
 
 void TForm1::Create() {
-    CreateLinePools(state_->scene);
     RadioGroup1Items->button(0)->setChecked(true);
 }
 
@@ -237,29 +243,28 @@ int32_t TForm1::ItemIndex() const {
 }
 
 void TForm1::ShowProgress() {
-    const TProgressBar& bar = state_->ProgressBar1;
-    ProgressBar1->setRange(0, bar.Max);
-    // The bar keeps the build's position, also one past Max; it shows that as full.
-    ProgressBar1->setValue(std::clamp(bar.Position, 0, std::max(bar.Max, 0)));
+    const BuildProgress& bar = state().progress;
+    ShowProgress(bar.Position, bar.Max);
 }
 
-void TForm1::RepaintNow() {
-    ShowProgress();
-    repaint();
+void TForm1::ShowProgress(int32_t position, int32_t max) {
+    ProgressBar1->setRange(0, max);
+    // The bar keeps the build's position, also one past Max; it shows that as full.
+    ProgressBar1->setValue(std::clamp(position, 0, std::max(max, 0)));
 }
 
 void TForm1::Open1Click() {
-    session_->OpenWithDialog();
+    opener_->OpenWithDialog();
     ShowProgress();
 }
 
 void TForm1::OpenPath(const std::string& path) {
-    session_->OpenPath(path);
+    opener_->OpenPath(path);
     ShowProgress();
 }
 
 void TForm1::Reload1Click() {
-    session_->Reload();
+    opener_->Reload();
     ShowProgress();
 }
 
@@ -273,17 +278,18 @@ void TForm1::About1Click() {
 
 void TForm1::Exit1Click() {
     // The ride stops first: no tick may come after the pools are gone.
-    state_->GLCadencer1.Enabled = false;
+    state().followClock.Enabled = false;
     followTimer_.Sync();
-    ReleaseLinePools(state_->scene);
+    ReleaseLinePools(state().scene);
     close();
 }
 
 void TForm1::Button3Click() {
-    ToggleFollow(*state_, ItemIndex());
+    ToggleFollow(state(), ItemIndex());
     followTimer_.Sync();
-    Button3->setChecked(state_->GLCadencer1.Enabled);
+    Button3->setChecked(state().followClock.Enabled);
     if (profiles_ != nullptr) profiles_->FollowChanged();
+    GLSceneViewer1->ShowChanges();
 }
 
 void TForm1::ExportView1Click() {
@@ -291,12 +297,14 @@ void TForm1::ExportView1Click() {
 }
 
 void TForm1::GLScene1Progress() {
-    StepFollow(*state_, ItemIndex());
+    StepFollow(state(), ItemIndex());
     if (profiles_ != nullptr) profiles_->FollowChanged();
+    GLSceneViewer1->ShowChanges();
 }
 
 void TForm1::FormMouseWheel(int32_t WheelDelta) {
-    ZoomCamera(*state_, WheelDelta);
+    session_.view().Wheel(WheelDelta);
+    GLSceneViewer1->ShowChanges();
 }
 
 }  // namespace virelap

@@ -15,15 +15,14 @@
 
 #include "app/dialogs.h"
 #include "app/follow_timer.h"
-#include "app/form_port.h"
 #include "app/glscene_viewer.h"
 #include "app/show_panel.h"
 #include "app/status_line.h"
 #include "app/track_check_view.h"
-#include "app/track_session.h"
+#include "app/track_opener.h"
 #include "app/view_menu.h"
 #include "app/wheel_forwarder.h"
-#include "session/state.h"
+#include "session/session.h"
 
 namespace virelap {
 
@@ -36,12 +35,13 @@ class TForm1 : public QMainWindow {
     explicit TForm1(std::unique_ptr<Dialogs> dialogs = std::make_unique<DesktopDialogs>());
     ~TForm1() override;
 
-    State& state() { return *state_; }
+    Session& session() { return session_; }
+    State& state() { return session_.state(); }
     // RadioGroup1.ItemIndex: the chosen item, -1 when none is.
     int32_t ItemIndex() const;
     const FollowTimer& followTimer() const { return followTimer_; }
     // Every way of opening a track: OpenPath opens a path without the dialog.
-    TrackSession& session() { return *session_; }
+    TrackOpener& opener() { return *opener_; }
     ViewMenu& viewMenu() { return *viewMenu_; }
     TrackCheckView& trackCheck() { return *trackCheck_; }
 
@@ -99,21 +99,24 @@ class TForm1 : public QMainWindow {
     void BuildReadout();
     // The creation handler: the line pools and their colours, "CenterLine" chosen.
     void Create();
-    // ProgressBar1 as the build left it.
+    // ProgressBar1 as the build left it, or at a step of the build.
     void ShowProgress();
-    void RepaintNow();
+    void ShowProgress(int32_t position, int32_t max);
+    // After every command: the readout and the profiles' pin follow the view
+    // controller, and the view draws what changed.
+    void ShowView(const ViewResponse& response);
+    void Opened(const OpenResult& result, bool reload);
 
-    std::unique_ptr<State> state_;
+    Session session_;
     std::unique_ptr<Dialogs> dialogs_;
-    std::unique_ptr<FormPort> port_;
-    std::unique_ptr<TrackSession> session_;
+    std::unique_ptr<TrackOpener> opener_;
     FollowTimer followTimer_;
     std::unique_ptr<WheelForwarder> wheel_;
     ViewMenu* viewMenu_ = nullptr;          // a child of the form
     TrackCheckView* trackCheck_ = nullptr;  // likewise
     bool sized_ = false;
     ProfilesWindow* profiles_ = nullptr;  // a child window of the form
-    std::optional<double> pinnedMetres_;  // along the lap, of the readout's pinned node
+    int64_t shownPercent_ = -1;           // of the build, as the bar last showed it
 };
 
 }  // namespace virelap

@@ -5,16 +5,60 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
+#include <QResizeEvent>
 
-#include "session/mouse_commands.h"
-#include "session/view_commands.h"
 #include "viewer/gl/surface_format.h"
-#include "viewer/navigation.h"
 
 namespace virelap {
 
-TGLSceneViewer::TGLSceneViewer(State& state, QWidget* parent)
-    : QOpenGLWidget(parent), state_(state) {
+namespace {
+
+PointerButton ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::NoButton:
+            return PointerButton::None;
+        case Qt::LeftButton:
+            return PointerButton::Left;
+        case Qt::MiddleButton:
+            return PointerButton::Middle;
+        case Qt::RightButton:
+            return PointerButton::Right;
+        default:
+            return PointerButton::Other;
+    }
+}
+
+uint8_t ButtonsOf(Qt::MouseButtons buttons) {
+    uint8_t held = 0;
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton}) {
+        if (buttons & button) held |= static_cast<uint8_t>(ButtonOf(button));
+    }
+    if (buttons & ~(Qt::LeftButton | Qt::MiddleButton | Qt::RightButton)) {
+        held |= static_cast<uint8_t>(PointerButton::Other);
+    }
+    return held;
+}
+
+uint8_t ModifiersOf(Qt::KeyboardModifiers modifiers) {
+    uint8_t bits = 0;
+    if (modifiers & Qt::ShiftModifier) bits |= kShift;
+    if (modifiers & Qt::ControlModifier) bits |= kControl;
+    if (modifiers & Qt::AltModifier) bits |= kAlt;
+    if (modifiers & Qt::MetaModifier) bits |= kMeta;
+    return bits;
+}
+
+PointerEvent PointerOf(const QMouseEvent& event) {
+    return {{event.position().x(), event.position().y()},
+            ButtonOf(event.button()),
+            ButtonsOf(event.buttons()),
+            ModifiersOf(event.modifiers())};
+}
+
+}  // namespace
+
+TGLSceneViewer::TGLSceneViewer(Session& session, QWidget* parent)
+    : QOpenGLWidget(parent), session_(session) {
     setFormat(gl::ViewSurfaceFormat());
     setFocusPolicy(Qt::ClickFocus);
     // Moves without a button held feed the readout.
@@ -45,19 +89,31 @@ void TGLSceneViewer::initializeGL() {
     if (renderer_ == nullptr) qWarning("%s; the view stays black.", qPrintable(failure));
 }
 
+void TGLSceneViewer::resizeEvent(QResizeEvent* event) {
+    // Also before the context exists: picking and fitting need the size first.
+    session_.view().Resize({width(), height()});
+    QOpenGLWidget::resizeEvent(event);
+}
+
 void TGLSceneViewer::paintGL() {
+    const Scene& scene = session_.state().scene;
     if (renderer_ != nullptr) {
         const qreal ratio = devicePixelRatioF();
         const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
         const bool smooth = smoothLines_ && multisample_.Begin(pixels);
-        renderer_->Draw(state_.scene, Size(), pixels.width(), pixels.height(), orientation_);
+        renderer_->Draw(scene, session_.view().Size(), pixels.width(), pixels.height(),
+                        session_.view().Orientation());
         if (smooth) multisample_.End(defaultFramebufferObject());
     } else {
         QOpenGLFunctions* gl = context()->functions();
         gl->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    state_.scene.Changes.FrameDrawn();
+    drawnRevision_ = scene.Changes.Revision();
+}
+
+void TGLSceneViewer::ShowChanges() {
+    if (session_.state().scene.Changes.Revision() != drawnRevision_) update();
 }
 
 QImage TGLSceneViewer::DrawImage(int scale) {
@@ -70,8 +126,8 @@ QImage TGLSceneViewer::DrawImage(int scale) {
     {
         QOpenGLFramebufferObject target(pixels, QOpenGLFramebufferObject::Depth);
         if (target.isValid() && target.bind()) {
-            renderer_->Draw(state_.scene, {width(), height()}, pixels.width(), pixels.height(),
-                            orientation_);
+            renderer_->Draw(session_.state().scene, {width(), height()}, pixels.width(),
+                            pixels.height(), session_.view().Orientation());
             image = target.toImage();
             target.release();
         }
@@ -85,65 +141,67 @@ void TGLSceneViewer::SetSmoothLines(bool on) {
     update();
 }
 
-const ViewBasis& TGLSceneViewer::Basis() {
-    return orientation_.Update(state_.scene.GLCamera1);
+void TGLSceneViewer::Responded(const ViewResponse& response) {
+    if (responded_ && (response.ReadoutChanged || response.PinnedChanged)) responded_(response);
+    ShowChanges();
 }
-
-namespace {
-PixelPoint PixelOf(const QMouseEvent& event) {
-    return {event.position().x(), event.position().y()};
-}
-}  // namespace
 
 void TGLSceneViewer::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    StartDrag(state_, at.x(), at.y());
-    input_.Press(*event);
-    pressAt_ = at;
-    clickMayFollow_ = event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton &&
-                      (event->modifiers() & Qt::ShiftModifier) == 0;
+    Responded(session_.view().Press(PointerOf(*event)));
 }
 
 void TGLSceneViewer::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() == Qt::NoButton) {
-        readout_.Hover(PixelOf(*event), Basis(), Size());
-        return;
-    }
-    const QPoint at = event->position().toPoint();
-    if (at != pressAt_) clickMayFollow_ = false;
-    if (input_.Move(*event, Basis(), Size())) return;
-    DragCamera(state_, (event->buttons() & Qt::LeftButton) != 0, at.x(), at.y());
+    Responded(session_.view().Move(PointerOf(*event)));
 }
 
 void TGLSceneViewer::mouseReleaseEvent(QMouseEvent* event) {
-    input_.Release(*event);
-    const bool click = clickMayFollow_ && event->button() == Qt::LeftButton &&
-                       event->position().toPoint() == pressAt_;
-    clickMayFollow_ = false;
-    if (click) readout_.Click(PixelOf(*event), Basis(), Size());
+    Responded(session_.view().Release(PointerOf(*event)));
 }
 
 void TGLSceneViewer::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The second press of a double-click is a press as any other.
-    mousePressEvent(event);
-    clickMayFollow_ = false;
-    input_.DoubleClick(*event, Basis(), Size(), readout_.Nodes());
+    Responded(session_.view().DoubleClick(PointerOf(*event)));
+}
+
+std::optional<ViewKey> TGLSceneViewer::KeyOf(const QKeyEvent& event) {
+    // Shift is allowed: + is a shifted key on many keyboards.
+    if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0)
+        return std::nullopt;
+    switch (event.key()) {
+        case Qt::Key_Left:
+            return ViewKey::Left;
+        case Qt::Key_Right:
+            return ViewKey::Right;
+        case Qt::Key_Up:
+            return ViewKey::Up;
+        case Qt::Key_Down:
+            return ViewKey::Down;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:  // the + key without Shift
+        case Qt::Key_PageUp:
+            return ViewKey::ZoomIn;
+        case Qt::Key_Minus:
+        case Qt::Key_PageDown:
+            return ViewKey::ZoomOut;
+        case Qt::Key_Escape:
+            return ViewKey::Escape;
+        default:
+            return std::nullopt;
+    }
 }
 
 void TGLSceneViewer::keyPressEvent(QKeyEvent* event) {
-    if (const auto key = ViewInput::KeyOf(*event)) {
-        PressViewKey(state_, *key);
-        return;
-    }
-    if (event->key() == Qt::Key_Escape && readout_.Pinned()) {
-        readout_.Unpin();
-        return;
+    if (const std::optional<ViewKey> key = KeyOf(*event)) {
+        const ViewResponse response = session_.view().Key(*key);
+        if (response.Handled) {
+            Responded(response);
+            return;
+        }
     }
     QOpenGLWidget::keyPressEvent(event);
 }
 
 void TGLSceneViewer::leaveEvent(QEvent* event) {
-    readout_.Leave();
+    Responded(session_.view().Leave());
     QOpenGLWidget::leaveEvent(event);
 }
 

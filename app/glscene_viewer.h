@@ -1,14 +1,16 @@
-// GLSceneViewer1: the 3D view. Draws the scene through the camera and hands
-// the mouse and keys to the navigation handlers and the readout.
+// GLSceneViewer1: the 3D view. Draws the scene through the camera when the
+// scene has changed since the last frame, and hands the mouse and keys, as
+// plain events, to the session's view controller.
 #pragma once
 
 #include <QOpenGLWidget>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/multisample_frame.h"
-#include "app/view_input.h"
-#include "app/view_readout.h"
-#include "session/state.h"
+#include "session/session.h"
 #include "viewer/gl/scene_renderer.h"
 #include "viewer/projection.h"
 
@@ -16,7 +18,7 @@ namespace virelap {
 
 class TGLSceneViewer : public QOpenGLWidget {
   public:
-    TGLSceneViewer(State& state, QWidget* parent);
+    TGLSceneViewer(Session& session, QWidget* parent);
     ~TGLSceneViewer() override;
 
     // Whether the context offered what drawing needs; false before the view is
@@ -26,16 +28,28 @@ class TGLSceneViewer : public QOpenGLWidget {
     // projection; lines stay one device pixel wide. A null image when the view
     // cannot draw.
     QImage DrawImage(int scale);
+    // Asks for a frame when the scene changed since the one last drawn; every
+    // command that may change the scene ends here.
+    void ShowChanges();
+    // The scene's revision as the last frame showed it.
+    uint64_t DrawnRevision() const { return drawnRevision_; }
 
     // View > Smooth Lines: multisampled frames.
     void SetSmoothLines(bool on);
     bool SmoothLines() const { return smoothLines_; }
 
-    ViewReadout& Readout() { return readout_; }
+    // Runs after each event of the view that changed what the readout says.
+    void OnViewResponse(std::function<void(const ViewResponse&)> handler) {
+        responded_ = std::move(handler);
+    }
+
+    // The key of a key press, as the view controller takes it.
+    static std::optional<ViewKey> KeyOf(const QKeyEvent& event);
 
   protected:
     void initializeGL() override;
     void paintGL() override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -45,22 +59,15 @@ class TGLSceneViewer : public QOpenGLWidget {
 
   private:
     void ReleaseRenderer();
-    // The orientation the next frame shows, and the size it is projected for.
-    const ViewBasis& Basis();
-    ViewportSize Size() const { return {width(), height()}; }
+    void Responded(const ViewResponse& response);
 
-    State& state_;
+    Session& session_;
     std::unique_ptr<gl::SceneRenderer> renderer_;
     QMetaObject::Connection contextGoing_;
-    ViewOrientation orientation_;
-    ViewInput input_{state_};
-    ViewReadout readout_{state_};
-    // A click is a left press and release on one spot with nothing between
-    // that moved the view; the release that ends a double-click is none.
-    QPoint pressAt_;
-    bool clickMayFollow_ = false;
     MultisampleFrame multisample_;
     bool smoothLines_ = false;
+    uint64_t drawnRevision_ = 0;  // of the scene, as the last frame showed it
+    std::function<void(const ViewResponse&)> responded_;
 };
 
 }  // namespace virelap

@@ -12,6 +12,7 @@
 
 #include "session/profile_csv.h"
 #include "viewer/palette.h"
+#include "viewer/pan.h"
 
 namespace virelap {
 
@@ -294,19 +295,15 @@ void ProfilesWindow::MoveTargetTo(double metres) {
     const int32_t k = table_.NearestRecord(metres);
     if (k < 0) return;
     const TLinePoint& centre = state_.Points.CenterPoints()[static_cast<size_t>(k)];
-    Scene& scene = state_.scene;
-    const TCoordinates target = scene.GLDummyCube1.Position;
-    const TCoordinates camera = scene.GLCamera1.Position;
-    scene.GLDummyCube1.MoveTo(centre.X, centre.Y, centre.Z);
-    scene.GLCamera1.MoveTo(centre.X + (camera.X - target.X), centre.Y + (camera.Y - target.Y),
-                           centre.Z + (camera.Z - target.Z));
+    TargetPoint(state_.scene, centre.X, centre.Y, centre.Z);
+    emit ViewMoved();
 }
 
 void ProfilesWindow::FollowChanged() {
     followAt_.reset();
     const int32_t line = chosenLine_ ? chosenLine_() : -1;
     const int32_t index = state_.FollowIndex;
-    if (state_.GLCadencer1.Enabled && line >= 0 && line < kFollowLineCount &&
+    if (state_.followClock.Enabled && line >= 0 && line < kFollowLineCount &&
         state_.FollowLast > 0 && index >= 0 && index < table_.Records()) {
         followAt_ = table_.Distance[static_cast<size_t>(index)];
     }

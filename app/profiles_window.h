@@ -57,6 +57,12 @@ class ProfilesWindow : public QWidget {
     void MoveTargetTo(double metres);
 
     const ProfileTable& table() const { return table_; }
+
+  signals:
+    // MoveTargetTo moved the view's camera and target.
+    void ViewMoved();
+
+  public:
     std::optional<double> FollowCursor() const { return followAt_; }
     std::optional<double> PinnedCursor() const { return pinnedAt_; }
 

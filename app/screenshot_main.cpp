@@ -65,9 +65,9 @@ int main(int argc, char** argv) {
     virelap::TGLSceneViewer& view = *form.GLSceneViewer1;
     virelap::Scene& scene = form.state().scene;
     virelap::WholeTrack(scene, {view.width(), view.height()});
-    virelap::OrbitCamera(scene.GLCamera1, pitch, turn);
+    virelap::OrbitCamera(scene.camera, pitch, turn);
     // Seen at a slant the near end of the track comes closer: step back.
-    if (pitch != 0.0f || turn != 0.0f) virelap::MoveCameraDistance(scene.GLCamera1, 1.4f);
+    if (pitch != 0.0f || turn != 0.0f) virelap::MoveCameraDistance(scene.camera, 1.4f);
     if (parser.isSet(join)) {
         form.trackCheck().TrackCheckClick();
         QTableWidget* rows = form.trackCheck().Window()->Table();
@@ -78,8 +78,7 @@ int main(int argc, char** argv) {
         rows->setCurrentCell(0, 0);
         form.trackCheck().Window()->hide();
     }
-    if (parser.isSet(zoom))
-        virelap::MoveCameraDistance(scene.GLCamera1, parser.value(zoom).toFloat());
+    if (parser.isSet(zoom)) virelap::MoveCameraDistance(scene.camera, parser.value(zoom).toFloat());
     view.repaint();
     QApplication::processEvents();
     if (parser.isSet(pin)) {

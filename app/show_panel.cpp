@@ -36,11 +36,8 @@ QIcon Swatch(const ShowGroupInfo& info) {
 
 }  // namespace
 
-ShowPanel::ShowPanel(ShownGroups& shown, std::function<void()> changed, QWidget* parent)
-    : QGroupBox("Show", parent),
-      shown_(shown),
-      changed_(std::move(changed)),
-      menu_(new QMenu("&Show", this)) {
+ShowPanel::ShowPanel(std::function<void(ShowGroup, bool shown)> apply, QWidget* parent)
+    : QGroupBox("Show", parent), apply_(std::move(apply)), menu_(new QMenu("&Show", this)) {
     menu_->setObjectName("Show1");
     auto* column = new QVBoxLayout(this);
     column->setSpacing(2);
@@ -52,7 +49,7 @@ ShowPanel::ShowPanel(ShownGroups& shown, std::function<void()> changed, QWidget*
         const QString key =
             QString::fromUtf8(info.Key.data(), static_cast<qsizetype>(info.Key.size()));
         const bool on = settings.value(SettingsKey(info), info.ShownAtStart).toBool();
-        shown_.Set(info.Group, on);
+        apply_(info.Group, on);
 
         QCheckBox* box = boxes_[i] = new QCheckBox(caption, this);
         box->setObjectName("Show_" + key);
@@ -77,9 +74,8 @@ ShowPanel::ShowPanel(ShownGroups& shown, std::function<void()> changed, QWidget*
 }
 
 void ShowPanel::Apply(ShowGroup group, bool shown) {
-    shown_.Set(group, shown);
     QSettings().setValue(SettingsKey(ShowGroups()[static_cast<size_t>(group)]), shown);
-    if (changed_) changed_();
+    apply_(group, shown);
 }
 
 }  // namespace virelap

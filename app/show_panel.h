@@ -17,8 +17,8 @@ namespace virelap {
 class ShowPanel : public QGroupBox {
   public:
     // Starts with the choice the settings hold (every group shown when they
-    // hold none); changed runs after each change of the choice.
-    ShowPanel(ShownGroups& shown, std::function<void()> changed, QWidget* parent);
+    // hold none), handed to apply, as is each change of the choice.
+    ShowPanel(std::function<void(ShowGroup, bool shown)> apply, QWidget* parent);
 
     // View > Show; the panel owns it.
     QMenu* Menu() const { return menu_; }
@@ -28,8 +28,7 @@ class ShowPanel : public QGroupBox {
   private:
     void Apply(ShowGroup group, bool shown);
 
-    ShownGroups& shown_;
-    std::function<void()> changed_;
+    std::function<void(ShowGroup, bool shown)> apply_;
     QMenu* menu_;
     std::array<QCheckBox*, kShowGroupCount> boxes_{};
     std::array<QAction*, kShowGroupCount> items_{};

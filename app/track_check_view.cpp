@@ -5,8 +5,9 @@
 
 namespace virelap {
 
-TrackCheckView::TrackCheckView(QWidget& window, Scene& scene, QMenu& viewMenu)
-    : QObject(&window), parent_(window), scene_(scene) {
+TrackCheckView::TrackCheckView(QWidget& window, Scene& scene, QMenu& viewMenu,
+                               std::function<void()> moved)
+    : QObject(&window), parent_(window), scene_(scene), moved_(std::move(moved)) {
     viewMenu.addSeparator();
     TrackCheck1 = viewMenu.addAction("Track &Check", this, &TrackCheckView::TrackCheckClick);
     TrackCheck1->setObjectName("TrackCheck1");
@@ -14,7 +15,6 @@ TrackCheckView::TrackCheckView(QWidget& window, Scene& scene, QMenu& viewMenu)
 
 void TrackCheckView::Show(const TrackCheck& check) {
     check_ = check;
-    scene_.Joins.Set(BarsOf(check));
     if (window_ != nullptr) window_->Show(check);
 }
 
@@ -34,6 +34,7 @@ void TrackCheckView::CentreOn(const JoinFigures& join) {
     if (!bar) return;
     const MarkPoint middle = Middle(*bar);
     TargetPoint(scene_, middle.X, middle.Y, middle.Z);
+    if (moved_) moved_();
 }
 
 }  // namespace virelap

@@ -1,10 +1,11 @@
 // The track check in the window: after each completed open or reload, the
-// bars at the joins in the view and the rows of View > Track Check.
+// rows of View > Track Check (the open itself marks the joins in the view).
 #pragma once
 
 #include <QAction>
 #include <QMenu>
 #include <QObject>
+#include <functional>
 #include <optional>
 
 #include "app/track_check_window.h"
@@ -15,8 +16,9 @@ namespace virelap {
 
 class TrackCheckView : public QObject {
   public:
-    // Adds View > Track Check to the menu; the table's window belongs to window.
-    TrackCheckView(QWidget& window, Scene& scene, QMenu& viewMenu);
+    // Adds View > Track Check to the menu; the table's window belongs to
+    // window. moved runs after a chosen row moved the view.
+    TrackCheckView(QWidget& window, Scene& scene, QMenu& viewMenu, std::function<void()> moved);
 
     // The check of the track now on screen.
     void Show(const TrackCheck& check);
@@ -32,6 +34,7 @@ class TrackCheckView : public QObject {
   private:
     QWidget& parent_;
     Scene& scene_;
+    std::function<void()> moved_;
     TrackCheckWindow* window_ = nullptr;
     std::optional<TrackCheck> check_;
 };

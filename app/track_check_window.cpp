@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "app/track_check_status.h"
 #include "geometry/join_figure_text.h"
+#include "session/status_text.h"
 
 namespace virelap {
 
@@ -53,7 +53,7 @@ TrackCheckWindow::TrackCheckWindow(QWidget* parent, std::function<void(const Joi
 }
 
 void TrackCheckWindow::Show(const TrackCheck& check) {
-    summary_->setText(TrackCheckSummary(check));
+    summary_->setText(QString::fromStdString(TrackCheckSummary(check)));
     open_.clear();
     for (const JoinFigures& join : check.Joins) {
         if (join.Open) open_.push_back(join);

@@ -31,12 +31,13 @@ ViewMenu::ViewMenu(TForm1& form) : QObject(&form), form_(form) {
 }
 
 void ViewMenu::WholeTrackClick() {
-    WholeTrack(form_.state().scene,
-               {form_.GLSceneViewer1->width(), form_.GLSceneViewer1->height()});
+    WholeTrack(form_.state().scene, form_.session().view().Size());
+    form_.GLSceneViewer1->ShowChanges();
 }
 
 void ViewMenu::BackToStartClick() {
     BackToStart(form_.state());
+    form_.GLSceneViewer1->ShowChanges();
 }
 
 void ViewMenu::SmoothLinesClick(bool on) {

@@ -14,7 +14,6 @@
 #include "bench/gl_frame_target.h"
 #include "bench/largest_tracks.h"
 #include "session/open_command.h"
-#include "support/one_path_port.h"
 #include "viewer/gl/matrix.h"
 #include "viewer/gl/scene_renderer.h"
 #include "viewer/gl/surface_format.h"
@@ -28,15 +27,14 @@ constexpr ViewportSize kView{GlFrameTarget::kWidth, GlFrameTarget::kHeight};
 
 std::unique_ptr<State> OpenedTrack(const LargestTrack& track) {
     auto state = MakeState();
-    OnePathPort port(track.TrackPath);
-    if (OpenTrack(*state, port) != OpenOutcome::Completed) return nullptr;
+    if (!OpenTrack(*state, track.TrackPath).Completed()) return nullptr;
     return state;
 }
 
 // The lines a frame draws: the track group's, then the three axis lines.
 std::vector<const Line*> DrawnLines(const Scene& scene) {
     std::vector<const Line*> lines;
-    for (const auto& line : scene.TRKMesh.Children) lines.push_back(line.get());
+    for (const auto& line : scene.trackGroup.Lines) lines.push_back(line.get());
     for (const Line* axis : {&scene.PositiveX, &scene.PositiveY, &scene.PositiveZ}) {
         lines.push_back(axis);
     }
@@ -117,7 +115,7 @@ void FrameFloor(benchmark::State& bench, const LargestTrack& track) {
     gl.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
                     vertices.data(), GL_STATIC_DRAW);
 
-    const Camera& camera = state->scene.GLCamera1;
+    const Camera& camera = state->scene.camera;
     ViewOrientation orientation;
     const Mat4 mvp = gl::Multiply(ProjectionMatrix(camera, kView),
                                   ViewMatrix(camera, orientation.Update(camera)));

@@ -12,7 +12,6 @@
 #include "bench/largest_tracks.h"
 #include "bench/placed_points.h"
 #include "session/open_command.h"
-#include "support/one_path_port.h"
 
 namespace virelap::bench {
 
@@ -20,15 +19,15 @@ namespace {
 
 void OpenLargest(benchmark::State& bench, const LargestTrack& track) {
     auto state = MakeState();
-    OnePathPort port(track.TrackPath);
     // The first open fills the page cache; a refused track ends the benchmark.
-    if (OpenTrack(*state, port) != OpenOutcome::Completed) {
+    if (!OpenTrack(*state, track.TrackPath).Completed()) {
         bench.SkipWithError(("cannot open " + track.TrackPath).c_str());
         return;
     }
-    for (auto _ : bench) OpenTrack(*state, port);
+    int dialogs = 0;
+    for (auto _ : bench) dialogs += OpenTrack(*state, track.TrackPath).Message ? 1 : 0;
     bench.counters["points"] = static_cast<double>(PlacedPoints(state->scene));
-    bench.counters["dialogs"] = port.dialogs;
+    bench.counters["dialogs"] = dialogs;
 }
 
 bool ReadWhole(const std::string& path, std::vector<uint8_t>& bytes) {

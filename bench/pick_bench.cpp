@@ -12,7 +12,7 @@
 
 #include "bench/largest_tracks.h"
 #include "session/open_command.h"
-#include "support/one_path_port.h"
+#include "support/picking/every_node_pick.h"
 #include "viewer/navigation.h"
 #include "viewer/node_chunks.h"
 #include "viewer/view_fit.h"
@@ -26,26 +26,25 @@ constexpr double kRadius = 6.0;
 
 std::unique_ptr<State> WholeTrackInView(benchmark::State& bench, const LargestTrack& track) {
     auto state = MakeState();
-    OnePathPort port(track.TrackPath);
-    if (OpenTrack(*state, port) != OpenOutcome::Completed) {
+    if (!OpenTrack(*state, track.TrackPath).Completed()) {
         bench.SkipWithError(("cannot open " + track.TrackPath).c_str());
         return nullptr;
     }
     WholeTrack(state->scene, kView);
     // Tilted, as a view usually is.
-    OrbitCamera(state->scene.GLCamera1, 30.0f, 20.0f);
+    OrbitCamera(state->scene.camera, 30.0f, 20.0f);
     return state;
 }
 
 ViewBasis BasisOf(const State& state) {
-    return LookAtBasis(state.scene.GLCamera1).value_or(ViewBasis{});
+    return LookAtBasis(state.scene.camera).value_or(ViewBasis{});
 }
 
 // Where the mouse passes: near the pixels of the centre line's nodes, a
 // pixel and a half to the right and one up.
 std::vector<PixelPoint> CursorOverCenterLine(const State& state, size_t first, size_t count) {
-    const ViewProjector projector(state.scene.GLCamera1, BasisOf(state), kView);
-    const auto& nodes = state.scene.CenterLine->Nodes();
+    const ViewProjector projector(state.scene.camera, BasisOf(state), kView);
+    const auto& nodes = state.scene.CenterLine()->Nodes();
     std::vector<PixelPoint> cursor;
     const size_t step = std::max<size_t>(count / 360, 1);
     for (size_t i = first; i < std::min(first + count, nodes.size()); i += step) {
@@ -83,15 +82,15 @@ void PickAlong(benchmark::State& bench, State& state, const std::vector<PixelPoi
 void PickLargest(benchmark::State& bench, const LargestTrack& track) {
     auto state = WholeTrackInView(bench, track);
     if (state == nullptr) return;
-    const auto cursor = CursorOverCenterLine(*state, 0, state->scene.CenterLine->Nodes().size());
+    const auto cursor = CursorOverCenterLine(*state, 0, state->scene.CenterLine()->Nodes().size());
     PickAlong(bench, *state, cursor, [](size_t) {});
 }
 
 void PickLargestNewView(benchmark::State& bench, const LargestTrack& track) {
     auto state = WholeTrackInView(bench, track);
     if (state == nullptr) return;
-    const auto cursor = CursorOverCenterLine(*state, 0, state->scene.CenterLine->Nodes().size());
-    Camera& camera = state->scene.GLCamera1;
+    const auto cursor = CursorOverCenterLine(*state, 0, state->scene.CenterLine()->Nodes().size());
+    Camera& camera = state->scene.camera;
     // One pixel of a drag, one way and back.
     PickAlong(bench, *state, cursor,
               [&](size_t i) { OrbitCamera(camera, 0.0f, i % 2 == 0 ? 1.0f : -1.0f); });
@@ -101,11 +100,11 @@ void PickLargestLowView(benchmark::State& bench, const LargestTrack& track) {
     auto state = WholeTrackInView(bench, track);
     if (state == nullptr) return;
     // 5 m above a node of the centre line, looking at the one 300 nodes on.
-    const auto& nodes = state->scene.CenterLine->Nodes();
+    const auto& nodes = state->scene.CenterLine()->Nodes();
     const TLineNode& from = nodes[nodes.size() / 3];
     const TLineNode& to = nodes[nodes.size() / 3 + 300];
-    state->scene.GLDummyCube1.MoveTo(to.X, to.Y, to.Z);
-    state->scene.GLCamera1.MoveTo(from.X, from.Y, from.Z + 5.0f);
+    state->scene.target.MoveTo(to.X, to.Y, to.Z);
+    state->scene.camera.MoveTo(from.X, from.Y, from.Z + 5.0f);
     const auto cursor = CursorOverCenterLine(*state, nodes.size() / 3, 600);
     PickAlong(bench, *state, cursor, [](size_t) {});
 }
@@ -114,7 +113,7 @@ void PickEveryNode(benchmark::State& bench, const LargestTrack& track) {
     auto state = WholeTrackInView(bench, track);
     if (state == nullptr) return;
     const ViewBasis basis = BasisOf(*state);
-    const auto cursor = CursorOverCenterLine(*state, 0, state->scene.CenterLine->Nodes().size());
+    const auto cursor = CursorOverCenterLine(*state, 0, state->scene.CenterLine()->Nodes().size());
     if (cursor.empty()) {
         bench.SkipWithError("the centre line is not in view");
         return;

@@ -11,7 +11,7 @@ namespace virelap::bench {
 // but the closing node of the centre line and of each lap line.
 inline int64_t PlacedPoints(const Scene& scene) {
     int64_t nodes = 0;
-    for (const auto& line : scene.TRKMesh.Children)
+    for (const auto& line : scene.trackGroup.Lines)
         nodes += static_cast<int64_t>(line->Nodes().size());
     return nodes - 1 - kLapLineCount;
 }

@@ -7,20 +7,18 @@
 #include "bench/placed_points.h"
 #include "session/open_command.h"
 #include "session/rebuild.h"
-#include "support/one_path_port.h"
 
 namespace virelap::bench {
 
 namespace {
 
 void EmptyTrackLines(Scene& scene) {
-    for (const auto& line : scene.TRKMesh.Children) line->ClearNodes();
+    for (const auto& line : scene.trackGroup.Lines) line->ClearNodes();
 }
 
 void BuildSeries(benchmark::State& bench, const LargestTrack& track, int32_t records) {
     auto state = MakeState();
-    OnePathPort port(track.TrackPath);
-    if (OpenTrack(*state, port) != OpenOutcome::Completed) {
+    if (!OpenTrack(*state, track.TrackPath).Completed()) {
         bench.SkipWithError(("cannot open " + track.TrackPath).c_str());
         return;
     }
@@ -29,7 +27,7 @@ void BuildSeries(benchmark::State& bench, const LargestTrack& track, int32_t rec
     for (TLapFile& file : state->track->LapFiles) file.RecordCount = records;
     for (auto _ : bench) {
         EmptyTrackLines(state->scene);
-        BuildScene(*state, port);
+        BuildScene(*state);
     }
     bench.counters["points"] = static_cast<double>(PlacedPoints(state->scene));
 }

@@ -33,20 +33,18 @@ void OpenToFrame(benchmark::State& bench, const LargestTrack& track) {
         bench.SkipWithError("the window cannot draw, or the track does not open");
         return;
     }
-    // A frame of the new track is one the build itself asks for: the scene
-    // counts those, the window's repaints before the build it does not.
-    const Scene& scene = shown.form->state().scene;
-    int rendersAtChoice = 0;
+    // The open runs to its end before any event: the first frame after it
+    // shows the new track.
+    bool opened = false;
     std::optional<qint64> firstFrame;
     QObject::connect(shown.form->GLSceneViewer1, &QOpenGLWidget::frameSwapped, [&] {
-        if (!firstFrame && scene.RenderCount() > rendersAtChoice) {
-            firstFrame = shown.clock.nsecsElapsed();
-        }
+        if (opened && !firstFrame) firstFrame = shown.clock.nsecsElapsed();
     });
     for (auto _ : bench) {
-        rendersAtChoice = scene.RenderCount();
         firstFrame.reset();
+        opened = false;
         shown.form->Open1Click();
+        opened = true;
         for (int i = 0; i < 100 && !firstFrame; ++i) RunEventsFor(1);
         if (!firstFrame) {
             bench.SkipWithError("no frame after the open");
@@ -76,11 +74,13 @@ void ReloadLatency(benchmark::State& bench, const LargestTrack& track) {
         bench.SkipWithError("the window cannot draw, or the track does not open");
         return;
     }
-    const Scene& scene = shown.form->state().scene;
-    int rendersAtReplace = 0;
+    // A frame of the reloaded track is the first that shows another scene
+    // than the one on screen when the file was replaced.
+    const TGLSceneViewer& view = *shown.form->GLSceneViewer1;
+    uint64_t revisionAtReplace = 0;
     std::optional<qint64> firstFrame;
-    QObject::connect(shown.form->GLSceneViewer1, &QOpenGLWidget::frameSwapped, [&] {
-        if (!firstFrame && scene.RenderCount() > rendersAtReplace) {
+    QObject::connect(&view, &QOpenGLWidget::frameSwapped, [&] {
+        if (!firstFrame && view.DrawnRevision() != revisionAtReplace) {
             firstFrame = shown.clock.nsecsElapsed();
         }
     });
@@ -89,7 +89,7 @@ void ReloadLatency(benchmark::State& bench, const LargestTrack& track) {
     const std::filesystem::path fresh = folder / "Race.LP.new";
     for (auto _ : bench) {
         std::filesystem::copy_file(race, fresh);
-        rendersAtReplace = scene.RenderCount();
+        revisionAtReplace = view.DrawnRevision();
         firstFrame.reset();
         const qint64 replacedAt = shown.clock.nsecsElapsed();
         std::filesystem::rename(fresh, race);
@@ -110,16 +110,17 @@ void FollowRate(benchmark::State& bench, const LargestTrack& track) {
         bench.SkipWithError("the window cannot draw, or the track does not open");
         return;
     }
-    const Scene& scene = shown.form->state().scene;
+    const State& state = shown.form->state();
     for (auto _ : bench) {
         shown.form->Button3Click();
-        // Every tick renders once.
-        const int rendersAtStart = scene.RenderCount();
+        // Every tick moves the ride one point on; ten seconds never reach
+        // the end of the largest track's ten thousand.
+        const int32_t indexAtStart = state.FollowIndex;
         QElapsedTimer ride;
         ride.start();
         RunEventsFor(kRideMilliseconds);
         const double seconds = static_cast<double>(ride.nsecsElapsed()) * 1e-9;
-        const int ticks = scene.RenderCount() - rendersAtStart;
+        const int ticks = state.FollowIndex - indexAtStart;
         shown.form->Button3Click();
         bench.SetIterationTime(seconds);
         bench.counters["ticks"] = ticks;

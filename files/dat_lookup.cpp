@@ -18,23 +18,23 @@ std::string EntryName(const TDatEntry& entry) {
 }
 }  // namespace
 
-StageResult SeekDatMember(Track& track, UserPort& port, InputFile& file, const std::string& wanted,
+StageResult SeekDatMember(Track& track, InputFile& file, const std::string& wanted,
                           const std::string& archiveName) {
     // The count and all 4000 slots, whatever the count says.
     std::vector<uint8_t> bytes(kDatDirectoryBytes);
-    if (auto end = CheckIo(port, file, file.ReadExact(bytes))) return end;
+    if (auto end = CheckIo(file, file.ReadExact(bytes))) return end;
     TDatDirectory& directory = track.Tables.DatDirectory;
     DecodeDatDirectory(std::span<const uint8_t, kDatDirectoryBytes>(bytes), directory);
     if (directory.EntryCount > kMaxDatEntries) {
-        return Refuse(port, refusals::TooManyDatEntries(archiveName, directory.EntryCount));
+        return Refuse(refusals::TooManyDatEntries(archiveName, directory.EntryCount));
     }
     // Every entry is compared: a later entry of the same name replaces an earlier one.
     std::optional<size_t> match;
     for (size_t i = 0; i < directory.EntryCount; ++i) {
         if (EntryName(directory.Entries[i]) == wanted) match = i;
     }
-    if (!match) return Refuse(port, refusals::kNotTrackDat);
-    return CheckIo(port, file, file.SeekTo(directory.Entries[*match].Offset));
+    if (!match) return Refuse(refusals::kNotTrackDat);
+    return CheckIo(file, file.SeekTo(directory.Entries[*match].Offset));
 }
 
 }  // namespace virelap

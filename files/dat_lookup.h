@@ -12,7 +12,7 @@ namespace virelap {
 
 // `wanted` is the member's name, upper-cased; `archiveName` names the archive
 // in refusals.
-StageResult SeekDatMember(Track& track, UserPort& port, InputFile& file, const std::string& wanted,
+StageResult SeekDatMember(Track& track, InputFile& file, const std::string& wanted,
                           const std::string& archiveName);
 
 }  // namespace virelap

@@ -13,64 +13,63 @@ namespace virelap {
 namespace {
 // The version word, read as an unsigned number. The messages name no file, so
 // the dialog names the one at `path`.
-StageResult CheckVersion(UserPort& port, int32_t versionWord, const std::string& path) {
+StageResult CheckVersion(int32_t versionWord, const std::string& path) {
     const uint32_t version = static_cast<uint32_t>(versionWord);
     if (version == kGplLapVersion) return kGoOn;
-    if (version < 65536) return RefuseWithoutBeep(port, refusals::kIndyCarLapFile, path);
-    if (version == 65539) return RefuseWithoutBeep(port, refusals::kNascar4LapFile, path);
-    return RefuseWithoutBeep(port, refusals::kUnknownLapFile, path);
+    if (version < 65536) return RefuseWithoutBeep(refusals::kIndyCarLapFile, path);
+    if (version == 65539) return RefuseWithoutBeep(refusals::kNascar4LapFile, path);
+    return RefuseWithoutBeep(refusals::kUnknownLapFile, path);
 }
 
 // Reads one file whole into image, zero beyond its end so that nothing of an
 // earlier track survives in the slot; size receives its length.
-StageResult ReadImage(Track& track, UserPort& port, size_t i, int64_t& size,
-                      std::vector<uint8_t>& image) {
+StageResult ReadImage(Track& track, size_t i, int64_t& size, std::vector<uint8_t>& image) {
     InputFile file;
     std::string& found = track.LapFileFoundNames[i];
-    if (auto end =
-            CheckIo(port, file, OpenLapFile(file, track.TrackFolder, LapFileNames[i], found))) {
+    if (auto end = CheckIo(file, OpenLapFile(file, track.TrackFolder, LapFileNames[i], found))) {
         return end;
     }
-    if (auto end = CheckIo(port, file, file.Size(size))) return end;
-    if (size < kLapHeadBytes) return Refuse(port, refusals::LapFileTooShort(found, size));
-    if (size > kLapFileMaxBytes) return Refuse(port, refusals::LapFileTooLong(found, size));
+    if (auto end = CheckIo(file, file.Size(size))) return end;
+    if (size < kLapHeadBytes) return Refuse(refusals::LapFileTooShort(found, size));
+    if (size > kLapFileMaxBytes) return Refuse(refusals::LapFileTooLong(found, size));
     std::fill(image.begin(), image.end(), uint8_t{0});
-    return CheckIo(port, file, file.ReadExact(std::span(image.data(), static_cast<size_t>(size))));
+    return CheckIo(file, file.ReadExact(std::span(image.data(), static_cast<size_t>(size))));
 }
 
 // A record is held when the four bytes of its DLat lie in the file. A file that
 // holds fewer records than the track uses is still drawn, its missing records
 // on the centre line; the log says so. Outside 1 to 10000 records the build
 // check refuses the track, and there is nothing to say.
-void NoteMissingRecords(UserPort& port, const std::string& found, int64_t size,
+void NoteMissingRecords(LapFilesRead& read, const std::string& found, int64_t size,
                         int32_t recordsUsed) {
     const int64_t held = size / kLapRecordBytes;
     if (recordsUsed < 1 || recordsUsed > kMaxLapRecords || held >= recordsUsed) return;
     const std::string from = std::to_string(held);
-    port.AddLogLine(found + " holds " + from + " of the " + std::to_string(recordsUsed) +
-                    " records the track uses; from record " + from +
-                    " on its line runs on the centre line.");
+    read.Log.push_back(found + " holds " + from + " of the " + std::to_string(recordsUsed) +
+                       " records the track uses; from record " + from +
+                       " on its line runs on the centre line.");
+    read.ShortFiles.push_back({found, held, recordsUsed});
 }
 }  // namespace
 
-StageResult ReadLapFiles(Track& track, UserPort& port) {
+LapFilesRead ReadLapFiles(Track& track) {
+    LapFilesRead read;
     std::vector<uint8_t> image(kLapFileMaxBytes);
     for (size_t i = 0; i < kLapFileCount; ++i) {
         int64_t size = 0;
-        if (auto end = ReadImage(track, port, i, size, image)) return end;
+        read.Stop = ReadImage(track, i, size, image);
+        if (read.Stop) return read;
         TLapFile& slot = track.LapFiles[i];
         DecodeLapFile(std::span<const uint8_t, kLapFileMaxBytes>(image), slot);
         const std::string& found = track.LapFileFoundNames[i];
         // The path the file was opened under.
-        if (auto end = CheckVersion(port, slot.Version, track.TrackFolder + "/" + found)) {
-            return end;
-        }
-        if (i == kLapFileCount - 1) port.RepaintNow();
-        port.AddLogLine(std::string(LapFileNames[i]) + " Loaded...");
+        read.Stop = CheckVersion(slot.Version, track.TrackFolder + "/" + found);
+        if (read.Stop) return read;
+        read.Log.push_back(std::string(LapFileNames[i]) + " Loaded...");
         // MinRace.LP's count is the track's, for itself too.
-        NoteMissingRecords(port, found, size, track.LapFiles[0].RecordCount);
+        NoteMissingRecords(read, found, size, track.LapFiles[0].RecordCount);
     }
-    return kGoOn;
+    return read;
 }
 
 }  // namespace virelap

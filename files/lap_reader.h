@@ -2,11 +2,30 @@
 // each is a GPL lap file.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "files/stage.h"
 #include "model/track.h"
 
 namespace virelap {
 
-StageResult ReadLapFiles(Track& track, UserPort& port);
+// A lap file that holds fewer records than the track uses; its line runs on
+// the centre line from record Held on.
+struct ShortLapFile {
+    std::string Name;  // as found on disk
+    int64_t Held = 0;
+    int32_t Used = 0;
+    friend bool operator==(const ShortLapFile&, const ShortLapFile&) = default;
+};
+
+struct LapFilesRead {
+    StageResult Stop;              // what ended the reading, if anything did
+    std::vector<std::string> Log;  // the log lines, in order, up to where it ended
+    std::vector<ShortLapFile> ShortFiles;
+};
+
+LapFilesRead ReadLapFiles(Track& track);
 
 }  // namespace virelap

@@ -12,22 +12,20 @@ bool WithinRecords(int32_t first, int32_t count, int32_t recordsRead) {
 }  // namespace
 
 StageResult RegroupSegments(TrackTables& tables, int32_t traceRecords, int32_t surfaceRecords,
-                            UserPort& port, const std::string& trackName) {
+                            const std::string& trackName) {
     const int32_t traceCount = tables.TrkHeader.TraceCount;
     for (int32_t s = 0; s < tables.TrkHeader.SegmentCount; ++s) {
         const TSegmentHeader& header = tables.SegmentHeaders[static_cast<size_t>(s)];
         if (header.SurfaceCount < 0 || header.SurfaceCount > kMaxSurfacesPerSegment) {
-            return Refuse(port,
-                          refusals::SurfaceCountOutOfRange(trackName, s, header.SurfaceCount));
+            return Refuse(refusals::SurfaceCountOutOfRange(trackName, s, header.SurfaceCount));
         }
         if (!WithinRecords(header.FirstTrace, traceCount, traceRecords)) {
-            return Refuse(port, refusals::TraceRecordsOutside(trackName, s, header.FirstTrace,
-                                                              traceCount, traceRecords));
+            return Refuse(refusals::TraceRecordsOutside(trackName, s, header.FirstTrace, traceCount,
+                                                        traceRecords));
         }
         if (header.SurfaceCount > 0 &&
             !WithinRecords(header.FirstSurface, header.SurfaceCount, surfaceRecords)) {
-            return Refuse(port,
-                          refusals::SurfaceRecordsOutside(trackName, s, header.FirstSurface,
+            return Refuse(refusals::SurfaceRecordsOutside(trackName, s, header.FirstSurface,
                                                           header.SurfaceCount, surfaceRecords));
         }
         TSegmentRecord& segment = tables.Segments[static_cast<size_t>(s)];

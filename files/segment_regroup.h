@@ -10,6 +10,6 @@ namespace virelap {
 // traceRecords and surfaceRecords: how many of each the file held. A segment
 // whose records lie outside them is refused before it is copied.
 StageResult RegroupSegments(TrackTables& tables, int32_t traceRecords, int32_t surfaceRecords,
-                            UserPort& port, const std::string& trackName);
+                            const std::string& trackName);
 
 }  // namespace virelap

@@ -1,22 +1,23 @@
 #include "files/stage.h"
 
+#include <utility>
+
 namespace virelap {
 
-StageResult Refuse(UserPort& port, const std::string& text) {
-    port.Beep();
-    port.ShowError(text, std::nullopt);
-    return OpenOutcome::Refused;
+StageResult Refuse(std::string text) {
+    return OpenStop{OpenOutcome::Refused,
+                    {UserMessage::Kind::Error, std::move(text), std::nullopt, true}};
 }
 
-StageResult RefuseWithoutBeep(UserPort& port, const std::string& text, const std::string& file) {
-    port.ShowError(text, file);
-    return OpenOutcome::Refused;
+StageResult RefuseWithoutBeep(std::string text, std::string file) {
+    return OpenStop{OpenOutcome::Refused,
+                    {UserMessage::Kind::Error, std::move(text), std::move(file), false}};
 }
 
-StageResult CheckIo(UserPort& port, const InputFile& file, const IoStatus& status) {
+StageResult CheckIo(const InputFile& file, const IoStatus& status) {
     if (status.ok()) return kGoOn;
-    port.ShowIoError(status.Text(), file.Path());
-    return OpenOutcome::IoFailed;
+    return OpenStop{OpenOutcome::IoFailed,
+                    {UserMessage::Kind::Io, status.Text(), file.Path(), false}};
 }
 
 }  // namespace virelap

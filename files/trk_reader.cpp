@@ -16,11 +16,11 @@ namespace {
 // Reads count records of Bytes bytes each into table[0] onward. A count of
 // zero or less reads nothing.
 template <size_t Bytes, typename Record, size_t N, typename Decode>
-StageResult ReadRecords(InputFile& file, UserPort& port, int32_t count,
-                        std::array<Record, N>& table, Decode decode) {
+StageResult ReadRecords(InputFile& file, int32_t count, std::array<Record, N>& table,
+                        Decode decode) {
     if (count <= 0) return kGoOn;
     std::vector<uint8_t> bytes(static_cast<size_t>(count) * Bytes);
-    if (auto end = CheckIo(port, file, file.ReadExact(bytes))) return end;
+    if (auto end = CheckIo(file, file.ReadExact(bytes))) return end;
     for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
         table[i] = decode(std::span<const uint8_t, Bytes>(bytes.data() + i * Bytes, Bytes));
     }
@@ -32,19 +32,18 @@ bool IsGplTrk(const TTrkHeader& header) {
 }
 
 // The capacities of the tables, checked before anything that would pass them is read.
-StageResult CheckCapacities(const TTrkHeader& header, UserPort& port, const std::string& name) {
+StageResult CheckCapacities(const TTrkHeader& header, const std::string& name) {
     if (header.SegmentCount > kMaxSegments) {
-        return Refuse(port, refusals::TooManySegments(name, header.SegmentCount));
+        return Refuse(refusals::TooManySegments(name, header.SegmentCount));
     }
     if (header.TraceCount < 1 || header.TraceCount > kMaxTracesRead) {
-        return Refuse(port, refusals::TraceCountOutOfRange(name, header.TraceCount));
+        return Refuse(refusals::TraceCountOutOfRange(name, header.TraceCount));
     }
     if (WrapMul(header.SegmentCount, header.TraceCount) > kMaxTraceRecords) {
-        return Refuse(port,
-                      refusals::TooManyTraceRecords(name, header.SegmentCount, header.TraceCount));
+        return Refuse(refusals::TooManyTraceRecords(name, header.SegmentCount, header.TraceCount));
     }
     if (header.SurfaceBytes / kSurfaceRecordBytes > kMaxSurfaceRecords) {
-        return Refuse(port, refusals::TooManySurfaceRecords(name, header.SurfaceBytes));
+        return Refuse(refusals::TooManySurfaceRecords(name, header.SurfaceBytes));
     }
     return kGoOn;
 }
@@ -54,36 +53,36 @@ int32_t DecodeSegmentWord(std::span<const uint8_t, 4> bytes) {
 }
 }  // namespace
 
-StageResult ReadTrk(Track& track, UserPort& port, InputFile& file) {
+StageResult ReadTrk(Track& track, InputFile& file) {
     TrackTables& tables = track.Tables;
     TTrkHeader& header = tables.TrkHeader;
     std::array<uint8_t, kTrkHeaderBytes> headerBytes{};
-    if (auto end = CheckIo(port, file, file.ReadExact(headerBytes))) return end;
+    if (auto end = CheckIo(file, file.ReadExact(headerBytes))) return end;
     DecodeTrkHeader(headerBytes, header);
-    if (!IsGplTrk(header)) return Refuse(port, refusals::kNotGplTrk);
-    if (auto end = CheckCapacities(header, port, track.TrackDataName)) return end;
+    if (!IsGplTrk(header)) return Refuse(refusals::kNotGplTrk);
+    if (auto end = CheckCapacities(header, track.TrackDataName)) return end;
 
     const int32_t segments = header.SegmentCount;
     const int32_t traceRecords = WrapMul(segments, header.TraceCount);
     // The remainder of SurfaceBytes is not skipped: the segment headers follow
     // the last whole surface record.
     const int32_t surfaceRecords = header.SurfaceBytes / kSurfaceRecordBytes;
-    if (auto end = ReadRecords<4>(file, port, segments, tables.SegmentWords, DecodeSegmentWord)) {
+    if (auto end = ReadRecords<4>(file, segments, tables.SegmentWords, DecodeSegmentWord)) {
         return end;
     }
-    if (auto end = ReadRecords<kTraceRecordBytes>(file, port, traceRecords, tables.TraceTable,
+    if (auto end = ReadRecords<kTraceRecordBytes>(file, traceRecords, tables.TraceTable,
                                                   DecodeTraceRecord)) {
         return end;
     }
-    if (auto end = ReadRecords<kSurfaceRecordBytes>(file, port, surfaceRecords, tables.SurfaceTable,
+    if (auto end = ReadRecords<kSurfaceRecordBytes>(file, surfaceRecords, tables.SurfaceTable,
                                                     DecodeSurfaceRecord)) {
         return end;
     }
-    if (auto end = ReadRecords<kSegmentHeaderBytes>(file, port, segments, tables.SegmentHeaders,
+    if (auto end = ReadRecords<kSegmentHeaderBytes>(file, segments, tables.SegmentHeaders,
                                                     DecodeSegmentHeader)) {
         return end;
     }
-    return RegroupSegments(tables, std::max(traceRecords, 0), std::max(surfaceRecords, 0), port,
+    return RegroupSegments(tables, std::max(traceRecords, 0), std::max(surfaceRecords, 0),
                            track.TrackDataName);
 }
 

@@ -10,6 +10,6 @@
 
 namespace virelap {
 
-StageResult ReadTrk(Track& track, UserPort& port, InputFile& file);
+StageResult ReadTrk(Track& track, InputFile& file);
 
 }  // namespace virelap

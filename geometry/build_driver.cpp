@@ -9,7 +9,8 @@
 
 namespace virelap {
 
-TrackBuild BuildTrackLines(const Track& track, PointTables& points, const TrackLineTargets& lines) {
+TrackBuild BuildTrackLines(const Track& track, PointTables& points, const TrackLineTargets& lines,
+                           const BuildProgressSink& progress) {
     TrackBuild build;
     build.RecordCount = track.LapFiles[0].RecordCount;
     // Points this build does not place must read as zero, not as an earlier track's.
@@ -31,7 +32,10 @@ TrackBuild BuildTrackLines(const Track& track, PointTables& points, const TrackL
             PlanSegmentStep(track, segment, shape, StepLength, NodeIndex, step, plan);
             return true;
         },
-        [&](int32_t step) { build.Progress = step; });
+        [&](int32_t step) {
+            build.Progress = step;
+            if (progress) progress(step, build.RecordCount);
+        });
     build.Placed = WritePlan(track, points, lines, plan);
     ClearStaleTraceRows(points, before);
 

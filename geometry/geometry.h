@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "model/line_points.h"
 #include "model/node_lists.h"
@@ -46,9 +47,14 @@ struct TrackBuild {
     // segment, 0 on a track without segments.
     int32_t Progress = 0;
 };
+// Told, as the walk leaves each segment, the steps walked so far against the
+// first lap file's record count: what a progress bar shows of the build.
+using BuildProgressSink = std::function<void(int32_t stepsWalked, int32_t recordCount)>;
+
 // Walks the loaded track, fills the point tables and appends every line's
 // nodes, closing the centre and lap lines on their first points.
-TrackBuild BuildTrackLines(const Track& track, PointTables& points, const TrackLineTargets& lines);
+TrackBuild BuildTrackLines(const Track& track, PointTables& points, const TrackLineTargets& lines,
+                           const BuildProgressSink& progress = {});
 
 // What a walk at StepLength would take, counted without building anything.
 // Counting stops as soon as either figure passes its limit, so a track whose

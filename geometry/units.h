@@ -4,11 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/units.h"
+
 namespace virelap {
 
-// One scene unit is 19685 track units. Held as a single-precision value;
-// every product or quotient with it is formed in extended precision.
-inline constexpr float TrackUnitsPerSceneUnit = 19685.0f;
 inline constexpr long double kDegreesToRadians = 0.017453292519943295769L;
 
 // Heading: 2^31 = 180 degrees.

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/lap_lines_list.h"
+
 namespace virelap {
 
-constexpr int kLapFileCount = 6;
 constexpr int kMaxLapRecords = 10000;
 constexpr int kLapHeadBytes = 8;
 constexpr int kLapRecordBytes = 20;
@@ -17,8 +18,12 @@ constexpr uint32_t kGplLapVersion = 65538;
 // Lap positions the line build takes: scene units either side of the centre line.
 inline constexpr float kMaxLapDLat = 100000.0f;
 
-inline constexpr std::array<std::string_view, kLapFileCount> LapFileNames = {
-    "MinRace.LP", "Pass1.LP", "Race.LP", "Pass2.LP", "MaxRace.LP", "Pit.LP"};
+inline constexpr std::array<std::string_view, kLapFileCount> LapFileNames = [] {
+    std::array<std::string_view, kLapFileCount> names{};
+    for (int k = 0; k < kLapFileCount; ++k)
+        names[static_cast<size_t>(k)] = LapLineOfFile(k).FileName;
+    return names;
+}();
 
 struct TLapRecord {
     std::array<uint8_t, 8> Unknown0{};

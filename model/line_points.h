@@ -8,15 +8,15 @@
 #include <cstdint>
 
 #include "model/color.h"
+#include "model/lap_lines_list.h"
 #include "model/trace_rows.h"
 
 namespace virelap {
 
 constexpr int kMaxLinePoints = 10000;
-constexpr int kFollowLineCount = 7;
 // The longest walk the line build takes, in steps and in rows of each trace.
 inline constexpr int32_t kMaxWalkSteps = 10000;
-inline constexpr int32_t kMaxWalkRows = 10000;  // line 0 = centre line, 1..6 = lap lines 0..5
+inline constexpr int32_t kMaxWalkRows = 10000;
 
 struct TLinePoint {
     float X = 0.0f;

@@ -7,6 +7,6 @@
 
 namespace virelap {
 
-StageResult CheckBuildLimits(const Track& track, UserPort& port);
+StageResult CheckBuildLimits(const Track& track);
 
 }  // namespace virelap

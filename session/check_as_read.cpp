@@ -5,11 +5,11 @@
 
 namespace virelap {
 
-TrackCheck CheckTablesAsRead(const State& read, const JoinTolerances& tolerances) {
-    const int32_t count = std::clamp(read.track->Tables.TrkHeader.SegmentCount, 0, kMaxSegments);
-    const std::span<const TSegmentRecord> segments{read.track->Tables.Segments.data(),
+TrackCheck CheckTablesAsRead(const Track& read, const JoinTolerances& tolerances) {
+    const int32_t count = std::clamp(read.Tables.TrkHeader.SegmentCount, 0, kMaxSegments);
+    const std::span<const TSegmentRecord> segments{read.Tables.Segments.data(),
                                                    static_cast<size_t>(count)};
-    return CheckJoins(read.track->Tables.TrkHeader, segments, tolerances);
+    return CheckJoins(read.Tables.TrkHeader, segments, tolerances);
 }
 
 }  // namespace virelap

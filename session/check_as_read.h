@@ -1,14 +1,13 @@
-// The track check on the tables exactly as the files gave them: run from the
-// open's TablesReadHook, before the rebuild adds boundary traces. The window
-// runs it after every open with the default tolerances; virelap-dump --check
-// with those of its command line.
+// The track check on the tables exactly as the files gave them, before the
+// rebuild adds boundary traces: every completed open runs it, with the default
+// tolerances in the window and with those of virelap-dump --check.
 #pragma once
 
 #include "geometry/track_check.h"
-#include "session/state.h"
+#include "model/track.h"
 
 namespace virelap {
 
-TrackCheck CheckTablesAsRead(const State& read, const JoinTolerances& tolerances = {});
+TrackCheck CheckTablesAsRead(const Track& read, const JoinTolerances& tolerances = {});
 
 }  // namespace virelap

@@ -12,16 +12,13 @@ void StepFollow(State& state, int32_t itemIndex) {
         state.FollowIndex = NextFollowIndex(old, state.FollowLast);
         RideAlong(state.scene, ChosenLine(state.Points, itemIndex), old, state.FollowIndex);
     }
-    state.scene.RenderNow();
 }
 
 void ToggleFollow(State& state, int32_t itemIndex) {
-    state.GLCadencer1.Enabled = !state.GLCadencer1.Enabled;
-    if (!state.GLCadencer1.Enabled) {
+    state.followClock.Enabled = !state.followClock.Enabled;
+    if (!state.followClock.Enabled) {
         LookDownOn(state.scene, ChosenLine(state.Points, itemIndex), state.FollowIndex);
     }
-    state.scene.RenderNow();
-    state.scene.RenderNow();
 }
 
 }  // namespace virelap

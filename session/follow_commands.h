@@ -7,7 +7,8 @@
 
 namespace virelap {
 
-// One tick of the animation timer: the ride's next point, then a frame.
+// One tick of the animation timer: the ride's next point. The shell draws the
+// frame that shows it.
 // itemIndex is the chosen item of the "Lap Lines List", read at every tick.
 void StepFollow(State& state, int32_t itemIndex);
 // "Follow": switches the timer; on stopping, looks down on the current point.

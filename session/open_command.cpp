@@ -4,62 +4,95 @@
 
 #include "files/dat_lookup.h"
 #include "files/input_file.h"
-#include "files/lap_reader.h"
 #include "files/track_path.h"
 #include "files/trk_reader.h"
 #include "session/build_limits.h"
+#include "session/check_as_read.h"
 #include "session/rebuild.h"
+#include "viewer/join_marks.h"
 
 namespace virelap {
 
 namespace {
 // The track file is open only inside this stage; it is closed on every way out.
-StageResult ReadTrackFile(Track& track, UserPort& port, const std::string& chosen) {
+StageResult ReadTrackFile(Track& track, const std::string& chosen) {
     const bool isArchive = ExtensionOf(track.TrackPath) == ".DAT";
     const std::string wanted = ChangeExtension(FileNamePart(track.TrackPath), ".TRK");
     track.TrackDataName = isArchive ? wanted + " in " + FileNamePart(chosen) : FileNamePart(chosen);
 
     InputFile file;
     // Linux tells letter cases apart: the file is opened under the name as chosen.
-    if (auto end = CheckIo(port, file, file.Open(chosen))) return end;
+    if (auto end = CheckIo(file, file.Open(chosen))) return end;
     if (isArchive) {
-        if (auto end = SeekDatMember(track, port, file, wanted, FileNamePart(chosen))) {
-            return end;
-        }
+        if (auto end = SeekDatMember(track, file, wanted, FileNamePart(chosen))) return end;
     }
-    return ReadTrk(track, port, file);
+    return ReadTrk(track, file);
 }
 
 // Everything an open reads and checks, into a track of its own.
-StageResult ReadAndCheck(Track& track, UserPort& port, const std::string& chosen) {
+StageResult ReadAndCheck(Track& track, const std::string& chosen, OpenResult& result) {
     track.TrackPath = UpperCaseAscii(chosen);
     track.TrackFolder = FolderPart(chosen);
-    if (auto end = ReadTrackFile(track, port, chosen)) return end;
-    port.AddLogLine("TRK Loaded...");
-    if (auto end = ReadLapFiles(track, port)) return end;
-    return CheckBuildLimits(track, port);
+    if (auto end = ReadTrackFile(track, chosen)) return end;
+    result.Log.push_back("TRK Loaded...");
+    LapFilesRead laps = ReadLapFiles(track);
+    result.Log.insert(result.Log.end(), laps.Log.begin(), laps.Log.end());
+    if (laps.Stop) return laps.Stop;
+    result.Summary.ShortLapFiles = std::move(laps.ShortFiles);
+    return CheckBuildLimits(track);
 }
+
+// What a reload keeps of the view.
+struct KeptView {
+    explicit KeptView(const State& state)
+        : camera(state.scene.camera.Position),
+          target(state.scene.target.Position),
+          followIndex(state.FollowIndex) {}
+
+    void Restore(State& state) const {
+        state.scene.target.MoveTo(target.X, target.Y, target.Z);
+        state.scene.camera.MoveTo(camera.X, camera.Y, camera.Z);
+        if (followIndex < state.FollowLast) state.FollowIndex = followIndex;
+    }
+
+    TCoordinates camera;
+    TCoordinates target;
+    int32_t followIndex;
+};
 }  // namespace
 
-OpenOutcome OpenTrack(State& state, UserPort& port, const TablesReadHook& onTablesRead) {
-    const std::optional<std::string> chosen = port.ChooseTrackFile();
-    if (!chosen) return OpenOutcome::Cancelled;
-
+OpenResult OpenTrack(State& state, const std::string& path, const OpenOptions& options) {
+    OpenResult result;
     // The readers fill storage that nothing else reads; the track on screen is
     // replaced only once the new one has passed every check. Slots beyond the
     // new counts keep an earlier track's records, which nothing reads.
     std::unique_ptr<Track> next =
         state.spareTrack ? std::move(state.spareTrack) : std::make_unique<Track>();
-    if (auto end = ReadAndCheck(*next, port, *chosen)) {
+    if (StageResult end = ReadAndCheck(*next, path, result)) {
         state.spareTrack = std::move(next);
-        return *end;
+        result.Outcome = end->outcome;
+        result.Message = std::move(end->message);
+        result.Summary.ShortLapFiles.clear();
+        return result;
     }
     std::swap(state.track, next);
     state.spareTrack = std::move(next);
 
-    if (onTablesRead) onTablesRead(state);
-    RebuildScene(state, port);
-    return OpenOutcome::Completed;
+    result.Outcome = OpenOutcome::Completed;
+    result.Check = CheckTablesAsRead(*state.track, options.Tolerances);
+    result.Summary.Segments = state.track->Tables.TrkHeader.SegmentCount;
+    result.Summary.Records = state.track->LapFiles[0].RecordCount;
+    const LogLines built = RebuildScene(state, options.Progress);
+    result.Log.insert(result.Log.end(), built.begin(), built.end());
+    state.scene.Joins.Set(BarsOf(*result.Check));
+    return result;
+}
+
+OpenResult ReloadTrack(State& state, const std::string& path, const OpenOptions& options) {
+    const KeptView kept(state);
+    OpenResult result = OpenTrack(state, path, options);
+    if (result.Completed()) kept.Restore(state);
+    return result;
 }
 
 }  // namespace virelap

@@ -1,21 +1,21 @@
-// File > Open: from the file choice to the finished view. An open is all or
-// nothing: one that ends early leaves the track, its lines, the camera, the
-// ride and the progress bar as they were, and adds only what it said.
+// File > Open of a chosen path, from the files to the finished scene. An open
+// is all or nothing: one that ends early leaves the track, its lines, the
+// camera, the ride and the progress as they were, and adds only the log lines
+// and the message it returns. The file dialog belongs to the shell, before.
 #pragma once
 
-#include <functional>
+#include <string>
 
-#include "files/open_outcome.h"
-#include "files/user_port.h"
+#include "session/open_result.h"
 #include "session/state.h"
 
 namespace virelap {
 
-// Called with the new track in the state, its tables exactly as the files gave
-// them, once every check has passed and before the rebuild adds to them; the
-// window passes none.
-using TablesReadHook = std::function<void(const State&)>;
+OpenResult OpenTrack(State& state, const std::string& path, const OpenOptions& options = {});
 
-OpenOutcome OpenTrack(State& state, UserPort& port, const TablesReadHook& onTablesRead = {});
+// The same track again after an edit: as OpenTrack, but a completed reload
+// puts the camera and its target back where they were, and follow mode keeps
+// its point where the new track still has it.
+OpenResult ReloadTrack(State& state, const std::string& path, const OpenOptions& options = {});
 
 }  // namespace virelap

@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "model/units.h"
 #include "session/state.h"
 
 namespace virelap {
 
-// 19685 track units make a metre, the scene unit.
-inline constexpr double kTrackUnitsPerMetre = 19685.0;
+// A scene unit is a metre.
+inline constexpr double kTrackUnitsPerMetre = TrackUnitsPerSceneUnit;
 
 // The centre line, then the lap lines in the order of the lap files.
 inline constexpr std::array<std::string_view, kFollowLineCount> kProfileLineNames = {

@@ -13,28 +13,28 @@ namespace {
 void ResetPooledLine(Line& line) {
     line.Visible = true;
     line.ClearNodes();
-    line.VisibilityCulling = TVisibilityCulling::vcNone;
-    line.NodesAspect = TLineNodesAspect::lnaInvisible;
+    line.Marks = NodeMarks::None;
 }
 }  // namespace
 
-void RebuildScene(State& state, UserPort& port) {
-    port.RepaintNow();
+LogLines RebuildScene(State& state, const BuildProgressSink& progress) {
     // Every pooled line, also those beyond the new track's trace count; none
     // once the pools are released.
-    for (Line* line : state.scene.LapLines) {
+    for (Line* line : state.scene.LapLines()) {
         if (line != nullptr) ResetPooledLine(*line);
     }
-    for (Line* line : state.scene.TraceLines) {
+    for (Line* line : state.scene.TraceLines()) {
         if (line != nullptr) ResetPooledLine(*line);
     }
-    state.scene.CenterLine->ClearNodes();
-    CleanTrack(state, port);
-    BuildScene(state, port);
+    state.scene.CenterLine()->ClearNodes();
+    LogLines log = CleanTrack(state);
+    const LogLines built = BuildScene(state, progress);
+    log.insert(log.end(), built.begin(), built.end());
+    return log;
 }
 
-void CleanTrack(State& state, UserPort& port) {
-    port.AddLogLine("Cleaning TRK");
+LogLines CleanTrack(State& state) {
+    LogLines log{"Cleaning TRK"};
     const int32_t before = state.track->Tables.TrkHeader.TraceCount;
     const BoundaryTraces added = AddBoundaryTraces(*state.track);
     // The view tells the added traces from the file's own: the max-side one
@@ -45,28 +45,26 @@ void CleanTrack(State& state, UserPort& port) {
     if (added.MaxSide && maxSlot >= 0 && maxSlot < kTraceLineCount)
         marks.set(static_cast<size_t>(maxSlot));
     if (added.MinSide) marks.set(0);
-    if (added.MaxSide) port.AddLogLine("Adding a Max-side Trace.");
-    if (added.MinSide) port.AddLogLine("Adding a Min-side Trace.");
+    if (added.MaxSide) log.push_back("Adding a Max-side Trace.");
+    if (added.MinSide) log.push_back("Adding a Min-side Trace.");
+    return log;
 }
 
-void BuildScene(State& state, UserPort& port) {
+LogLines BuildScene(State& state, const BuildProgressSink& progress) {
     Scene& scene = state.scene;
     LineFill fill(scene);
-    const TrackBuild build = BuildTrackLines(*state.track, state.Points, fill.Targets());
+    const TrackBuild build = BuildTrackLines(*state.track, state.Points, fill.Targets(), progress);
     fill.Finish();
-    state.ProgressBar1.Max = build.RecordCount;
-    state.ProgressBar1.Position = build.Progress;
+    state.progress.Max = build.RecordCount;
+    state.progress.Position = build.Progress;
 
     state.FollowIndex = 0;
     state.FollowLast = std::min(build.Steps - 1, build.Placed);
 
-    const TLinePoint& first = state.Points.CenterPoints()[0];
-    PlaceStartView(scene, first);
-    scene.RenderNow();
-    scene.RenderNow();
+    PlaceStartView(scene, state.Points.CenterPoints()[0]);
 
-    port.AddLogLine("Number Of LP Records (from file): " + std::to_string(build.RecordCount));
-    port.AddLogLine("Number Of LP Records (plotted): " + std::to_string(build.Steps - 1));
+    return {"Number Of LP Records (from file): " + std::to_string(build.RecordCount),
+            "Number Of LP Records (plotted): " + std::to_string(build.Steps - 1)};
 }
 
 }  // namespace virelap

@@ -1,8 +1,8 @@
 // The program-wide state: the track on screen, the points built from it, the
-// scene that shows them and the window values that the open command, the
-// build and follow mode share. Procedures receive it by reference, so a test
-// starts from a zero state of its own. The readers take only a Track, the
-// geometry a Track and the point tables it writes.
+// scene that shows them, follow mode and the build's progress. Procedures
+// receive it by reference, so a test starts from a zero state of its own. The
+// readers take only a Track, the geometry a Track and the point tables it
+// writes.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +10,14 @@
 
 #include "model/line_points.h"
 #include "model/track.h"
-#include "viewer/cadencer.h"
+#include "viewer/follow_clock.h"
 #include "viewer/scene.h"
 
 namespace virelap {
 
-struct TProgressBar {
+// How far the last build came: what a progress bar shows. Position may lie
+// one above Max, as the build leaves it.
+struct BuildProgress {
     int32_t Max = 100;
     int32_t Position = 0;
 };
@@ -35,12 +37,9 @@ struct State {
     // Follow mode
     int32_t FollowIndex = 0;
     int32_t FollowLast = 0;
-    TGLCadencer GLCadencer1;
+    FollowClock followClock;
 
-    // Window values the core reads or writes
-    TProgressBar ProgressBar1;
-    int32_t LastMouseX = 0;
-    int32_t LastMouseY = 0;
+    BuildProgress progress;
 };
 
 // A zero state with the line pools created, as the window has it after its

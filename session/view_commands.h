@@ -1,15 +1,9 @@
-// Commands of the View menu and of the focused view's keys: the arrows orbit
-// as a drag of 10 pixels in their direction would, zooming in and out as one
-// notch of the wheel.
+// Commands of the View menu that place the camera.
 #pragma once
 
 #include "session/state.h"
 
 namespace virelap {
-
-enum class ViewKey { Left, Right, Up, Down, ZoomIn, ZoomOut };
-
-void PressViewKey(State& state, ViewKey key);
 
 // View > Back to Start: the start view of the track last built (the origin
 // before any open).

@@ -29,15 +29,15 @@ void RideAlong(Scene& scene, const PointLine* line, int32_t behind, int32_t ahea
     if (line == nullptr || !IsPointIndex(behind) || !IsPointIndex(ahead)) return;
     const TLinePoint& to = PointAt(*line, ahead);
     const TLinePoint& from = PointAt(*line, behind);
-    scene.GLDummyCube1.MoveTo(to.X, to.Y, to.Z + 1.0f);
-    scene.GLCamera1.MoveTo(from.X, from.Y, from.Z + 1.0f);
+    scene.target.MoveTo(to.X, to.Y, to.Z + 1.0f);
+    scene.camera.MoveTo(from.X, from.Y, from.Z + 1.0f);
 }
 
 void LookDownOn(Scene& scene, const PointLine* line, int32_t index) {
     if (line == nullptr || !IsPointIndex(index)) return;
     const TLinePoint& here = PointAt(*line, index);
-    scene.GLDummyCube1.MoveTo(here.X, here.Y, here.Z);
-    scene.GLCamera1.MoveTo(here.X, here.Y, here.Z + 1000.0f);
+    scene.target.MoveTo(here.X, here.Y, here.Z);
+    scene.camera.MoveTo(here.X, here.Y, here.Z + 1000.0f);
 }
 
 }  // namespace virelap

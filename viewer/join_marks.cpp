@@ -13,7 +13,7 @@ MarkPoint PointOf(const TLinePoint& row) {
 void JoinMarks::Set(std::vector<JoinBar> bars) {
     bars_ = std::move(bars);
     ++revision_;
-    if (sink_ != nullptr) sink_->Changed();
+    if (changes_ != nullptr) changes_->Changed();
 }
 
 std::optional<JoinBar> BarOf(const JoinFigures& join) {

@@ -27,7 +27,7 @@ struct JoinBar {
 
 class JoinMarks {
   public:
-    explicit JoinMarks(SceneChangeSink* sink) : sink_(sink) {}
+    explicit JoinMarks(SceneChanges* changes) : changes_(changes) {}
 
     const std::vector<JoinBar>& Bars() const { return bars_; }
     void Set(std::vector<JoinBar> bars);
@@ -37,7 +37,7 @@ class JoinMarks {
   private:
     std::vector<JoinBar> bars_;
     uint64_t revision_ = 0;
-    SceneChangeSink* sink_;
+    SceneChanges* changes_;
 };
 
 // The bar of one join: from the row of the smallest DLat at the end of the

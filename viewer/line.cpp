@@ -5,23 +5,37 @@
 namespace virelap {
 
 namespace {
-std::atomic<uint64_t> lastLineId{0};
+// One counter for every line: a line made in the place of a freed one never
+// repeats a revision that the freed one had.
+std::atomic<uint64_t> lastRevision{0};
+
+uint64_t NextRevision() {
+    return lastRevision.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 }  // namespace
 
-Line::Line(SceneChangeSink* sink)
-    : id_(lastLineId.fetch_add(1, std::memory_order_relaxed) + 1), sink_(sink) {}
+Line::Line(SceneChanges* changes) : revision_(NextRevision()), changes_(changes) {}
+
+void Line::NodesChanged() {
+    revision_ = NextRevision();
+    if (changes_ != nullptr) changes_->Changed();
+}
+
+void Line::AddNode(float x, float y, float z) {
+    if (nodes_.capacity() == 0) nodes_.reserve(kMaxLineNodes);
+    nodes_.push_back({x, y, z, NodeColor});
+    NodesChanged();
+}
 
 void Line::NodesFilled(const Rgba& color) {
     NodeColor = color;
     LineColor = color;
-    ++revision_;
-    if (sink_ != nullptr) sink_->Changed();
+    NodesChanged();
 }
 
 void Line::ClearNodes() {
     nodes_.clear();
-    ++revision_;
-    if (sink_ != nullptr) sink_->Changed();
+    NodesChanged();
 }
 
 }  // namespace virelap

@@ -1,4 +1,5 @@
-// A polyline of the scene: its nodes, its colours and how it is drawn.
+// A polyline of the scene: its nodes, its colours and whether its nodes are
+// marked.
 #pragma once
 
 #include <cstddef>
@@ -11,47 +12,41 @@
 
 namespace virelap {
 
-enum class TLineNodesAspect { lnaInvisible, lnaAxes };
-enum class TVisibilityCulling { vcInherited, vcNone };
+// Whether each node is marked by a small figure of the three axes.
+enum class NodeMarks { None, Axes };
 
 class Line {
   public:
-    explicit Line(SceneChangeSink* sink = nullptr);
+    explicit Line(SceneChanges* changes = nullptr);
     Line(const Line&) = delete;
     Line& operator=(const Line&) = delete;
 
     Rgba LineColor{1.0f, 1.0f, 1.0f, 1.0f};
     Rgba NodeColor{0.0f, 0.0f, 1.0f, 1.0f};
-    TLineNodesAspect NodesAspect = TLineNodesAspect::lnaAxes;
+    NodeMarks Marks = NodeMarks::Axes;
     bool Visible = true;
-    TVisibilityCulling VisibilityCulling = TVisibilityCulling::vcInherited;
 
     const std::vector<TLineNode>& Nodes() const { return nodes_; }
     // One node in the line's NodeColor.
-    void AddNode(float x, float y, float z) {
-        if (nodes_.capacity() == 0) nodes_.reserve(kMaxLineNodes);
-        nodes_.push_back({x, y, z, NodeColor});
-        ++revision_;
-        if (sink_ != nullptr) sink_->Changed();
-    }
+    void AddNode(float x, float y, float z);
     void ClearNodes();
     // The line build appends to the nodes directly and then calls NodesFilled
     // once: the line takes the build's colour and reports the change.
     NodeList& NodesToFill() { return nodes_; }
     void NodesFilled(const Rgba& color);
 
-    // Grows with every change of the nodes, so a drawing can upload a line
-    // only when it changed.
+    // Changes with every change of the nodes, and is never the same for two
+    // lines or two states of one line during a run: whatever kept a
+    // revision (a vertex buffer, picking's spheres) knows the nodes it holds
+    // are still these.
     uint64_t NodesRevision() const { return revision_; }
-    // Unique for the run, never reused: a line made where a freed one lay is
-    // still another line to whatever kept the old one's revision.
-    uint64_t Id() const { return id_; }
 
   private:
+    void NodesChanged();
+
     NodeList nodes_;
-    uint64_t revision_ = 0;
-    uint64_t id_;
-    SceneChangeSink* sink_;
+    uint64_t revision_;
+    SceneChanges* changes_;
 };
 
 }  // namespace virelap

@@ -5,12 +5,13 @@
 namespace virelap {
 
 LineFill::LineFill(Scene& scene) {
-    Add(scene.CenterLine, targets_.Center, CenterColor);
-    for (size_t k = 0; k < scene.LapLines.size(); ++k) {
-        Add(scene.LapLines[k], targets_.Laps[k], scene.LapColors[k]);
+    Add(scene.CenterLine(), targets_.Center, CenterColor);
+    for (int k = 0; k < kLapLineCount; ++k) {
+        Add(scene.LapLine(k), targets_.Laps[static_cast<size_t>(k)],
+            scene.LapColors[static_cast<size_t>(k)]);
     }
-    for (size_t j = 0; j < scene.TraceLines.size(); ++j) {
-        Add(scene.TraceLines[j], targets_.Traces[j], TraceColor);
+    for (int j = 0; j < kTraceLineCount; ++j) {
+        Add(scene.TraceLine(j), targets_.Traces[static_cast<size_t>(j)], TraceColor);
     }
 }
 

@@ -1,7 +1,7 @@
 // The scene's track lines as the line build fills them. The build appends to
 // their node lists directly; Finish then reports each line that received
 // nodes once, in the build's colour, so the next frame uploads it and the
-// scene asks for one repaint.
+// scene counts one change per line.
 #pragma once
 
 #include <array>
@@ -28,7 +28,7 @@ class LineFill {
     void Add(Line* line, NodeTarget& target, const Rgba& color);
 
     TrackLineTargets targets_;
-    std::array<Filled, 1 + kLapLineCount + kTraceLineCount> lines_{};
+    PerTrackLine<Filled> lines_{};
     size_t count_ = 0;
 };
 

@@ -72,19 +72,7 @@ class PickCone {
     double near_ = 0.0, far_ = 0.0;
 };
 
-size_t SlotOf(TrackLineId id) {
-    switch (id.Kind) {
-        case TrackLineKind::Center:
-            return 0;
-        case TrackLineKind::Lap:
-            return 1 + static_cast<size_t>(id.Index);
-        case TrackLineKind::Trace:
-            break;
-    }
-    return 1 + kLapLineCount + static_cast<size_t>(id.Index);
-}
-
-// The order in which NearestDrawnNode prefers a node: nearer to the pixel,
+// The order in which a pick prefers a node: nearer to the pixel,
 // then nearer to the camera, then earlier in line order.
 struct Candidate {
     double Distance;
@@ -101,17 +89,14 @@ struct Candidate {
 
 }  // namespace
 
-const NodeChunks::LineChunks& NodeChunks::ChunksOf(const DrawnLine& line) {
-    LineChunks& chunks = lines_[SlotOf(line.Id)];
-    if (chunks.Made && chunks.LineId == line.Nodes->Id() &&
-        chunks.Revision == line.Nodes->NodesRevision()) {
-        return chunks;
-    }
-    chunks.LineId = line.Nodes->Id();
-    chunks.Revision = line.Nodes->NodesRevision();
-    chunks.Made = true;
-    chunks.Spheres.clear();
-    const auto& nodes = line.Nodes->Nodes();
+const std::vector<NodeChunks::Sphere>& NodeChunks::ChunksOf(const DrawnLine& line) {
+    return lines_.Get(
+        SlotOf(line.Id), line.Nodes->NodesRevision(),
+        [&line](std::vector<Sphere>& spheres) { MakeSpheres(line.Nodes->Nodes(), spheres); });
+}
+
+void NodeChunks::MakeSpheres(const std::vector<TLineNode>& nodes, std::vector<Sphere>& spheres) {
+    spheres.clear();
     for (size_t first = 0; first < nodes.size(); first += kChunkNodes) {
         const size_t end = std::min(first + kChunkNodes, nodes.size());
         double low[3] = {nodes[first].X, nodes[first].Y, nodes[first].Z};
@@ -128,7 +113,7 @@ const NodeChunks::LineChunks& NodeChunks::ChunksOf(const DrawnLine& line) {
         if (!finite) {
             // A sphere no cone misses, for the finite nodes beside one at
             // infinity (which never shows on a pixel).
-            chunks.Spheres.push_back({0.0, 0.0, 0.0, std::numeric_limits<double>::infinity()});
+            spheres.push_back({0.0, 0.0, 0.0, std::numeric_limits<double>::infinity()});
             continue;
         }
         Sphere sphere{(low[0] + high[0]) / 2.0, (low[1] + high[1]) / 2.0, (low[2] + high[2]) / 2.0,
@@ -140,21 +125,20 @@ const NodeChunks::LineChunks& NodeChunks::ChunksOf(const DrawnLine& line) {
         }
         // Rounding of the radius, so that every node surely lies within it.
         sphere.Radius *= 1.0 + kSlack;
-        chunks.Spheres.push_back(sphere);
+        spheres.push_back(sphere);
     }
-    return chunks;
 }
 
 std::optional<PickedNode> NodeChunks::Nearest(const Scene& scene, const ViewBasis& basis,
                                               ViewportSize size, PixelPoint pixel, double radius) {
     const std::vector<DrawnLine> lines = DrawnTrackLines(scene);
-    const PickCone cone(scene.GLCamera1, basis, size, pixel, radius);
-    const ViewProjector projector(scene.GLCamera1, basis, size);
-    const TCoordinates& eye = scene.GLCamera1.Position;
+    const PickCone cone(scene.camera, basis, size, pixel, radius);
+    const ViewProjector projector(scene.camera, basis, size);
+    const TCoordinates& eye = scene.camera.Position;
     std::optional<Candidate> best;
     for (size_t l = 0; l < lines.size(); ++l) {
         const auto& nodes = lines[l].Nodes->Nodes();
-        const std::vector<Sphere>& spheres = ChunksOf(lines[l]).Spheres;
+        const std::vector<Sphere>& spheres = ChunksOf(lines[l]);
         for (size_t c = 0; c < spheres.size(); ++c) {
             const Sphere& s = spheres[c];
             if (!cone.Meets(s.X, s.Y, s.Z, s.Radius)) continue;

@@ -3,7 +3,8 @@
 // nodes. Finding the node under the cursor tests the chunks against the
 // cursor's cone of sight and projects only the nodes of the chunks it meets,
 // so a pick costs about the same whether the camera moved or not.
-// It picks exactly the node that NearestDrawnNode picks.
+// It picks exactly the node that projecting every node of every drawn line
+// and taking the nearest would pick (viewer/node_pick.h says which that is).
 #pragma once
 
 #include <array>
@@ -14,6 +15,7 @@
 #include "viewer/drawn_lines.h"
 #include "viewer/node_pick.h"
 #include "viewer/projection.h"
+#include "viewer/revision_cache.h"
 #include "viewer/scene.h"
 
 namespace virelap {
@@ -23,8 +25,9 @@ class NodeChunks {
     // Consecutive nodes per chunk.
     static constexpr size_t kChunkNodes = 32;
 
-    // NearestDrawnNode for the view as it is now; the spheres of a line are
-    // made anew when its nodes changed since the last call.
+    // The node of a drawn line nearest to the pixel within radius pixels, for
+    // the view as it is now; the spheres of a line are made anew when its
+    // nodes changed since the last call.
     std::optional<PickedNode> Nearest(const Scene& scene, const ViewBasis& basis, ViewportSize size,
                                       PixelPoint pixel, double radius);
 
@@ -35,18 +38,11 @@ class NodeChunks {
         double Z = 0.0;
         double Radius = 0.0;
     };
-    // The spheres of one track line, for the nodes it had at a revision.
-    struct LineChunks {
-        uint64_t LineId = 0;
-        uint64_t Revision = 0;
-        bool Made = false;
-        std::vector<Sphere> Spheres;
-    };
+    const std::vector<Sphere>& ChunksOf(const DrawnLine& line);
+    static void MakeSpheres(const std::vector<TLineNode>& nodes, std::vector<Sphere>& spheres);
 
-    const LineChunks& ChunksOf(const DrawnLine& line);
-
-    // One per track line: the centre line, the lap lines, the trace lines.
-    std::array<LineChunks, 1 + kLapLineCount + kTraceLineCount> lines_;
+    // The spheres of each track line, by slot.
+    RevisionCache<std::vector<Sphere>, kTrackLineCount> lines_;
 };
 
 }  // namespace virelap

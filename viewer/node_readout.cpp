@@ -89,7 +89,7 @@ std::string Decimal2(double value) {
 
 std::optional<NodeReadout> ReadNode(const Scene& scene, const ReadoutSources& track, TrackLineId id,
                                     size_t node) {
-    const Line* line = TrackLine(scene, id);
+    const Line* line = scene.TrackLine(id);
     if (line == nullptr || node >= line->Nodes().size()) return std::nullopt;
     const TLineNode& shown = line->Nodes()[node];
     const size_t nodes = line->Nodes().size();

@@ -1,13 +1,14 @@
-// Colours of the track lines.
+// Colours of the track lines and of the track check's marks.
 #pragma once
 
 #include <array>
 
 #include "model/color.h"
+#include "model/lap_lines_list.h"
 
 namespace virelap {
 
-inline constexpr Rgba CenterColor{1.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr Rgba CenterColor = kLapLinesList[0].Color;
 inline constexpr Rgba TraceColor{1.0f, 0.43f, 0.78f, 1.0f};
 // The track check's marks: an open join in amber, between the orange and the
 // yellow of the lap lines and unlike both; every join's tick in grey.
@@ -15,13 +16,11 @@ inline constexpr Rgba OpenJoinColor{1.0f, 0.75f, 0.0f, 1.0f};
 inline constexpr Rgba SegmentJoinColor{0.6f, 0.6f, 0.6f, 1.0f};
 
 // In the order of the lap files: MinRace, Pass1, Race, Pass2, MaxRace, Pit.
-inline constexpr std::array<Rgba, 6> LapPalette = {{
-    {1.0f, 0.5f, 0.0f, 1.0f},
-    {0.0f, 1.0f, 1.0f, 1.0f},
-    {0.0f, 0.0f, 1.0f, 1.0f},
-    {0.678431f, 0.917647f, 0.917647f, 1.0f},
-    {0.8f, 0.498039f, 0.196078f, 1.0f},
-    {1.0f, 1.0f, 0.0f, 1.0f},
-}};
+inline constexpr std::array<Rgba, kLapFileCount> LapPalette = [] {
+    std::array<Rgba, kLapFileCount> colours{};
+    for (int k = 0; k < kLapFileCount; ++k)
+        colours[static_cast<size_t>(k)] = LapLineOfFile(k).Color;
+    return colours;
+}();
 
 }  // namespace virelap

@@ -6,7 +6,7 @@ namespace virelap {
 
 void SceneObject::NotifyChange() {
     ++revision_;
-    if (sink_ != nullptr) sink_->Changed();
+    if (changes_ != nullptr) changes_->Changed();
 }
 
 namespace {
@@ -18,43 +18,56 @@ void MakeAxisLine(Line& line, float x, float y, float z, Rgba color) {
 }  // namespace
 
 Scene::Scene() {
-    TRKMesh.Children.push_back(std::make_unique<Line>(&Changes));
-    CenterLine = TRKMesh.Children.back().get();
-    CenterLine->NodesAspect = TLineNodesAspect::lnaInvisible;
+    trackGroup.Lines[0] = std::make_unique<Line>(&Changes);
+    CenterLine()->Marks = NodeMarks::None;
     MakeAxisLine(PositiveX, 500.0f, 0.0f, 0.0f, {1.0f, 1.0f, 225.0f / 255.0f, 1.0f});
     MakeAxisLine(PositiveY, 0.0f, 500.0f, 0.0f, {0.0f, 1.0f, 1.0f, 1.0f});
     MakeAxisLine(PositiveZ, 0.0f, 0.0f, 500.0f, {1.0f, 1.0f, 1.0f, 1.0f});
-    Changes.FrameDrawn();  // the scene as built is what the first frame shows
 }
 
-void Scene::RenderNow() {
-    ++renderCount_;
-    if (RenderHook) RenderHook();
+Line* Scene::TrackLine(TrackLineId id) const {
+    if (!IsValid(id)) return nullptr;
+    return trackGroup.Lines[SlotOf(id)].get();
+}
+
+std::array<Line*, kLapLineCount> Scene::LapLines() const {
+    std::array<Line*, kLapLineCount> lines{};
+    for (int k = 0; k < kLapLineCount; ++k) lines[static_cast<size_t>(k)] = LapLine(k);
+    return lines;
+}
+
+std::array<Line*, kTraceLineCount> Scene::TraceLines() const {
+    std::array<Line*, kTraceLineCount> lines{};
+    for (int j = 0; j < kTraceLineCount; ++j) lines[static_cast<size_t>(j)] = TraceLine(j);
+    return lines;
+}
+
+void Scene::SetShown(ShowGroup group, bool shown) {
+    if (Shown.Shows(group) == shown) return;
+    Shown.Set(group, shown);
+    Changes.Changed();
+}
+
+void Scene::SetPinMark(std::optional<TCoordinates> mark) {
+    PinMark = mark;
+    Changes.Changed();
 }
 
 void CreateLinePools(Scene& scene) {
-    auto add = [&scene]() {
-        scene.TRKMesh.Children.push_back(std::make_unique<Line>(&scene.Changes));
-        Line* line = scene.TRKMesh.Children.back().get();
+    for (size_t slot = 1; slot < scene.trackGroup.Lines.size(); ++slot) {
+        auto line = std::make_unique<Line>(&scene.Changes);
         line->Visible = true;
         line->ClearNodes();
-        line->VisibilityCulling = TVisibilityCulling::vcNone;
-        return line;
-    };
-    for (Line*& line : scene.LapLines) line = add();
-    for (Line*& line : scene.TraceLines) line = add();
-    scene.CenterLine->ClearNodes();
+        scene.trackGroup.Lines[slot] = std::move(line);
+    }
+    scene.CenterLine()->ClearNodes();
     scene.LapColors = LapPalette;
 }
 
 void ReleaseLinePools(Scene& scene) {
-    auto release = [&scene](Line*& line) {
-        auto& children = scene.TRKMesh.Children;
-        std::erase_if(children, [line](const std::unique_ptr<Line>& c) { return c.get() == line; });
-        line = nullptr;
-    };
-    for (Line*& line : scene.LapLines) release(line);
-    for (Line*& line : scene.TraceLines) release(line);
+    for (size_t slot = 1; slot < scene.trackGroup.Lines.size(); ++slot) {
+        scene.trackGroup.Lines[slot].reset();
+    }
     scene.Changes.Changed();
 }
 

@@ -1,25 +1,22 @@
 // The scene the 3D view shows: the track group with its lines, the camera
-// target, the three axis lines and the camera. Data only; drawing reads it.
+// target, the three axis lines and the camera. Data only: drawing reads it,
+// and a shell draws a frame when its revision has changed.
 #pragma once
 
 #include <array>
 #include <bitset>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "model/color.h"
 #include "viewer/join_marks.h"
 #include "viewer/line.h"
 #include "viewer/scene_changes.h"
 #include "viewer/show_groups.h"
+#include "viewer/track_line_id.h"
 
 namespace virelap {
-
-constexpr int kLapLineCount = 6;
-constexpr int kTraceLineCount = 18;
 
 struct TCoordinates {
     float X = 0.0f;
@@ -29,8 +26,8 @@ struct TCoordinates {
 
 class SceneObject {
   public:
-    explicit SceneObject(SceneChangeSink* sink, TCoordinates position)
-        : Position(position), sink_(sink) {}
+    explicit SceneObject(SceneChanges* changes, TCoordinates position)
+        : Position(position), changes_(changes) {}
     TCoordinates Position;
     // The notice that Position changed: the object's placement is recomputed
     // before the next frame.
@@ -45,25 +42,26 @@ class SceneObject {
     uint64_t PositionRevision() const { return revision_; }
 
   private:
-    SceneChangeSink* sink_;
+    SceneChanges* changes_;
     uint64_t revision_ = 0;
 };
 
 class Camera : public SceneObject {
   public:
-    Camera(SceneChangeSink* sink, const SceneObject* target)
-        : SceneObject(sink, {0.0f, 0.0f, 1000.0f}), TargetObject(target) {}
+    Camera(SceneChanges* changes, const SceneObject* target)
+        : SceneObject(changes, {0.0f, 0.0f, 1000.0f}), TargetObject(target) {}
     const SceneObject* TargetObject;
     TCoordinates Up{0.0f, 0.0f, 1.0f};
     float FocalLength = 100.0f;
     float DepthOfView = 10000.0f;
 };
 
-// TRKMesh: a group node at the origin that shows its axes and owns the track
-// lines in the order CenterLine, LapLines[0..5], TraceLines[0..17].
+// The track group: at the origin, it shows its axes and holds the track lines
+// by slot (viewer/track_line_id.h). The centre line lives as long as the
+// scene; the pools of lap and trace lines exist between CreateLinePools and
+// ReleaseLinePools.
 struct TrackGroup {
-    bool ShowAxes = true;
-    std::vector<std::unique_ptr<Line>> Children;
+    PerTrackLine<std::unique_ptr<Line>> Lines;
 };
 
 class Scene {
@@ -72,18 +70,15 @@ class Scene {
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    SceneChangeSink Changes;
-    TrackGroup TRKMesh;
-    Line* CenterLine = nullptr;
-    std::array<Line*, kLapLineCount> LapLines{};
-    std::array<Line*, kTraceLineCount> TraceLines{};
-    SceneObject GLDummyCube1{&Changes, {0.0f, 0.0f, 0.0f}};
+    SceneChanges Changes;
+    TrackGroup trackGroup;
+    SceneObject target{&Changes, {0.0f, 0.0f, 0.0f}};
     Line PositiveX{&Changes};
     Line PositiveY{&Changes};
     Line PositiveZ{&Changes};
-    Camera GLCamera1{&Changes, &GLDummyCube1};
+    Camera camera{&Changes, &target};
     std::array<Rgba, kLapLineCount> LapColors{};
-    // Which TraceLines hold the boundary traces that the last build added.
+    // Which trace lines hold the boundary traces that the last build added.
     std::bitset<kTraceLineCount> BoundaryTraceLines;
     // The groups of lines the view draws.
     ShownGroups Shown;
@@ -93,18 +88,21 @@ class Scene {
     // no line of a Show group.
     std::optional<TCoordinates> PinMark;
 
-    // "Render one frame at once": the view draws synchronously. Without a view
-    // attached (tools, tests) only the count grows.
-    void RenderNow();
-    std::function<void()> RenderHook;
-    int RenderCount() const { return renderCount_; }
-
-  private:
-    int renderCount_ = 0;
+    // A track line; nothing for an id out of range or a pool line released.
+    Line* TrackLine(TrackLineId id) const;
+    Line* CenterLine() const { return trackGroup.Lines[0].get(); }
+    Line* LapLine(int k) const { return TrackLine({TrackLineKind::Lap, k}); }
+    Line* TraceLine(int j) const { return TrackLine({TrackLineKind::Trace, j}); }
+    // The pools, in pool order; null entries once released.
+    std::array<Line*, kLapLineCount> LapLines() const;
+    std::array<Line*, kTraceLineCount> TraceLines() const;
+    // Show's choices changed; so did the view.
+    void SetShown(ShowGroup group, bool shown);
+    void SetPinMark(std::optional<TCoordinates> mark);
 };
 
-// The window's creation handler: six lap lines, then eighteen trace lines, as
-// children of TRKMesh after CenterLine; then the lap colours.
+// The window's creation handler: six lap lines, then eighteen trace lines,
+// into the track group after CenterLine; then the lap colours.
 void CreateLinePools(Scene& scene);
 // File > Exit: the lap lines, then the trace lines, removed and destroyed.
 void ReleaseLinePools(Scene& scene);

@@ -1,26 +1,20 @@
-// Coalesces change notices into at most one repaint request per frame: a build
-// that adds a hundred thousand nodes asks for one repaint, not for each node.
+// How the scene tells that it changed: every change of a line's nodes, of the
+// camera or target, the marks or the Show choices counts one revision. A
+// shell compares the revision with the one it last drew and paints when it
+// differs; nothing in the scene draws or asks for a frame itself.
 #pragma once
 
-#include <functional>
+#include <cstdint>
 
 namespace virelap {
 
-class SceneChangeSink {
+class SceneChanges {
   public:
-    // Inline: every node added passes here.
-    void Changed() {
-        if (repaintPending_) return;
-        repaintPending_ = true;
-        if (RequestRepaint) RequestRepaint();
-    }
-    void FrameDrawn() { repaintPending_ = false; }
-    bool RepaintPending() const { return repaintPending_; }
-
-    std::function<void()> RequestRepaint;  // the view's "repaint when you can"
+    void Changed() { ++revision_; }
+    uint64_t Revision() const { return revision_; }
 
   private:
-    bool repaintPending_ = false;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace virelap

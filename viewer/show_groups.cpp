@@ -1,13 +1,11 @@
 #include "viewer/show_groups.h"
 
 #include "viewer/palette.h"
-#include "viewer/scene.h"
 
 namespace virelap {
 
 namespace {
 constexpr std::array<Rgba, 1> kTraceSwatch = {TraceColor};
-constexpr std::array<Rgba, 1> kCenterSwatch = {CenterColor};
 constexpr std::array<Rgba, 3> kAxesSwatch = {{
     {1.0f, 0.0f, 0.0f, 1.0f},
     {0.0f, 1.0f, 0.0f, 1.0f},
@@ -17,8 +15,9 @@ constexpr std::array<Rgba, 3> kAxesSwatch = {{
 constexpr std::array<Rgba, 1> kOpenJoinSwatch = {OpenJoinColor};
 constexpr std::array<Rgba, 1> kSegmentJoinSwatch = {SegmentJoinColor};
 
-std::span<const Rgba> LapSwatch(size_t i) {
-    return {&LapPalette[i], 1};
+ShowGroupInfo LapLinesItemGroup(int i) {
+    const LapLinesListItem& item = kLapLinesList[static_cast<size_t>(i)];
+    return {GroupOfLapLinesItem(i), item.ShowCaption, item.ShowKey, {&item.Color, 1}};
 }
 }  // namespace
 
@@ -26,13 +25,13 @@ const std::array<ShowGroupInfo, kShowGroupCount>& ShowGroups() {
     static const std::array<ShowGroupInfo, kShowGroupCount> groups = {{
         {ShowGroup::Traces, "Traces", "traces", kTraceSwatch},
         {ShowGroup::BoundaryTraces, "Boundary traces", "boundaryTraces", kTraceSwatch},
-        {ShowGroup::CenterLine, "Centre line", "centreLine", kCenterSwatch},
-        {ShowGroup::MinRace, "MinRace", "minRace", LapSwatch(0)},
-        {ShowGroup::Pass1, "Pass1", "pass1", LapSwatch(1)},
-        {ShowGroup::Race, "Race", "race", LapSwatch(2)},
-        {ShowGroup::Pass2, "Pass2", "pass2", LapSwatch(3)},
-        {ShowGroup::MaxRace, "MaxRace", "maxRace", LapSwatch(4)},
-        {ShowGroup::Pit, "Pit", "pit", LapSwatch(5)},
+        LapLinesItemGroup(0),
+        LapLinesItemGroup(1),
+        LapLinesItemGroup(2),
+        LapLinesItemGroup(3),
+        LapLinesItemGroup(4),
+        LapLinesItemGroup(5),
+        LapLinesItemGroup(6),
         {ShowGroup::Axes, "Axes", "axes", kAxesSwatch},
         {ShowGroup::OpenJoins, "Open joins", "openJoins", kOpenJoinSwatch},
         // A tick at each of hundreds of joins crowds the map; off until asked for.
@@ -41,27 +40,17 @@ const std::array<ShowGroupInfo, kShowGroupCount>& ShowGroups() {
     return groups;
 }
 
-std::optional<ShowGroup> GroupOfLine(const Scene& scene, const Line& line) {
-    if (&line == scene.CenterLine) return ShowGroup::CenterLine;
-    if (&line == &scene.PositiveX || &line == &scene.PositiveY || &line == &scene.PositiveZ) {
-        return ShowGroup::Axes;
+ShowGroup GroupOf(TrackLineId line, const std::bitset<kTraceLineCount>& boundaryTraces) {
+    switch (line.Kind) {
+        case TrackLineKind::Center:
+            return ShowGroup::CenterLine;
+        case TrackLineKind::Lap:
+            return GroupOfLapLinesItem(line.Index + 1);
+        case TrackLineKind::Trace:
+            break;
     }
-    for (size_t i = 0; i < scene.LapLines.size(); ++i) {
-        if (&line == scene.LapLines[i]) {
-            return static_cast<ShowGroup>(static_cast<size_t>(ShowGroup::MinRace) + i);
-        }
-    }
-    for (size_t i = 0; i < scene.TraceLines.size(); ++i) {
-        if (&line == scene.TraceLines[i]) {
-            return scene.BoundaryTraceLines.test(i) ? ShowGroup::BoundaryTraces : ShowGroup::Traces;
-        }
-    }
-    return std::nullopt;
-}
-
-bool IsShown(const Scene& scene, const Line& line) {
-    const std::optional<ShowGroup> group = GroupOfLine(scene, line);
-    return !group || scene.Shown.Shows(*group);
+    return boundaryTraces.test(static_cast<size_t>(line.Index)) ? ShowGroup::BoundaryTraces
+                                                                : ShowGroup::Traces;
 }
 
 }  // namespace virelap

@@ -13,16 +13,15 @@
 #include <string_view>
 
 #include "model/color.h"
+#include "model/lap_lines_list.h"
+#include "viewer/track_line_id.h"
 
 namespace virelap {
-
-class Line;
-class Scene;
 
 enum class ShowGroup {
     Traces,          // the track's own traces
     BoundaryTraces,  // the traces the build added beyond them
-    CenterLine,
+    CenterLine,      // then one group per lap line, in the order of the Lap Lines List
     MinRace,
     Pass1,
     Race,
@@ -35,6 +34,12 @@ enum class ShowGroup {
 };
 
 inline constexpr size_t kShowGroupCount = 12;
+
+// The group of line i of the Lap Lines List (0 the centre line).
+constexpr ShowGroup GroupOfLapLinesItem(int i) {
+    return static_cast<ShowGroup>(static_cast<int>(ShowGroup::CenterLine) + i);
+}
+static_assert(GroupOfLapLinesItem(kFollowLineCount - 1) == ShowGroup::Pit);
 
 struct ShowGroupInfo {
     ShowGroup Group;
@@ -57,9 +62,7 @@ class ShownGroups {
     std::bitset<kShowGroupCount> hidden_;
 };
 
-// The group of one of the scene's lines; nothing for a line that is none of
-// the scene's (such a line is always drawn).
-std::optional<ShowGroup> GroupOfLine(const Scene& scene, const Line& line);
-bool IsShown(const Scene& scene, const Line& line);
+// The group of a track line, given which trace lines hold boundary traces.
+ShowGroup GroupOf(TrackLineId line, const std::bitset<kTraceLineCount>& boundaryTraces);
 
 }  // namespace virelap

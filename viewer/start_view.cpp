@@ -3,8 +3,8 @@
 namespace virelap {
 
 void PlaceStartView(Scene& scene, const TLinePoint& first) {
-    scene.GLDummyCube1.MoveTo(first.X, first.Y, first.Z);
-    scene.GLCamera1.MoveTo(first.X, first.Y, first.Z + 1000.0f);
+    scene.target.MoveTo(first.X, first.Y, first.Z);
+    scene.camera.MoveTo(first.X, first.Y, first.Z + 1000.0f);
 }
 
 }  // namespace virelap

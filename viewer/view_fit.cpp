@@ -63,7 +63,7 @@ long double FitHeight(const Camera& camera, const NodeBox& box, ViewportSize siz
 void WholeTrack(Scene& scene, ViewportSize size) {
     const std::optional<NodeBox> box = DrawnTrackBox(scene);
     if (!box) return;
-    Camera& camera = scene.GLCamera1;
+    Camera& camera = scene.camera;
     const long double height = FitHeight(camera, *box, size);
     const auto x = static_cast<float>((box->Min.X + box->Max.X) / 2.0L);
     const auto y = static_cast<float>((box->Min.Y + box->Max.Y) / 2.0L);
@@ -71,7 +71,7 @@ void WholeTrack(Scene& scene, ViewportSize size) {
     const auto cameraZ = static_cast<float>(box->Max.Z + height);
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z) || !std::isfinite(cameraZ))
         return;
-    scene.GLDummyCube1.MoveTo(x, y, z);
+    scene.target.MoveTo(x, y, z);
     // Straight above: the map view, +X to the right and +Y up.
     camera.MoveTo(x, y, cameraZ);
 }

@@ -11,7 +11,6 @@
 #include "fuzz/targets/view_snapshot.h"
 #include "session/follow_commands.h"
 #include "session/open_command.h"
-#include "support/one_path_port.h"
 #include "support/temp_folder.h"
 
 namespace virelap::fuzz {
@@ -38,11 +37,10 @@ bool IsFinite(const TCoordinates& at) {
 // Rides every line for a few ticks and stops on it, as a user would.
 Fault RideEveryLine(State& state) {
     for (int32_t item = -1; item <= kFollowLineCount; ++item) {
-        if (!state.GLCadencer1.Enabled) ToggleFollow(state, item);
+        if (!state.followClock.Enabled) ToggleFollow(state, item);
         for (int tick = 0; tick < kRideTicks; ++tick) StepFollow(state, item);
         ToggleFollow(state, item);
-        if (!IsFinite(state.scene.GLDummyCube1.Position) ||
-            !IsFinite(state.scene.GLCamera1.Position)) {
+        if (!IsFinite(state.scene.target.Position) || !IsFinite(state.scene.camera.Position)) {
             return "the ride on line " + std::to_string(item) + " left the view at no finite place";
         }
     }
@@ -54,30 +52,29 @@ Fault RunOpenCommand(Input input) {
     static Setting setting;
     State& state = *setting.state;
 
-    OnePathPort baselinePort(setting.baselinePath);
-    if (OpenTrack(state, baselinePort) != OpenOutcome::Completed) {
+    if (!OpenTrack(state, setting.baselinePath).Completed()) {
         return "the baseline track no longer opens";
     }
-    if (!state.GLCadencer1.Enabled) ToggleFollow(state, 0);
+    if (!state.followClock.Enabled) ToggleFollow(state, 0);
     for (int tick = 0; tick < kRideTicks; ++tick) StepFollow(state, 0);
     const ViewSnapshot before = TakeViewSnapshot(state);
 
     const TrackFolderInput folder = UnpackTrackFolder(input);
-    OnePathPort port(WriteTrackFolder(folder, setting.inputFolder.path()));
+    const std::string path = WriteTrackFolder(folder, setting.inputFolder.path());
     const int freeBefore = LowestFreeDescriptor();
-    const OpenOutcome outcome = OpenTrack(state, port);
+    const OpenResult result = OpenTrack(state, path);
     if (LowestFreeDescriptor() != freeBefore) return "an open left a descriptor open";
 
-    if (outcome != OpenOutcome::Completed) {
-        if (port.dialogs != 1) {
-            return "an open that ended early showed " + std::to_string(port.dialogs) + " dialogs";
+    if (!result.Completed()) {
+        if (!result.Message || result.Message->text.empty()) {
+            return "an open that ended early said nothing";
         }
         if (auto what = FirstDifference(before, TakeViewSnapshot(state))) {
             return "an open that ended early changed " + *what;
         }
         return std::nullopt;
     }
-    if (port.dialogs != 0) return "a completed open showed a dialog";
+    if (result.Message) return "a completed open showed a dialog";
     return RideEveryLine(state);
 }
 

@@ -13,7 +13,6 @@
 #include "fuzz/targets/fuzz_targets.h"
 #include "session/build_limits.h"
 #include "session/rebuild.h"
-#include "support/one_path_port.h"
 #include "support/temp_folder.h"
 
 namespace virelap::fuzz {
@@ -30,12 +29,9 @@ std::string PutInput(const std::string& name, Input input) {
     return path.string();
 }
 
-// A stage that ends has shown exactly one dialog; one that goes on, none.
-Fault CheckDialogs(const StageResult& end, const OnePathPort& port) {
-    if (!end && port.dialogs != 0) return "a stage went on after showing a dialog";
-    if (end && port.dialogs != 1) {
-        return "a stage ended with " + std::to_string(port.dialogs) + " dialogs";
-    }
+// A stage that ends says why.
+Fault CheckMessage(const StageResult& end) {
+    if (end && end->message.text.empty()) return "a stage ended without a message";
     return std::nullopt;
 }
 
@@ -57,16 +53,15 @@ Fault CheckAcceptedTables(const TrackTables& tables) {
 
 template <typename Read>
 Fault RunOnFile(const std::string& path, Track& track, Read read) {
-    OnePathPort port;
     const int freeBefore = LowestFreeDescriptor();
     StageResult end;
     {
         InputFile file;
-        end = CheckIo(port, file, file.Open(path));
-        if (!end) end = read(track, port, file);
+        end = CheckIo(file, file.Open(path));
+        if (!end) end = read(track, file);
     }
     if (LowestFreeDescriptor() != freeBefore) return "a descriptor stayed open";
-    if (auto fault = CheckDialogs(end, port)) return fault;
+    if (auto fault = CheckMessage(end)) return fault;
     if (!end) return CheckAcceptedTables(track.Tables);
     return std::nullopt;
 }
@@ -82,20 +77,17 @@ Track& ReaderTrack() {
 }  // namespace
 
 Fault RunTrkReader(Input input) {
-    return RunOnFile(
-        PutInput("TRACK.TRK", input), ReaderTrack(),
-        [](Track& track, UserPort& port, InputFile& file) { return ReadTrk(track, port, file); });
+    return RunOnFile(PutInput("TRACK.TRK", input), ReaderTrack(),
+                     [](Track& track, InputFile& file) { return ReadTrk(track, file); });
 }
 
 Fault RunDatLookup(Input input) {
-    return RunOnFile(
-        PutInput("track.dat", input), ReaderTrack(),
-        [](Track& track, UserPort& port, InputFile& file) -> StageResult {
-            if (auto end = SeekDatMember(track, port, file, "TRACK.TRK", "track.dat")) {
-                return end;
-            }
-            return ReadTrk(track, port, file);
-        });
+    return RunOnFile(PutInput("track.dat", input), ReaderTrack(),
+                     [](Track& track, InputFile& file) -> StageResult {
+                         if (auto end = SeekDatMember(track, file, "TRACK.TRK", "track.dat"))
+                             return end;
+                         return ReadTrk(track, file);
+                     });
 }
 
 Fault RunLapReader(Input input) {
@@ -106,9 +98,8 @@ Fault RunLapReader(Input input) {
         made->track->TrackFolder = Scratch().path().string();
         const std::string path = (Scratch() / "BASE.TRK").string();
         writer::WriteBytes(path, writer::Serialize(BaselineTrk()));
-        OnePathPort port;
         InputFile file;
-        if (!file.Open(path).ok() || ReadTrk(*made->track, port, file)) std::abort();
+        if (!file.Open(path).ok() || ReadTrk(*made->track, file)) std::abort();
         return made;
     }();
     Track& track = *state->track;
@@ -128,13 +119,12 @@ Fault RunLapReader(Input input) {
     track.Tables.TrkHeader = header;
     std::copy(segments.begin(), segments.end(), track.Tables.Segments.begin());
 
-    OnePathPort port;
     const int freeBefore = LowestFreeDescriptor();
-    StageResult end = ReadLapFiles(track, port);
-    if (!end) end = CheckBuildLimits(track, port);
+    StageResult end = ReadLapFiles(track).Stop;
+    if (!end) end = CheckBuildLimits(track);
     if (LowestFreeDescriptor() != freeBefore) return "a descriptor stayed open";
-    if (auto fault = CheckDialogs(end, port)) return fault;
-    if (!end) RebuildScene(*state, port);
+    if (auto fault = CheckMessage(end)) return fault;
+    if (!end) RebuildScene(*state);
     return std::nullopt;
 }
 

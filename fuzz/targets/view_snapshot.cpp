@@ -33,9 +33,8 @@ std::optional<std::string> LineDifference(const LineSnapshot& a, const LineSnaps
     if (!SameAll(a.Nodes, b.Nodes)) return "its nodes";
     if (!Same(a.LineColor, b.LineColor)) return "its line colour";
     if (!Same(a.NodeColor, b.NodeColor)) return "its node colour";
-    if (a.NodesAspect != b.NodesAspect) return "its node aspect";
+    if (a.Marks != b.Marks) return "its node marks";
     if (a.Visible != b.Visible) return "its visibility";
-    if (a.VisibilityCulling != b.VisibilityCulling) return "its culling";
     return std::nullopt;
 }
 }  // namespace
@@ -43,22 +42,22 @@ std::optional<std::string> LineDifference(const LineSnapshot& a, const LineSnaps
 ViewSnapshot TakeViewSnapshot(const State& state) {
     const Scene& scene = state.scene;
     ViewSnapshot shot;
-    for (const auto& line : scene.TRKMesh.Children) {
-        shot.Lines.push_back({line->Nodes(), line->LineColor, line->NodeColor, line->NodesAspect,
-                              line->Visible, line->VisibilityCulling});
+    for (const auto& line : scene.trackGroup.Lines) {
+        if (line == nullptr) continue;
+        shot.Lines.push_back(
+            {line->Nodes(), line->LineColor, line->NodeColor, line->Marks, line->Visible});
     }
-    shot.ShowAxes = scene.TRKMesh.ShowAxes;
     shot.LapColors = scene.LapColors;
-    shot.Target = scene.GLDummyCube1.Position;
-    shot.Camera = scene.GLCamera1.Position;
-    shot.CameraUp = scene.GLCamera1.Up;
-    shot.FocalLength = scene.GLCamera1.FocalLength;
-    shot.DepthOfView = scene.GLCamera1.DepthOfView;
+    shot.Target = scene.target.Position;
+    shot.Camera = scene.camera.Position;
+    shot.CameraUp = scene.camera.Up;
+    shot.FocalLength = scene.camera.FocalLength;
+    shot.DepthOfView = scene.camera.DepthOfView;
     shot.FollowIndex = state.FollowIndex;
     shot.FollowLast = state.FollowLast;
-    shot.Following = state.GLCadencer1.Enabled;
-    shot.MinDeltaTime = state.GLCadencer1.MinDeltaTime;
-    shot.ProgressBar1 = state.ProgressBar1;
+    shot.Following = state.followClock.Enabled;
+    shot.MinDeltaTime = state.followClock.MinDeltaTime;
+    shot.progress = state.progress;
     const auto points = static_cast<size_t>(std::clamp(state.FollowLast + 1, 0, kMaxLinePoints));
     for (size_t k = 0; k < kFollowLineCount; ++k) {
         const PointLine& line = state.Points.LinePoints[k];
@@ -75,7 +74,6 @@ std::optional<std::string> FirstDifference(const ViewSnapshot& a, const ViewSnap
             return "track line " + std::to_string(i) + ": " + *what;
         }
     }
-    if (a.ShowAxes != b.ShowAxes) return "the axes";
     if (!std::equal(a.LapColors.begin(), a.LapColors.end(), b.LapColors.begin(),
                     [](const Rgba& x, const Rgba& y) { return Same(x, y); })) {
         return "the lap colours";
@@ -88,8 +86,7 @@ std::optional<std::string> FirstDifference(const ViewSnapshot& a, const ViewSnap
     }
     if (a.FollowIndex != b.FollowIndex || a.FollowLast != b.FollowLast) return "the follow range";
     if (a.Following != b.Following || a.MinDeltaTime != b.MinDeltaTime) return "the follow timer";
-    if (a.ProgressBar1.Max != b.ProgressBar1.Max ||
-        a.ProgressBar1.Position != b.ProgressBar1.Position) {
+    if (a.progress.Max != b.progress.Max || a.progress.Position != b.progress.Position) {
         return "the progress bar";
     }
     for (size_t k = 0; k < kFollowLineCount; ++k) {

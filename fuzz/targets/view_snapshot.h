@@ -19,14 +19,12 @@ struct LineSnapshot {
     std::vector<TLineNode> Nodes;
     Rgba LineColor;
     Rgba NodeColor;
-    TLineNodesAspect NodesAspect{};
+    NodeMarks Marks{};
     bool Visible = false;
-    TVisibilityCulling VisibilityCulling{};
 };
 
 struct ViewSnapshot {
-    std::vector<LineSnapshot> Lines;  // TRKMesh's children in their order
-    bool ShowAxes = false;
+    std::vector<LineSnapshot> Lines;  // the track group's lines by slot
     std::array<Rgba, kLapLineCount> LapColors{};
     TCoordinates Target;
     TCoordinates Camera;
@@ -37,7 +35,7 @@ struct ViewSnapshot {
     int32_t FollowLast = 0;
     bool Following = false;
     double MinDeltaTime = 0.0;
-    TProgressBar ProgressBar1;
+    BuildProgress progress;
     // Points 0 to FollowLast of the centre line and each lap line.
     std::array<std::vector<TLinePoint>, kFollowLineCount> RidePoints;
     TrackSnapshot TrackBytes;

@@ -93,26 +93,26 @@ TEST_F(DumpParityTest, WindowAndDumpEndWithTheSameLogLinesAndView) {
 
     ExpectSameLog(LogLines(), report["log"]);
 
-    ASSERT_FALSE(scene().CenterLine->Nodes().empty());
-    ExpectSameLine("centerLine", *scene().CenterLine, report["centerLine"]);
-    ASSERT_EQ(report["lapLines"].size(), scene().LapLines.size());
-    for (size_t i = 0; i < scene().LapLines.size(); ++i) {
+    ASSERT_FALSE(scene().CenterLine()->Nodes().empty());
+    ExpectSameLine("centerLine", *scene().CenterLine(), report["centerLine"]);
+    ASSERT_EQ(report["lapLines"].size(), scene().LapLines().size());
+    for (size_t i = 0; i < scene().LapLines().size(); ++i) {
         const std::string name = "lapLines[" + std::to_string(i) + "]";
-        EXPECT_FALSE(scene().LapLines[i]->Nodes().empty()) << name;
-        ExpectSameLine(name, *scene().LapLines[i], report["lapLines"][i]);
+        EXPECT_FALSE(scene().LapLine(i)->Nodes().empty()) << name;
+        ExpectSameLine(name, *scene().LapLine(i), report["lapLines"][i]);
     }
-    ASSERT_EQ(report["traceLines"].size(), scene().TraceLines.size());
-    for (size_t i = 0; i < scene().TraceLines.size(); ++i) {
-        ExpectSameLine("traceLines[" + std::to_string(i) + "]", *scene().TraceLines[i],
+    ASSERT_EQ(report["traceLines"].size(), scene().TraceLines().size());
+    for (size_t i = 0; i < scene().TraceLines().size(); ++i) {
+        ExpectSameLine("traceLines[" + std::to_string(i) + "]", *scene().TraceLine(i),
                        report["traceLines"][i]);
     }
 
-    ExpectSamePosition("camera", scene().GLCamera1.Position, report["camera"]);
-    ExpectSamePosition("target", scene().GLDummyCube1.Position, report["target"]);
+    ExpectSamePosition("camera", scene().camera.Position, report["camera"]);
+    ExpectSamePosition("target", scene().target.Position, report["target"]);
     EXPECT_EQ(state().FollowLast, report["followLast"].number);
     EXPECT_EQ(state().FollowIndex, report["followIndex"].number);
-    EXPECT_EQ(state().ProgressBar1.Max, report["progress"]["max"].number);
-    EXPECT_EQ(state().ProgressBar1.Position, report["progress"]["position"].number);
+    EXPECT_EQ(state().progress.Max, report["progress"]["max"].number);
+    EXPECT_EQ(state().progress.Position, report["progress"]["position"].number);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "session/open_command.h"
 #include "tests/app/form_fixture.h"
-#include "tests/support/recording_port.h"
+#include "tests/support/told.h"
 #include "viewer/navigation.h"
 
 namespace virelap::testing {
@@ -22,7 +22,7 @@ struct Snapshot {
     TCoordinates camera;
     TCoordinates target;
     uint64_t cameraRevision;
-    int renders;
+    uint64_t sceneRevision;  // a command that changes nothing draws nothing
     bool following;
     int itemIndex;
     friend bool operator==(const Snapshot& a, const Snapshot& b) {
@@ -30,7 +30,7 @@ struct Snapshot {
             return p.X == q.X && p.Y == q.Y && p.Z == q.Z;
         };
         return a.log == b.log && same(a.camera, b.camera) && same(a.target, b.target) &&
-               a.cameraRevision == b.cameraRevision && a.renders == b.renders &&
+               a.cameraRevision == b.cameraRevision && a.sceneRevision == b.sceneRevision &&
                a.following == b.following && a.itemIndex == b.itemIndex;
     }
 };
@@ -38,17 +38,17 @@ struct Snapshot {
 Snapshot Take(FormFixture& f, TForm1& form) {
     Scene& scene = form.state().scene;
     return {f.LogLines(),
-            scene.GLCamera1.Position,
-            scene.GLDummyCube1.Position,
-            scene.GLCamera1.PositionRevision(),
-            scene.RenderCount(),
-            form.state().GLCadencer1.Enabled,
+            scene.camera.Position,
+            scene.target.Position,
+            scene.camera.PositionRevision(),
+            scene.Changes.Revision(),
+            form.state().followClock.Enabled,
             form.ItemIndex()};
 }
 
 float CameraDistance(const Scene& scene) {
-    const TCoordinates& e = scene.GLCamera1.Position;
-    const TCoordinates& t = scene.GLDummyCube1.Position;
+    const TCoordinates& e = scene.camera.Position;
+    const TCoordinates& t = scene.target.Position;
     return std::hypot(e.X - t.X, e.Y - t.Y, e.Z - t.Z);
 }
 
@@ -78,10 +78,12 @@ TEST_F(FormCommandsTest, NonFunctionalButtonsDoNothing) {
 TEST_F(FormCommandsTest, ExitReleasesThePoolsAndClosesTheWindow) {
     form->Exit2->trigger();
     EXPECT_FALSE(form->isVisible());
-    for (const Line* line : scene().LapLines) EXPECT_EQ(line, nullptr);
-    for (const Line* line : scene().TraceLines) EXPECT_EQ(line, nullptr);
-    ASSERT_EQ(scene().TRKMesh.Children.size(), 1u);
-    EXPECT_EQ(scene().TRKMesh.Children[0].get(), scene().CenterLine);
+    for (const Line* line : scene().LapLines()) EXPECT_EQ(line, nullptr);
+    for (const Line* line : scene().TraceLines()) EXPECT_EQ(line, nullptr);
+    ASSERT_NE(scene().CenterLine(), nullptr);
+    for (size_t slot = 1; slot < kTrackLineCount; ++slot) {
+        EXPECT_EQ(scene().trackGroup.Lines[slot], nullptr);
+    }
     EXPECT_EQ(dialogs->beeps, 0);
 }
 
@@ -90,9 +92,9 @@ TEST_F(FormCommandsTest, ExitStopsTheRideBeforeReleasingThePools) {
     QTest::mouseClick(form->Button3, Qt::LeftButton);
     ASSERT_TRUE(form->followTimer().Running());
     form->Exit2->trigger();
-    EXPECT_FALSE(form->state().GLCadencer1.Enabled);
+    EXPECT_FALSE(form->state().followClock.Enabled);
     EXPECT_FALSE(form->followTimer().Running());
-    for (const Line* line : scene().LapLines) EXPECT_EQ(line, nullptr);
+    for (const Line* line : scene().LapLines()) EXPECT_EQ(line, nullptr);
 }
 
 TEST_F(FormCommandsTest, CancelledOpenChangesNothing) {
@@ -102,8 +104,8 @@ TEST_F(FormCommandsTest, CancelledOpenChangesNothing) {
     EXPECT_TRUE(Take(*this, *form) == before);
 }
 
-// The window shows what the open command says: the same run on a state of
-// its own with a recording port gives the lines and dialogs to expect.
+// The window shows what the open command returns: the same open on a state
+// of its own gives the lines and dialogs to expect.
 TEST_F(FormCommandsTest, OpenReportsInTheLogAndDialogsAsTheCommandSays) {
     const std::string track = WriteTrack();
     const std::string paths[] = {track, (dir / "MISSING.TRK").string(), track};
@@ -111,21 +113,20 @@ TEST_F(FormCommandsTest, OpenReportsInTheLogAndDialogsAsTheCommandSays) {
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         auto reference = MakeState();
-        RecordingPort port;
-        port.choices.push_back(path);
-        OpenTrack(*reference, port);
+        Told told;
+        told.Add(OpenTrack(*reference, path));
 
         dialogs->choices.push_back(path);
         dialogs->errors.clear();
         dialogs->beeps = 0;
         form->Open1->trigger();
 
-        expectedLog.insert(expectedLog.end(), port.log.begin() + 1, port.log.end());
+        expectedLog.insert(expectedLog.end(), told.log.begin() + 1, told.log.end());
         EXPECT_EQ(LogLines(), expectedLog);
         std::vector<std::string> texts;
-        for (const Dialog& d : port.dialogs) texts.push_back(d.text);
+        for (const Dialog& d : told.dialogs) texts.push_back(d.text);
         EXPECT_EQ(dialogs->errors, texts);
-        EXPECT_EQ(dialogs->beeps, port.beeps);
+        EXPECT_EQ(dialogs->beeps, told.beeps);
     }
     ASSERT_GT(expectedLog.size(), 2u);
     EXPECT_EQ(expectedLog[1], "TRK Loaded...");
@@ -138,8 +139,8 @@ TEST_F(FormCommandsTest, ProgressBarShowsAPositionPastItsMaxAsFull) {
     form->Open1->trigger();
     ASSERT_TRUE(dialogs->errors.empty());
     // 101 steps over 100 records: the build leaves the position one past Max.
-    EXPECT_EQ(state().ProgressBar1.Max, 100);
-    EXPECT_EQ(state().ProgressBar1.Position, 101);
+    EXPECT_EQ(state().progress.Max, 100);
+    EXPECT_EQ(state().progress.Position, 101);
     EXPECT_EQ(form->ProgressBar1->maximum(), 100);
     EXPECT_EQ(form->ProgressBar1->value(), 100);
 }
@@ -156,20 +157,18 @@ TEST_F(FormCommandsTest, LeftDragOverTheViewOrbitsTheCameraOtherButtonsDoNot) {
           DragCase{Qt::LeftButton, true, true}}) {
         SCOPED_TRACE(c.button);
         Scene expected;
-        expected.GLCamera1.Position = scene().GLCamera1.Position;
-        expected.GLDummyCube1.Position = scene().GLDummyCube1.Position;
-        if (c.orbits) OrbitCamera(expected.GLCamera1, 3.0f, -10.0f);
-        const TCoordinates& e = expected.GLCamera1.Position;
-        const TCoordinates& t = expected.GLDummyCube1.Position;
+        expected.camera.Position = scene().camera.Position;
+        expected.target.Position = scene().target.Position;
+        if (c.orbits) OrbitCamera(expected.camera, 3.0f, -10.0f);
+        const TCoordinates& e = expected.camera.Position;
+        const TCoordinates& t = expected.target.Position;
 
         QTest::mousePress(form->GLSceneViewer1, c.button, {}, QPoint(300, 200));
-        EXPECT_EQ(state().LastMouseX, 300);
-        EXPECT_EQ(state().LastMouseY, 200);
         QTest::mouseMove(form->GLSceneViewer1, QPoint(310, 197));
         QTest::mouseRelease(form->GLSceneViewer1, c.button, {}, QPoint(310, 197));
 
-        const TCoordinates& camera = scene().GLCamera1.Position;
-        const TCoordinates& target = scene().GLDummyCube1.Position;
+        const TCoordinates& camera = scene().camera.Position;
+        const TCoordinates& target = scene().target.Position;
         if (c.moves && !c.orbits) {
             EXPECT_NE(target.X, t.X);
         } else {
@@ -216,14 +215,14 @@ TEST_F(FormCommandsTest, WheelPassedOnToParentsZoomsOnce) {
     // A button takes no wheel: the event goes up through the client area to
     // the window, and the zoom must still count once.
     Scene expected;
-    expected.GLCamera1.Position = scene().GLCamera1.Position;
-    MoveCameraDistance(expected.GLCamera1, WheelRatio(120));
+    expected.camera.Position = scene().camera.Position;
+    MoveCameraDistance(expected.camera, WheelRatio(120));
 
     const QPointF at(10, 10);
     auto wheel = MakeWheel(at, form->Button1->mapToGlobal(at), 120);
     qApp->notify(form->Button1, wheel.get());
 
-    EXPECT_EQ(scene().GLCamera1.Position.Z, expected.GLCamera1.Position.Z);
+    EXPECT_EQ(scene().camera.Position.Z, expected.camera.Position.Z);
     EXPECT_NEAR(CameraDistance(scene()), 1100.0f, 1e-2);
 }
 
@@ -238,22 +237,27 @@ TEST_F(FormCommandsTest, WheelOverAnotherWindowLeavesTheCamera) {
 }
 
 TEST_F(FormCommandsTest, FollowRunsTheTimerUntilClickedAgain) {
-    const int rendersBefore = scene().RenderCount();
+    dialogs->choices.push_back(WriteTrack());
+    form->Open1->trigger();
+    int frames = 0;
+    QObject::connect(form->GLSceneViewer1, &QOpenGLWidget::frameSwapped, [&] { ++frames; });
     QTest::mouseClick(form->Button3, Qt::LeftButton);
-    EXPECT_TRUE(state().GLCadencer1.Enabled);
+    EXPECT_TRUE(state().followClock.Enabled);
     EXPECT_TRUE(form->followTimer().Running());
-    EXPECT_EQ(scene().RenderCount(), rendersBefore + 2);
 
-    // Each tick draws one frame.
-    for (int i = 0; i < 400 && scene().RenderCount() < rendersBefore + 5; ++i) QTest::qWait(10);
-    EXPECT_GE(scene().RenderCount(), rendersBefore + 5);
+    // The ticks go on, each with its frame.
+    for (int i = 0; i < 400 && (state().FollowIndex < 5 || frames < 5); ++i) QTest::qWait(10);
+    EXPECT_GE(state().FollowIndex, 5);
+    EXPECT_GE(frames, 5);
 
     QTest::mouseClick(form->Button3, Qt::LeftButton);
-    EXPECT_FALSE(state().GLCadencer1.Enabled);
+    EXPECT_FALSE(state().followClock.Enabled);
     EXPECT_FALSE(form->followTimer().Running());
-    // No track: the current point is the origin, and the camera looks down on it.
-    EXPECT_EQ(scene().GLCamera1.Position.Z, 1000.0f);
-    EXPECT_EQ(scene().GLDummyCube1.Position.Z, 0.0f);
+    // The camera looks down on the current point.
+    const TLinePoint& here =
+        state().Points.CenterPoints()[static_cast<size_t>(state().FollowIndex)];
+    EXPECT_EQ(scene().target.Position.Z, here.Z);
+    EXPECT_EQ(scene().camera.Position.Z, here.Z + 1000.0f);
 }
 
 TEST_F(FormCommandsTest, FollowRidesTheChosenLine) {
@@ -268,10 +272,10 @@ TEST_F(FormCommandsTest, FollowRidesTheChosenLine) {
     ASSERT_GE(state().FollowIndex, 3);
 
     const TLinePoint& p = state().Points.LapPoints(4)[static_cast<size_t>(state().FollowIndex)];
-    EXPECT_EQ(scene().GLDummyCube1.Position.X, p.X);
-    EXPECT_EQ(scene().GLDummyCube1.Position.Y, p.Y);
-    EXPECT_EQ(scene().GLDummyCube1.Position.Z, p.Z);
-    EXPECT_EQ(scene().GLCamera1.Position.Z, p.Z + 1000.0f);
+    EXPECT_EQ(scene().target.Position.X, p.X);
+    EXPECT_EQ(scene().target.Position.Y, p.Y);
+    EXPECT_EQ(scene().target.Position.Z, p.Z);
+    EXPECT_EQ(scene().camera.Position.Z, p.Z + 1000.0f);
 }
 
 }  // namespace

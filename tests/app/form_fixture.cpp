@@ -36,7 +36,8 @@ QImage FormFixture::Frame() {
 
 PixelPoint FormFixture::Pixel(double x, double y, double z) {
     const ViewportSize size{form->GLSceneViewer1->width(), form->GLSceneViewer1->height()};
-    auto pixel = ProjectToPixel(scene().GLCamera1, size, x, y, z);
+    const ViewBasis basis = LookAtBasis(scene().camera).value_or(ViewBasis{});
+    auto pixel = ViewProjector(scene().camera, basis, size).Pixel(x, y, z);
     EXPECT_TRUE(pixel.has_value()) << x << ", " << y << ", " << z;
     return pixel.value_or(PixelPoint{-100, -100});
 }

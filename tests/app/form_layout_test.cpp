@@ -116,11 +116,12 @@ TEST_F(FormLayoutTest, LapLinesListHoldsSevenItemsInOneColumnCenterLineChosen) {
 
 TEST_F(FormLayoutTest, StartsWithOneEmptyLogLineFollowOffAndEmptyPools) {
     EXPECT_EQ(LogLines(), std::vector<std::string>{""});
-    EXPECT_FALSE(state().GLCadencer1.Enabled);
+    EXPECT_FALSE(state().followClock.Enabled);
     EXPECT_FALSE(form->followTimer().Running());
-    ASSERT_EQ(scene().TRKMesh.Children.size(), 1u + kLapLineCount + kTraceLineCount);
-    for (const Line* line : scene().LapLines) ASSERT_NE(line, nullptr);
-    for (const auto& line : scene().TRKMesh.Children) EXPECT_TRUE(line->Nodes().empty());
+    for (const auto& line : scene().trackGroup.Lines) {
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->Nodes().empty());
+    }
     EXPECT_EQ(scene().LapColors[0], (Rgba{1.0f, 0.5f, 0.0f, 1.0f}));
 }
 

@@ -255,11 +255,10 @@ TEST_F(ProfilesWindowTest, AClickMovesTheTargetToTheCentrePointAndTheCameraKeeps
     Open(WriteProfileTrack("a", 100));
     ProfilesWindow& window = ShowProfiles();
     Scene& s = scene();
-    s.GLCamera1.MoveTo(s.GLCamera1.Position.X + 30, s.GLCamera1.Position.Y - 20,
-                       s.GLCamera1.Position.Z);
-    const TCoordinates target = s.GLDummyCube1.Position;
-    const TCoordinates camera = s.GLCamera1.Position;
-    const uint64_t revision = s.GLDummyCube1.PositionRevision();
+    s.camera.MoveTo(s.camera.Position.X + 30, s.camera.Position.Y - 20, s.camera.Position.Z);
+    const TCoordinates target = s.target.Position;
+    const TCoordinates camera = s.camera.Position;
+    const uint64_t revision = s.target.PositionRevision();
 
     // A little past record 37, in the height plot.
     const ProfileTable& table = window.table();
@@ -270,13 +269,13 @@ TEST_F(ProfilesWindowTest, AClickMovesTheTargetToTheCentrePointAndTheCameraKeeps
     Send(viewport, QEvent::MouseButtonRelease, at, Qt::NoButton);
 
     const TLinePoint& centre = state().Points.CenterPoints()[37];
-    EXPECT_GT(s.GLDummyCube1.PositionRevision(), revision);
-    EXPECT_EQ(s.GLDummyCube1.Position.X, centre.X);
-    EXPECT_EQ(s.GLDummyCube1.Position.Y, centre.Y);
-    EXPECT_EQ(s.GLDummyCube1.Position.Z, centre.Z);
-    EXPECT_NEAR(s.GLCamera1.Position.X - s.GLDummyCube1.Position.X, camera.X - target.X, 1e-3);
-    EXPECT_NEAR(s.GLCamera1.Position.Y - s.GLDummyCube1.Position.Y, camera.Y - target.Y, 1e-3);
-    EXPECT_NEAR(s.GLCamera1.Position.Z - s.GLDummyCube1.Position.Z, camera.Z - target.Z, 1e-3);
+    EXPECT_GT(s.target.PositionRevision(), revision);
+    EXPECT_EQ(s.target.Position.X, centre.X);
+    EXPECT_EQ(s.target.Position.Y, centre.Y);
+    EXPECT_EQ(s.target.Position.Z, centre.Z);
+    EXPECT_NEAR(s.camera.Position.X - s.target.Position.X, camera.X - target.X, 1e-3);
+    EXPECT_NEAR(s.camera.Position.Y - s.target.Position.Y, camera.Y - target.Y, 1e-3);
+    EXPECT_NEAR(s.camera.Position.Z - s.target.Position.Z, camera.Z - target.Z, 1e-3);
     // The view shows the target where it now is: in the middle.
     const PixelPoint middle = Pixel(centre.X, centre.Y, centre.Z);
     EXPECT_NEAR(middle.x, 400.0, 1e-3);
@@ -305,7 +304,7 @@ TEST_F(ProfilesWindowTest, TheWheelZoomsAboutTheMouseAndADragPansWithoutMovingTh
     EXPECT_NEAR(window.HeightPlot->DistanceAt(window.HeightPlot->PixelOf({40.0, 1.0}).toPoint()),
                 40.0, width / 200);
 
-    const TCoordinates target = scene().GLDummyCube1.Position;
+    const TCoordinates target = scene().target.Position;
     const double from = window.RangeFrom();
     Send(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton);
     Send(viewport, QEvent::MouseMove, at + QPointF(-50, 0), Qt::LeftButton);
@@ -313,8 +312,8 @@ TEST_F(ProfilesWindowTest, TheWheelZoomsAboutTheMouseAndADragPansWithoutMovingTh
     Send(viewport, QEvent::MouseButtonRelease, at + QPointF(-100, 0), Qt::NoButton);
     EXPECT_NEAR(window.RangeFrom() - from, 100 * width / window.LateralPlot->PlotWidth(), 1e-9);
     EXPECT_NEAR(window.RangeTo() - window.RangeFrom(), width, 1e-9);
-    EXPECT_EQ(scene().GLDummyCube1.Position.X, target.X);
-    EXPECT_EQ(scene().GLDummyCube1.Position.Y, target.Y);
+    EXPECT_EQ(scene().target.Position.X, target.X);
+    EXPECT_EQ(scene().target.Position.Y, target.Y);
 
     // Never beyond the lap: zoomed out all the way it shows the whole lap.
     window.ZoomAbout(10.0, -20 * 120);

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "app/profiles_window.h"
+#include "support/picking/every_node_pick.h"
 #include "tests/app/form_fixture.h"
 #include "viewer/gl/pin_cross.h"
-#include "viewer/node_pick.h"
 #include "viewer/node_readout.h"
 
 namespace virelap::testing {
@@ -28,9 +28,9 @@ class ReadoutTest : public FormFixture {
     // Straight above a node, 40 m up: it shows on the middle pixel exactly,
     // and the nodes of other lines lie several pixels away.
     void LookDownOn(TrackLineId id, size_t node) {
-        const TLineNode& n = TrackLine(scene(), id)->Nodes().at(node);
-        scene().GLDummyCube1.MoveTo(n.X, n.Y, n.Z);
-        scene().GLCamera1.MoveTo(n.X, n.Y, n.Z + 40.0f);
+        const TLineNode& n = scene().TrackLine(id)->Nodes().at(node);
+        scene().target.MoveTo(n.X, n.Y, n.Z);
+        scene().camera.MoveTo(n.X, n.Y, n.Z + 40.0f);
         const PixelPoint at = Pixel(n.X, n.Y, n.Z);
         ASSERT_EQ(at.x, kMiddle.x());
         ASSERT_EQ(at.y, kMiddle.y());
@@ -53,7 +53,7 @@ class ReadoutTest : public FormFixture {
     // A step row of trace `trace` in a segment of the kind wanted, away from
     // the lap's start.
     size_t StepRowOf(int trace, bool straight) {
-        const auto& nodes = scene().TraceLines[static_cast<size_t>(trace)]->Nodes();
+        const auto& nodes = scene().TraceLine(static_cast<size_t>(trace))->Nodes();
         for (size_t row = nodes.size() / 3; row < nodes.size(); ++row) {
             const TraceRowSource& source = state().Points.TraceRows[row];
             const int32_t kind =
@@ -115,7 +115,7 @@ TEST_F(ReadoutTest, HoverNamesTheNodeUnderTheCursor) {
         EXPECT_EQ(text.rfind(c.starts, 0), 0u) << text;
         EXPECT_NE(text.find(c.contains), std::string::npos) << text;
         // The node's position ends the text.
-        const TLineNode& n = TrackLine(scene(), c.line)->Nodes()[c.node];
+        const TLineNode& n = scene().TrackLine(c.line)->Nodes()[c.node];
         const std::string position =
             "x " + Decimal2(n.X) + " y " + Decimal2(n.Y) + " z " + Decimal2(n.Z) + " m";
         EXPECT_EQ(text.substr(text.size() - position.size()), position) << text;
@@ -127,7 +127,7 @@ TEST_F(ReadoutTest, HoverNamesTheNodeUnderTheCursor) {
     // Where no node lies within 6 pixels the readout is empty.
     form->viewMenu().BackToStart1->trigger();
     const QPoint corner(4, 4);
-    const ViewBasis basis = LookAtBasis(scene().GLCamera1).value_or(ViewBasis{});
+    const ViewBasis basis = LookAtBasis(scene().camera).value_or(ViewBasis{});
     ASSERT_FALSE(NearestDrawnNode(scene(), basis, {800, 600}, {4.0, 4.0}, 6.0));
     LookDownOn(Line(K::Center, 0), 10);
     Hover(kMiddle);
@@ -168,7 +168,7 @@ TEST_F(ReadoutTest, AClickPinsTheReadoutWithAWhiteCrossAndEscapeLetsItGo) {
     QTest::mousePress(View(), Qt::LeftButton, {}, kMiddle);
     QTest::mouseMove(View(), kMiddle + QPoint(2, 0));
     QTest::mouseRelease(View(), Qt::LeftButton, {}, kMiddle + QPoint(2, 0));
-    EXPECT_FALSE(form->GLSceneViewer1->Readout().Pinned());
+    EXPECT_FALSE(form->session().view().Pinned());
 }
 
 TEST_F(ReadoutTest, ThePinnedDistanceReachesTheProfilesWhetherOpenOrNot) {
@@ -209,7 +209,7 @@ TEST_F(ReadoutTest, APinFollowsAReloadWhileItsNodeExists) {
         SCOPED_TRACE(c.name);
         LookDownOn(centre, c.node);
         QTest::mouseClick(View(), Qt::LeftButton, {}, kMiddle);
-        ASSERT_TRUE(form->GLSceneViewer1->Readout().Pinned());
+        ASSERT_TRUE(form->session().view().Pinned());
 
         writer::LapSet laps;
         for (int i = 0; i < kLapFileCount; ++i)
@@ -219,12 +219,12 @@ TEST_F(ReadoutTest, APinFollowsAReloadWhileItsNodeExists) {
         ASSERT_TRUE(dialogs->errors.empty());
         ASSERT_EQ(state().track->LapFiles[0].RecordCount, c.records);
 
-        EXPECT_EQ(form->GLSceneViewer1->Readout().Pinned(), c.stays);
+        EXPECT_EQ(form->session().view().Pinned(), c.stays);
         EXPECT_EQ(scene().PinMark.has_value(), c.stays);
         EXPECT_EQ(Readout().toStdString(), c.stays ? Expected(centre, c.node) : "");
         if (c.stays) {
             // The cross marks the node where the new build put it.
-            const TLineNode& n = scene().CenterLine->Nodes()[c.node];
+            const TLineNode& n = scene().CenterLine()->Nodes()[c.node];
             EXPECT_EQ(scene().PinMark->X, n.X);
             EXPECT_EQ(scene().PinMark->Y, n.Y);
         }

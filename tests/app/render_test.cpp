@@ -91,8 +91,8 @@ TEST_F(RenderTest, BeforeAnyOpenTheViewShowsTheAxesOnBlack) {
 
 TEST_F(RenderTest, NodeMarksShowTheAxesFigureOnEachNode) {
     // Close above the far end of PositiveX, where its mark is large.
-    scene().GLDummyCube1.MoveTo(500, 0, 0);
-    scene().GLCamera1.MoveTo(500, 0, 10);
+    scene().target.MoveTo(500, 0, 0);
+    scene().camera.MoveTo(500, 0, 10);
     const QImage frame = Frame();
     const AxisCase cases[] = {
         {"+Y arm", 500, 0.1, 500, 0.45, kGreen, {kGreen}},
@@ -115,8 +115,8 @@ TEST_F(RenderTest, NodeMarksShowTheAxesFigureOnEachNode) {
 
 TEST_F(RenderTest, LinesOfFewerThanTwoNodesOrHiddenDrawNothing) {
     // A spot away from every axis.
-    scene().GLDummyCube1.MoveTo(200, 150, 0);
-    scene().GLCamera1.MoveTo(200, 150, 300);
+    scene().target.MoveTo(200, 150, 0);
+    scene().camera.MoveTo(200, 150, 300);
     const QImage empty = Frame();
 
     struct LineCase {
@@ -132,10 +132,10 @@ TEST_F(RenderTest, LinesOfFewerThanTwoNodesOrHiddenDrawNothing) {
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Line& line = *scene().LapLines[0];
+        Line& line = *scene().LapLine(0);
         line.ClearNodes();
         line.LineColor = {1.0f, 0.0f, 1.0f, 1.0f};
-        line.NodesAspect = TLineNodesAspect::lnaAxes;  // marks are skipped too
+        line.Marks = NodeMarks::Axes;  // marks are skipped too
         line.Visible = c.visible;
         line.AddNode(180, 140, 0);
         if (c.nodes == 2) line.AddNode(230, 165, 0);
@@ -150,20 +150,20 @@ TEST_F(RenderTest, LinesOfFewerThanTwoNodesOrHiddenDrawNothing) {
     }
 }
 
-// A line made where a freed line lay, with the same node count and the same
-// history of changes, is drawn from its own nodes, never from the buffer the
-// view kept for the freed one.
+// A line made where a freed line lay, in the same slot of the track group,
+// with the same node count and the same history of changes, is drawn from its
+// own nodes, never from the buffer the view kept for the freed one.
 TEST_F(RenderTest, ALineMadeWhereAFreedOneLayIsDrawnFromItsOwnNodes) {
-    scene().GLDummyCube1.MoveTo(200, 150, 0);
-    scene().GLCamera1.MoveTo(200, 150, 300);
+    scene().target.MoveTo(200, 150, 0);
+    scene().camera.MoveTo(200, 150, 300);
     auto lay = [](Line& line, float y0, float y1) {
         line.ClearNodes();
         line.LineColor = {1.0f, 0.0f, 1.0f, 1.0f};
-        line.NodesAspect = TLineNodesAspect::lnaInvisible;
+        line.Marks = NodeMarks::None;
         line.AddNode(180, y0, 0);
         line.AddNode(230, y1, 0);
     };
-    Line* slot = scene().LapLines[0];
+    Line* slot = scene().LapLine(0);
     lay(*slot, 140, 165);
     const QImage before = Frame();
     ASSERT_TRUE(Contains(ColoursAround(before, Pixel(205, 152.5, 0)), kMagenta));
@@ -182,11 +182,11 @@ TEST_F(RenderTest, ALineMadeWhereAFreedOneLayIsDrawnFromItsOwnNodes) {
 }
 
 TEST_F(RenderTest, PerspectiveFramesAgreeWithTheProjection) {
-    scene().GLDummyCube1.MoveTo(20, 40, 5);
-    scene().GLCamera1.MoveTo(300, -800, 450);
-    Line& line = *scene().TraceLines[3];
+    scene().target.MoveTo(20, 40, 5);
+    scene().camera.MoveTo(300, -800, 450);
+    Line& line = *scene().TraceLine(3);
     line.LineColor = {1.0f, 0.0f, 1.0f, 1.0f};
-    line.NodesAspect = TLineNodesAspect::lnaInvisible;
+    line.Marks = NodeMarks::None;
     line.AddNode(-100, 100, 20);
     line.AddNode(150, 60, 40);
     line.AddNode(120, -90, 10);

@@ -152,11 +152,15 @@ bool OneOf(const Rgb& c, const std::vector<Rgb>& colours) {
 std::vector<Rgb> GroupColours(const Scene& scene, ShowGroup group) {
     std::vector<Rgb> colours;
     auto add = [&colours](const Rgba& c) { colours.push_back(Eight(c)); };
-    auto addLine = [&](const Line& line) {
-        if (GroupOfLine(scene, line) == group && line.Nodes().size() >= 2) add(line.LineColor);
+    auto addLine = [&](ShowGroup of, const Line& line) {
+        if (of == group && line.Nodes().size() >= 2) add(line.LineColor);
     };
-    for (const auto& line : scene.TRKMesh.Children) addLine(*line);
-    for (const Line* line : {&scene.PositiveX, &scene.PositiveY, &scene.PositiveZ}) addLine(*line);
+    for (size_t slot = 0; slot < kTrackLineCount; ++slot) {
+        addLine(GroupOf(LineAtSlot(slot), scene.BoundaryTraceLines), *scene.trackGroup.Lines[slot]);
+    }
+    for (const Line* line : {&scene.PositiveX, &scene.PositiveY, &scene.PositiveZ}) {
+        addLine(ShowGroup::Axes, *line);
+    }
     if (group == ShowGroup::Axes) {
         // The track group's axes and the node marks of the axis lines.
         for (const Rgba& c : std::initializer_list<Rgba>{{1, 0, 0, 1},
@@ -211,8 +215,8 @@ TEST_F(ShowRenderTest, EachCheckboxRemovesExactlyThePixelsOfItsLinesColours) {
     ASSERT_TRUE(scene().BoundaryTraceLines.test(0));
     ASSERT_TRUE(scene().BoundaryTraceLines.test(static_cast<size_t>(traces - 1)));
     // Off the vertical, so that lines cross and lie over each other.
-    scene().GLCamera1.MoveTo(scene().GLCamera1.Position.X - 300, scene().GLCamera1.Position.Y - 200,
-                             scene().GLCamera1.Position.Z - 400);
+    scene().camera.MoveTo(scene().camera.Position.X - 300, scene().camera.Position.Y - 200,
+                          scene().camera.Position.Z - 400);
 
     std::map<ShowGroup, std::vector<Rgb>> colours;
     for (const ShowGroupInfo& info : LineGroups()) {

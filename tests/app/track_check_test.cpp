@@ -184,12 +184,12 @@ TEST_F(TrackCheckTest, ALengthenedStraightIsMarkedSaidListedAndCentredOn) {
 
     // Choosing the row: the target goes to the middle of the bar, the camera
     // keeps its offset, and the mark shows in the middle of the view.
-    const TCoordinates camera = scene().GLCamera1.Position;
-    const TCoordinates target = scene().GLDummyCube1.Position;
+    const TCoordinates camera = scene().camera.Position;
+    const TCoordinates target = scene().target.Position;
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                       table->visualItemRect(table->item(0, 3)).center());
-    const TCoordinates& t = scene().GLDummyCube1.Position;
-    const TCoordinates& e = scene().GLCamera1.Position;
+    const TCoordinates& t = scene().target.Position;
+    const TCoordinates& e = scene().camera.Position;
     EXPECT_NEAR(t.X, (bar.first.X + bar.second.X) / 2, 1e-3);
     EXPECT_NEAR(t.Y, (bar.first.Y + bar.second.Y) / 2, 1e-3);
     EXPECT_NEAR(t.Z, (bar.first.Z + bar.second.Z) / 2, 1e-3);
@@ -201,15 +201,15 @@ TEST_F(TrackCheckTest, ALengthenedStraightIsMarkedSaidListedAndCentredOn) {
     ExpectOnlyTheBarIn(centred, Colour(OpenJoinColor));
     // Close above it, where a metre is some 25 pixels: the bar lies across
     // the lengthened straight's end, not at the next segment's start.
-    scene().GLCamera1.MoveTo(t.X, t.Y, t.Z + 60.0f);
+    scene().camera.MoveTo(t.X, t.Y, t.Z + 60.0f);
     ExpectOnlyTheBarIn(Frame(), Colour(OpenJoinColor));
 
     // The view moved away: a click on the row already chosen centres it again.
-    scene().GLDummyCube1.MoveTo(target.X, target.Y, target.Z);
-    scene().GLCamera1.MoveTo(camera.X, camera.Y, camera.Z);
+    scene().target.MoveTo(target.X, target.Y, target.Z);
+    scene().camera.MoveTo(camera.X, camera.Y, camera.Z);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                       table->visualItemRect(table->item(0, 0)).center());
-    EXPECT_NEAR(scene().GLDummyCube1.Position.X, (bar.first.X + bar.second.X) / 2, 1e-3);
+    EXPECT_NEAR(scene().target.Position.X, (bar.first.X + bar.second.X) / 2, 1e-3);
 }
 
 TEST_F(TrackCheckTest, AClosedTrackSaysSoAndMarksNothing) {

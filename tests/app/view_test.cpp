@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "session/mouse_commands.h"
 #include "tests/app/form_fixture.h"
 #include "viewer/drawn_lines.h"
 #include "viewer/navigation.h"
@@ -38,12 +37,10 @@ class ViewTest : public FormFixture {
         form->Open1->trigger();
         ASSERT_TRUE(dialogs->errors.empty());
     }
-    ViewPlacement Placement() {
-        return {scene().GLCamera1.Position, scene().GLDummyCube1.Position};
-    }
+    ViewPlacement Placement() { return {scene().camera.Position, scene().target.Position}; }
     void Place(const ViewPlacement& v) {
-        scene().GLDummyCube1.MoveTo(v.target.X, v.target.Y, v.target.Z);
-        scene().GLCamera1.MoveTo(v.camera.X, v.camera.Y, v.camera.Z);
+        scene().target.MoveTo(v.target.X, v.target.Y, v.target.Z);
+        scene().camera.MoveTo(v.camera.X, v.camera.Y, v.camera.Z);
     }
     // An oblique view of the fixture's track, away from the open's.
     ViewPlacement Oblique() { return {{420, -150, 260}, {140, 90, 5}}; }
@@ -95,8 +92,8 @@ TEST_F(ViewTest, WholeTrackShowsEveryDrawnNodeAndFillsTheView) {
         const QImage frame = Frame();
         const ViewportSize size = Size();
 
-        const TCoordinates& e = scene().GLCamera1.Position;
-        const TCoordinates& t = scene().GLDummyCube1.Position;
+        const TCoordinates& e = scene().camera.Position;
+        const TCoordinates& t = scene().target.Position;
         EXPECT_EQ(e.X, t.X);  // straight above, as after an open
         EXPECT_EQ(e.Y, t.Y);
         EXPECT_GT(e.Z, t.Z);
@@ -151,9 +148,9 @@ TEST_F(ViewTest, PanKeepsThePointUnderTheCursor) {
             Place(start);
             const QPoint from(250, 180), to(530, 410);
             // The point of the target plane under the cursor when the drag begins.
-            const Camera& camera = scene().GLCamera1;
+            const Camera& camera = scene().camera;
             const TCoordinates& e = camera.Position;
-            const TCoordinates& t = scene().GLDummyCube1.Position;
+            const TCoordinates& t = scene().target.Position;
             const ViewBasis basis = LookAtBasis(camera).value_or(ViewBasis{});
             const long double depth = std::hypot(e.X - t.X, e.Y - t.Y, e.Z - t.Z);
             const Vec3 grabbed = ViewProjector(camera, basis, Size())
@@ -182,7 +179,7 @@ TEST_F(ViewTest, PanKeepsThePointUnderTheCursor) {
 TEST_F(ViewTest, DoubleClickOnANodeMakesItTheTarget) {
     Open(WriteTrack());
     // Close above a Race node, where nodes lie far apart on the screen.
-    const TLineNode node = scene().LapLines[2]->Nodes()[40];
+    const TLineNode node = scene().LapLine(2)->Nodes()[40];
     Place({{node.X + 30, node.Y - 40, node.Z + 50}, {node.X + 3, node.Y + 2, node.Z}});
     const ViewPlacement before = Placement();
     const PixelPoint at = Pixel(node.X, node.Y, node.Z);
@@ -194,8 +191,8 @@ TEST_F(ViewTest, DoubleClickOnANodeMakesItTheTarget) {
     QTest::mouseDClick(
         form->GLSceneViewer1, Qt::LeftButton, {},
         QPoint(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))));
-    const TCoordinates& t = scene().GLDummyCube1.Position;
-    const TCoordinates& e = scene().GLCamera1.Position;
+    const TCoordinates& t = scene().target.Position;
+    const TCoordinates& e = scene().camera.Position;
     EXPECT_EQ(t.X, node.X);
     EXPECT_EQ(t.Y, node.Y);
     EXPECT_EQ(t.Z, node.Z);
@@ -223,7 +220,7 @@ TEST_F(ViewTest, ArrowsAndZoomKeysOfTheFocusedViewMoveAsTheMouseDoes) {
         SCOPED_TRACE(c.name);
         Place(Oblique());
         if (c.wheel != 0) {
-            ZoomCamera(state(), c.wheel);
+            form->FormMouseWheel(c.wheel);
         } else {
             QTest::mousePress(form->GLSceneViewer1, Qt::LeftButton, {}, QPoint(400, 300));
             QTest::mouseMove(form->GLSceneViewer1, QPoint(400 + c.dx, 300 + c.dy));
@@ -241,7 +238,7 @@ TEST_F(ViewTest, ArrowsAndZoomKeysOfTheFocusedViewMoveAsTheMouseDoes) {
     Place(Oblique());
     const float distance = std::hypot(420.0f - 140, -150.0f - 90, 260.0f - 5);
     QTest::keyClick(Focused(), Qt::Key_Plus);
-    const TCoordinates& e = scene().GLCamera1.Position;
+    const TCoordinates& e = scene().camera.Position;
     EXPECT_NEAR(std::hypot(e.X - 140, e.Y - 90, e.Z - 5), distance / 1.1f, 1e-2);
 }
 
@@ -292,7 +289,7 @@ TEST_F(ViewTest, WindowKeysDoWhatTheirMenuItemsDo) {
     // Ctrl+Q exits as File > Exit does.
     QTest::keyClick(Focused(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(form->isVisible());
-    for (const Line* line : scene().LapLines) EXPECT_EQ(line, nullptr);
+    for (const Line* line : scene().LapLines()) EXPECT_EQ(line, nullptr);
 }
 
 TEST_F(ViewTest, ArrowsStillMoveThroughTheLapLinesList) {
@@ -313,11 +310,11 @@ TEST_F(ViewTest, ArrowsStillMoveThroughTheLapLinesList) {
 TEST_F(ViewTest, SmoothLinesDrawsMultisampledEdges) {
     // A slanted magenta line on black: without smoothing every pixel is all
     // magenta or black; multisampled, its edges take part of the colour.
-    scene().GLDummyCube1.MoveTo(200, 150, 0);
-    scene().GLCamera1.MoveTo(200, 150, 300);
-    Line& line = *scene().LapLines[0];
+    scene().target.MoveTo(200, 150, 0);
+    scene().camera.MoveTo(200, 150, 300);
+    Line& line = *scene().LapLine(0);
     line.LineColor = {1.0f, 0.0f, 1.0f, 1.0f};
-    line.NodesAspect = TLineNodesAspect::lnaInvisible;
+    line.Marks = NodeMarks::None;
     line.AddNode(150, 120, 0);
     line.AddNode(260, 170, 0);
     auto partial = [](const QImage& frame) {

@@ -24,13 +24,13 @@ class BuildLimitsTest : public OpenFixture {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             writer::WriteLapFiles(dir.path(), c.laps);
-            port = RecordingPort{};
+            told = Told{};
             Open(Put("TRACK.TRK", Serialize(c.trk)));
             if (!c.refusal) {
                 ExpectCompleted();
             } else {
                 ExpectStopped(OpenOutcome::Refused, Error(*c.refusal), true);
-                EXPECT_EQ(port.log.back(), "Pit.LP Loaded...");
+                EXPECT_EQ(told.log.back(), "Pit.LP Loaded...");
             }
         }
     }

@@ -17,7 +17,8 @@ namespace {
 using CheckAsReadTest = OpenFixture;
 
 bool IsNodeOfATraceLine(const Scene& scene, const TLinePoint& row) {
-    return std::any_of(scene.TraceLines.begin(), scene.TraceLines.end(), [&](const Line* line) {
+    const auto traces = scene.TraceLines();
+    return std::any_of(traces.begin(), traces.end(), [&](const Line* line) {
         return std::any_of(line->Nodes().begin(), line->Nodes().end(), [&](const TLineNode& n) {
             return n.X == row.X && n.Y == row.Y && n.Z == row.Z;
         });
@@ -27,15 +28,10 @@ bool IsNodeOfATraceLine(const Scene& scene, const TLinePoint& row) {
 TEST_F(CheckAsReadTest, JudgesTheFilesTracesAndPlacesEachJoinOnTheBuiltLines) {
     writer::TrkFile trk = ClosedCircuit();
     trk.SegmentHeaders[kFirstStraight].Length += kOneMetre;
-    port.choices.push_back(PutTrack(trk));
-    std::optional<TrackCheck> check;
-    std::optional<TrackCheck> withWideTolerance;
-    ASSERT_EQ(OpenTrack(*state, port,
-                        [&](const State& read) {
-                            check = CheckTablesAsRead(read);
-                            withWideTolerance = CheckTablesAsRead(read, {2.0, 0.01});
-                        }),
-              OpenOutcome::Completed);
+    const std::string path = PutTrack(trk);
+    const std::optional<TrackCheck> withWideTolerance =
+        OpenTrack(*state, path, {{2.0, 0.01}, {}}).Check;
+    const std::optional<TrackCheck> check = OpenTrack(*state, path).Check;
     ASSERT_TRUE(check && withWideTolerance);
 
     ASSERT_EQ(check->Joins.size(), 4u);

@@ -50,7 +50,7 @@ TEST_F(DatArchiveTest, EntryNamesMatchByTheirRules) {
         dat.Entries[0].Name = c.names[0];
         dat.Entries[1].Name = c.names[1];
         dat.EntryCount = c.entryCount;
-        port = RecordingPort{};
+        told = Told{};
         OpenDat(dat);
         if (c.member == 0) {
             ExpectStopped(OpenOutcome::Refused, Error("Not a valid track DAT file."), true);
@@ -125,12 +125,12 @@ TEST_F(DatArchiveTest, FailedReadsAndSeeks) {
         if (c.offset) dat.Entries[0].Offset = *c.offset;
         Bytes bytes = Serialize(dat);
         if (c.cutAt) bytes = writer::Cut(bytes, *c.cutAt);
-        port = RecordingPort{};
+        told = Told{};
         const std::string path = Put("track.dat", bytes);
         Open(path);
         ExpectStopped(OpenOutcome::IoFailed, IoError(c.text), false);
         // The report is about the archive, as chosen.
-        EXPECT_EQ(port.dialogFiles, std::vector<std::optional<std::string>>{path});
+        EXPECT_EQ(told.dialogFiles, std::vector<std::optional<std::string>>{path});
     }
 }
 

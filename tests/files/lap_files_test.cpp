@@ -43,13 +43,13 @@ TEST_F(LapFilesTest, VersionWordDecides) {
                           {65540, unknown}, {0xFFFFFFFF, unknown}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
-        port = RecordingPort{};
+        told = Told{};
         Open(PutTrackWithLap(0, WithVersion(c.version)));
         if (c.message == nullptr) {
             ExpectCompleted();
         } else {
             ExpectStopped(OpenOutcome::Refused, Error(c.message), false);
-            EXPECT_EQ(port.log, (std::vector<std::string>{"", "TRK Loaded..."}));
+            EXPECT_EQ(told.log, (std::vector<std::string>{"", "TRK Loaded..."}));
         }
     }
 }
@@ -61,8 +61,8 @@ TEST_F(LapFilesTest, AWrongFileStopsBeforeTheNextIsOpened) {
     std::filesystem::create_directory(dir / "Race.LP");
     Open(path);
     ExpectStopped(OpenOutcome::Refused, Error("The file is a N4/N2002/N2003 Lap File"), false);
-    EXPECT_EQ(port.log, (std::vector<std::string>{"", "TRK Loaded...", "MinRace.LP Loaded..."}));
-    EXPECT_EQ(port.dialogFiles,
+    EXPECT_EQ(told.log, (std::vector<std::string>{"", "TRK Loaded...", "MinRace.LP Loaded..."}));
+    EXPECT_EQ(told.dialogFiles,
               (std::vector<std::optional<std::string>>{(dir / "Pass1.LP").string()}));
 }
 
@@ -71,9 +71,8 @@ TEST_F(LapFilesTest, AMissingPitFileFailsAfterFiveLoadedLines) {
     std::filesystem::remove(dir / "Pit.LP");
     Open(path);
     ExpectStopped(OpenOutcome::IoFailed, IoError("File not found"), false);
-    EXPECT_EQ(port.log.size(), 7u);
-    EXPECT_EQ(port.log.back(), "MaxRace.LP Loaded...");
-    EXPECT_EQ(port.repaints, 0);
+    EXPECT_EQ(told.log.size(), 7u);
+    EXPECT_EQ(told.log.back(), "MaxRace.LP Loaded...");
 }
 
 TEST_F(LapFilesTest, ALapFileThatIsAFolderFails) {
@@ -104,7 +103,7 @@ TEST_F(LapFilesTest, FoundUnderAnotherLetterCase) {
         for (const auto& [name, records] : c.files) {
             writer::WriteBytes(dir / name, Serialize(writer::UniformLap(records, 0)));
         }
-        port = RecordingPort{};
+        told = Told{};
         Open(path);
         ExpectCompleted();
         EXPECT_EQ(state->track->LapFileFoundNames[0], c.found);
@@ -117,7 +116,7 @@ TEST_F(LapFilesTest, NoBytesOfAnEarlierTrackSurviveInASlot) {
     writer::LapSet longLaps = writer::SameLaps(writer::UniformLap(100, 3.0f));
     Open(PutTrack(SimpleTrk()));
     writer::WriteLapFiles(dir.path(), longLaps);
-    port = RecordingPort{};
+    told = Told{};
     Open((dir / "TRACK.TRK").string());
     ExpectCompleted();
     ASSERT_EQ(state->track->LapFiles[4].Records[99].DLat, 3.0f);
@@ -127,7 +126,7 @@ TEST_F(LapFilesTest, NoBytesOfAnEarlierTrackSurviveInASlot) {
     shortLaps[0] = writer::UniformLap(100, 1.0f);
     shortLaps[4].ByteLength = 8 + 20 * 10 + 11;
     writer::WriteLapFiles(dir.path(), shortLaps);
-    port = RecordingPort{};
+    told = Told{};
     Open((dir / "TRACK.TRK").string());
     ExpectCompleted();
     for (size_t i = 1; i < kLapFileCount; ++i) {
@@ -166,7 +165,7 @@ TEST_F(LapFilesTest, FileSizesAtAndBeyondTheirLimits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        port = RecordingPort{};
+        told = Told{};
         Open(PutTrackWithLap(5, c.lap));
         if (c.refusal == nullptr) {
             ExpectCompleted();
@@ -187,7 +186,7 @@ TEST_F(LapFilesTest, AFileShortOfTheTrackRecordsRunsOnTheCentreLine) {
     writer::WriteLapFiles(dir.path(), laps);
     Open(path);
     ExpectCompleted();
-    const std::vector<std::string> uncutLog = port.log;
+    const std::vector<std::string> uncutLog = told.log;
     ASSERT_EQ(state->FollowLast, kRecords - 1);
 
     struct Case {
@@ -214,7 +213,7 @@ TEST_F(LapFilesTest, AFileShortOfTheTrackRecordsRunsOnTheCentreLine) {
         cut.ByteLength = c.bytes;
         std::filesystem::remove(dir / std::string(LapFileNames[c.file]));
         writer::WriteBytes(dir / c.foundName, Serialize(cut));
-        port = RecordingPort{};
+        told = Told{};
         Open(path);
         std::filesystem::remove(dir / c.foundName);
         ExpectCompleted();
@@ -229,7 +228,7 @@ TEST_F(LapFilesTest, AFileShortOfTheTrackRecordsRunsOnTheCentreLine) {
                                             " records the track uses; from record " + h +
                                             " on its line runs on the centre line.");
         }
-        EXPECT_EQ(port.log, expected);
+        EXPECT_EQ(told.log, expected);
 
         const int32_t held = c.held.value_or(kRecords);
         const PointLine& centre = state->Points.CenterPoints();
@@ -257,7 +256,7 @@ TEST_F(LapFilesTest, NoShortFileLineWhenTheRecordCountIsRefused) {
     Open(PutTrackWithLap(0, tooMany));
     ExpectStopped(OpenOutcome::Refused,
                   Error("MinRace.LP has 10001 records; 1 to 10000 are supported."), true);
-    EXPECT_EQ(port.log, LoadedLog());
+    EXPECT_EQ(told.log, LoadedLog());
 }
 
 }  // namespace

@@ -16,27 +16,20 @@ using writer::TrkFile;
 
 class OpenTrackTest : public OpenFixture {};
 
-const std::vector<std::string> kLoadedLines = testing::LoadedLog();
-
 TEST_F(OpenTrackTest, TrkAndDatLogEveryStageInOrder) {
     const std::string trkPath = PutTrack(SimpleTrk());
     const std::string datPath =
         Put("track.dat", Serialize(writer::PackDat({{"TRACK.TRK", Serialize(SimpleTrk())}})));
     for (const std::string& path : {trkPath, datPath}) {
         SCOPED_TRACE(path);
-        port = RecordingPort{};
+        told = Told{};
         Open(path);
         ExpectCompleted();
-        ASSERT_GT(port.log.size(), kLoadedLines.size());
-        EXPECT_TRUE(std::equal(kLoadedLines.begin(), kLoadedLines.end(), port.log.begin()));
-        // One repaint just before the last lap file's line, the rebuild's just after it.
-        const auto pit = std::find(port.events.begin(), port.events.end(), "log:Pit.LP Loaded...");
-        ASSERT_NE(pit, port.events.end());
-        ASSERT_NE(pit, port.events.begin());
-        EXPECT_EQ(*(pit - 1), "repaint");
-        ASSERT_NE(pit + 1, port.events.end());
-        EXPECT_EQ(*(pit + 1), "repaint");
-        EXPECT_EQ(std::count(port.events.begin(), pit, "repaint"), 1);
+        // Nothing but the log and the build: every line the open added, in order.
+        EXPECT_EQ(told.log, CompletedOpenLog(100, 99, false, false));
+        EXPECT_EQ(result.Summary.Segments, 2);
+        EXPECT_EQ(result.Summary.Records, 100);
+        EXPECT_TRUE(result.Summary.ShortLapFiles.empty());
     }
 }
 
@@ -130,7 +123,7 @@ TEST_F(OpenTrackTest, SurfaceBytesRemainderIsNotSkipped) {
         for (int i = 0; i < c.records; ++i) trk.Surfaces[static_cast<size_t>(i)].DLatStart = i - 1;
         trk.SurfaceBytes = c.surfaceBytes;
         trk.SegmentHeaders[1].SurfaceCount = c.records;
-        port = RecordingPort{};
+        told = Told{};
         Open(PutTrack(trk));
         ExpectCompleted();
         // The headers came from the bytes right after the last whole record.
@@ -150,11 +143,11 @@ TEST_F(OpenTrackTest, NoSegmentsReadsOnlyTheHeader) {
         trk.TraceCount = 1;
         trk.SegmentCount = segments;
         trk.TrackLength = 1000;
-        port = RecordingPort{};
+        told = Told{};
         Open(PutTrack(trk));
         ExpectCompleted();
-        EXPECT_EQ(port.log[1], "TRK Loaded...");
-        EXPECT_EQ(port.log[2], "MinRace.LP Loaded...");
+        EXPECT_EQ(told.log[1], "TRK Loaded...");
+        EXPECT_EQ(told.log[2], "MinRace.LP Loaded...");
     }
 }
 
@@ -179,22 +172,12 @@ TEST_F(OpenTrackTest, OnlyTheExtensionDatTakesTheArchiveBranch) {
     writer::WriteLapFiles(dir.path(), SimpleLaps());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        port = RecordingPort{};
+        told = Told{};
         Open(Put(c.name, c.archive ? dat : trk));
         ExpectCompleted();
         EXPECT_EQ(state->track->TrackDataName,
                   c.archive ? std::string("MONZA.TRK in ") + c.name : std::string(c.name));
     }
-}
-
-TEST_F(OpenTrackTest, CancelChangesNothing) {
-    state->track->TrackPath = "/OLD/TRACK.TRK";
-    state->track->TrackFolder = "/old";
-    port.choices.push_back(std::nullopt);
-    EXPECT_EQ(OpenTrack(*state, port), OpenOutcome::Cancelled);
-    EXPECT_EQ(state->track->TrackPath, "/OLD/TRACK.TRK");
-    EXPECT_EQ(state->track->TrackFolder, "/old");
-    EXPECT_TRUE(port.events.empty());
 }
 
 // The paths belong to the track on screen: a later open of it must find it.
@@ -205,10 +188,10 @@ TEST_F(OpenTrackTest, PathsAreThoseOfTheTrackOnScreen) {
     EXPECT_EQ(state->track->TrackPath, UpperCaseAscii(path));
     EXPECT_EQ(state->track->TrackFolder, dir.path().string());
 
-    port = RecordingPort{};
+    told = Told{};
     Open((dir / "sub" / "Missing.trk").string());
     ExpectStopped(OpenOutcome::IoFailed, IoError("File not found"), false);
-    EXPECT_EQ(port.dialogFiles,
+    EXPECT_EQ(told.dialogFiles,
               std::vector<std::optional<std::string>>{(dir / "sub" / "Missing.trk").string()});
     EXPECT_EQ(state->track->TrackPath, UpperCaseAscii(path));
     EXPECT_EQ(state->track->TrackFolder, dir.path().string());

@@ -1,6 +1,8 @@
 // Opening a track after another: the scene keeps nothing of the first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "session/follow_commands.h"
 #include "tests/support/open_fixture.h"
 
@@ -12,11 +14,10 @@ class RebuildTest : public OpenFixture {
     static constexpr float kStale = 12345.0f;
     // Every line of the track group gets a stale node and settings the reset undoes.
     void SpoilLines() {
-        for (const auto& line : state->scene.TRKMesh.Children) {
+        for (const auto& line : state->scene.trackGroup.Lines) {
             line->AddNode(kStale, kStale, kStale);
             line->Visible = false;
-            line->NodesAspect = TLineNodesAspect::lnaAxes;
-            line->VisibilityCulling = TVisibilityCulling::vcInherited;
+            line->Marks = NodeMarks::Axes;
         }
     }
 };
@@ -28,45 +29,42 @@ TEST_F(RebuildTest, ASecondOpenLeavesNothingOfTheFirst) {
     Open(Put("WIDE.TRK", Serialize(wide)));
     ExpectCompleted();
     SpoilLines();
-    Line& center = *state->scene.CenterLine;
-    center.NodesAspect = TLineNodesAspect::lnaInvisible;
+    Line& center = *state->scene.CenterLine();
+    center.Marks = NodeMarks::None;
     center.Visible = true;
 
-    port = RecordingPort{};
+    told = Told{};
     Open(PutTrack(SimpleTrk()));
     ExpectCompleted();
-    EXPECT_EQ(port.repaints, 2);
     const int32_t traces = state->track->Tables.TrkHeader.TraceCount;
     ASSERT_LT(traces, 7);
-    for (const auto& line : state->scene.TRKMesh.Children) {
+    for (const auto& line : state->scene.trackGroup.Lines) {
         for (const TLineNode& node : line->Nodes()) EXPECT_NE(node.X, kStale);
     }
     auto expectReset = [](const Line& line) {
         EXPECT_TRUE(line.Visible);
-        EXPECT_EQ(line.NodesAspect, TLineNodesAspect::lnaInvisible);
-        EXPECT_EQ(line.VisibilityCulling, TVisibilityCulling::vcNone);
+        EXPECT_EQ(line.Marks, NodeMarks::None);
     };
-    for (const Line* line : state->scene.LapLines) expectReset(*line);
+    for (const Line* line : state->scene.LapLines()) expectReset(*line);
     for (size_t j = 0; j < kTraceLineCount; ++j) {
         SCOPED_TRACE(j);
-        expectReset(*state->scene.TraceLines[j]);
-        EXPECT_EQ(state->scene.TraceLines[j]->Nodes().empty(), j >= static_cast<size_t>(traces));
+        expectReset(*state->scene.TraceLine(j));
+        EXPECT_EQ(state->scene.TraceLine(j)->Nodes().empty(), j >= static_cast<size_t>(traces));
     }
     // The centre line loses its nodes only.
     EXPECT_FALSE(center.Nodes().empty());
-    EXPECT_EQ(center.VisibilityCulling, TVisibilityCulling::vcInherited);
 }
 
 TEST_F(RebuildTest, AFailedOpenKeepsTheLastCompletedTrack) {
     Open(PutTrack(SimpleTrk()));
     ExpectCompleted();
-    const size_t centerNodes = state->scene.CenterLine->Nodes().size();
+    const size_t centerNodes = state->scene.CenterLine()->Nodes().size();
     writer::WriteBytes(dir / "Pass2.LP", writer::Bytes(3, 0));
-    port = RecordingPort{};
+    told = Told{};
     Open((dir / "TRACK.TRK").string());
     ExpectStopped(OpenOutcome::Refused,
                   Error("Pass2.LP is 3 bytes long; a lap file holds at least 8 bytes."), true);
-    EXPECT_EQ(state->scene.CenterLine->Nodes().size(), centerNodes);
+    EXPECT_EQ(state->scene.CenterLine()->Nodes().size(), centerNodes);
 }
 
 // File > Exit releases the lap and trace lines; whatever runs after it (a
@@ -79,14 +77,17 @@ TEST_F(RebuildTest, NothingRunsOnReleasedLinePools) {
 
     for (int i = 0; i < 3; ++i) StepFollow(*state, 3);
     ToggleFollow(*state, 3);
-    port = RecordingPort{};
+    told = Told{};
     Open((dir / "TRACK.TRK").string());
     EXPECT_EQ(outcome, OpenOutcome::Completed);
-    ASSERT_EQ(state->scene.TRKMesh.Children.size(), 1u);
-    EXPECT_EQ(state->scene.CenterLine->Nodes().size(), 101u);
+    ASSERT_EQ(
+        std::count_if(state->scene.trackGroup.Lines.begin(), state->scene.trackGroup.Lines.end(),
+                      [](const auto& line) { return line != nullptr; }),
+        1);
+    EXPECT_EQ(state->scene.CenterLine()->Nodes().size(), 101u);
     EXPECT_EQ(state->FollowLast, 99);
-    for (const Line* line : state->scene.LapLines) EXPECT_EQ(line, nullptr);
-    for (const Line* line : state->scene.TraceLines) EXPECT_EQ(line, nullptr);
+    for (const Line* line : state->scene.LapLines()) EXPECT_EQ(line, nullptr);
+    for (const Line* line : state->scene.TraceLines()) EXPECT_EQ(line, nullptr);
 }
 
 }  // namespace

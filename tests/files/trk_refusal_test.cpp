@@ -23,7 +23,7 @@ class TrkRefusalTest : public OpenFixture {
             SCOPED_TRACE(c.what);
             TrkFile trk = base;
             c.change(trk);
-            port = RecordingPort{};
+            told = Told{};
             Open(PutTrack(trk));
             if (c.refusal == nullptr) {
                 ExpectCompleted();
@@ -59,7 +59,7 @@ TEST_F(TrkRefusalTest, MagicAndVersionMustBeExact) {
         trk.Magic = c.magic;
         trk.Version = c.version;
         trk.TrackLength = 4321;
-        port = RecordingPort{};
+        told = Told{};
         Open(PutTrack(trk));
         ExpectStopped(OpenOutcome::Refused, Error("Not a valid GPL TRK file."), true);
         // The rejected header never reaches the tables, zero since start-up.
@@ -80,7 +80,7 @@ TEST_F(TrkRefusalTest, AFileCutShortFailsAtTheFirstIncompleteBlock) {
     writer::WriteLapFiles(dir.path(), SimpleLaps());
     for (size_t cut : cuts) {
         SCOPED_TRACE(cut);
-        port = RecordingPort{};
+        told = Told{};
         Open(Put("TRACK.TRK", writer::Cut(bytes, cut)));
         ExpectStopped(OpenOutcome::IoFailed, IoError("Read beyond end of file"), false);
     }
@@ -185,11 +185,11 @@ TEST_F(TrkRefusalTest, IoFailuresOfTheTrackFile) {
     Open(folder);
     ExpectStopped(OpenOutcome::IoFailed, IoError("I/O error 21"), false);
 
-    port = RecordingPort{};
+    told = Told{};
     Open(Put("plain", {}) + "/x");  // a file taken for a folder
     ExpectStopped(OpenOutcome::IoFailed, IoError("File not found"), false);
 
-    port = RecordingPort{};
+    told = Told{};
     Open((dir / std::string(300, 'a')).string());
     ExpectStopped(OpenOutcome::IoFailed, IoError("Invalid filename"), false);
 }

@@ -5,7 +5,7 @@
 
 #include "geometry/geometry.h"
 #include "session/rebuild.h"
-#include "support/recording_port.h"
+#include "support/told.h"
 #include "track_fixture.h"
 
 namespace virelap {
@@ -13,7 +13,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using testing::RecordingPort;
+using testing::Told;
 
 constexpr const char* kCleaning = "Cleaning TRK";
 constexpr const char* kMaxSide = "Adding a Max-side Trace.";
@@ -94,9 +94,9 @@ TEST(AddBoundaryTraces, ExtentDecidesWhichTracesAreAdded) {
         state->track->LapFiles[0].RecordCount = static_cast<int32_t>(c.lapDLats.size());
         for (size_t n = 0; n < c.lapDLats.size(); ++n)
             state->track->LapFiles[0].Records[n].DLat = c.lapDLats[n];
-        RecordingPort port;
-        CleanTrack(*state, port);
-        EXPECT_THAT(std::vector<std::string>(port.log.begin() + 1, port.log.end()),
+        Told told;
+        told.Add(CleanTrack(*state));
+        EXPECT_THAT(std::vector<std::string>(told.log.begin() + 1, told.log.end()),
                     ElementsAreArray(c.log));
         EXPECT_THAT(DLats(*state), ElementsAreArray(c.dlats));
     }
@@ -110,8 +110,8 @@ TEST(AddBoundaryTraces, LapFilesAreScannedForTheFirstFilesRecordCount) {
     state->track->LapFiles[3].RecordCount = 0;          // its own count does not matter
     state->track->LapFiles[3].Records[1].DLat = 1.0f;   // 19685: within the first file's count
     state->track->LapFiles[5].Records[2].DLat = -5.0f;  // beyond it: never looked at
-    RecordingPort port;
-    CleanTrack(*state, port);
+    Told told;
+    told.Add(CleanTrack(*state));
     EXPECT_THAT(DLats(*state), ElementsAre(-1000, 1000, 19686 + 500));
 }
 
@@ -121,8 +121,8 @@ TEST(AddBoundaryTraces, EmptyFirstLapFileLeavesSurfacesAndZeroToDecide) {
     testing::AddSegment(*state, 2, 0, 100);
     state->track->LapFiles[0].RecordCount = 0;
     state->track->LapFiles[0].Records[0].DLat = 9.0f;
-    RecordingPort port;
-    CleanTrack(*state, port);
+    Told told;
+    told.Add(CleanTrack(*state));
     EXPECT_THAT(DLats(*state), ElementsAre(-500, 100, 1000));
 }
 
@@ -154,8 +154,8 @@ TEST(AddBoundaryTraces, StraightTraceMovesSidewaysWithTheRoundingRule) {
         segment.Traces[1] = {1, 2, 3, 4, 5, 6, 50000, -70000};
         segment.Header.SurfaceCount = 1;
         segment.Surfaces[0].DLatEnd = c.maxEdge;
-        RecordingPort port;
-        CleanTrack(*state, port);
+        Told told;
+        told.Add(CleanTrack(*state));
         ASSERT_EQ(state->track->Tables.TrkHeader.TraceCount, 3);
         const TTraceRecord& added = segment.Traces[2];
         EXPECT_EQ(added.X, 50000 + c.dx);
@@ -174,8 +174,8 @@ TEST(AddBoundaryTraces, TurnTraceKeepsTheCentreLineRadius) {
     turn.Traces[1] = {0, 0, 0, 0, 0, 0, 100000, 17};
     turn.Header.SurfaceCount = 1;
     turn.Surfaces[0] = {-60400, 60200, {}};
-    RecordingPort port;
-    CleanTrack(*state, port);
+    Told told;
+    told.Add(CleanTrack(*state));
     EXPECT_THAT(DLats(*state), ElementsAre(-60900, -60000, 60000, 60700));
     EXPECT_EQ(turn.Traces[3].X, 99300);
     EXPECT_EQ(turn.Traces[3].Y, 17);
@@ -194,8 +194,8 @@ TEST(AddBoundaryTraces, BothSidesOnSixteenTracesFillAllEighteenSlots) {
     }
     state->track->Tables.Segments[2].Header.SurfaceCount = 1;
     state->track->Tables.Segments[2].Surfaces[0] = {-2000, 2000, {}};
-    RecordingPort port;
-    CleanTrack(*state, port);
+    Told told;
+    told.Add(CleanTrack(*state));
     ASSERT_EQ(header.TraceCount, 18);
     EXPECT_EQ(header.TraceDLat[0], -2500);
     EXPECT_EQ(header.TraceDLat[17], 2500);

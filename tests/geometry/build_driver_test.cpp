@@ -6,7 +6,7 @@
 
 #include "geometry/geometry.h"
 #include "session/rebuild.h"
-#include "support/recording_port.h"
+#include "support/told.h"
 #include "track_fixture.h"
 #include "viewer/palette.h"
 
@@ -14,7 +14,7 @@ namespace virelap {
 namespace {
 
 using ::testing::ElementsAre;
-using testing::RecordingPort;
+using testing::Told;
 
 const std::vector<float> kLaps = {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f, 0.75f};
 
@@ -28,13 +28,13 @@ std::unique_ptr<State> StraightTrack(int32_t segments, int32_t length, int32_t r
 
 // What the rebuild does before a second build: the lines start empty.
 void EmptyLines(State& state) {
-    state.scene.CenterLine->ClearNodes();
-    for (Line* line : state.scene.LapLines) line->ClearNodes();
-    for (Line* line : state.scene.TraceLines) line->ClearNodes();
+    state.scene.CenterLine()->ClearNodes();
+    for (Line* line : state.scene.LapLines()) line->ClearNodes();
+    for (Line* line : state.scene.TraceLines()) line->ClearNodes();
 }
 
-std::vector<std::string> LogTail(const RecordingPort& port) {
-    return {port.log.end() - 2, port.log.end()};
+std::vector<std::string> LogTail(const Told& told) {
+    return {told.log.end() - 2, told.log.end()};
 }
 
 TEST(BuildTrackLines, StepsFollowLastAndLog) {
@@ -56,26 +56,27 @@ TEST(BuildTrackLines, StepsFollowLastAndLog) {
         auto state = StraightTrack(c.segments, c.length, c.records);
         ASSERT_EQ(state->track->Tables.TrkHeader.TrackLength, c.trackLength);
         state->FollowIndex = 17;
-        RecordingPort port;
-        BuildScene(*state, port);
-        EXPECT_THAT(LogTail(port),
+        Told told;
+        told.Add(BuildScene(*state));
+        EXPECT_THAT(LogTail(told),
                     ElementsAre("Number Of LP Records (from file): " + std::to_string(c.records),
                                 "Number Of LP Records (plotted): " + std::to_string(c.steps - 1)));
         EXPECT_EQ(state->FollowIndex, 0);
         EXPECT_EQ(state->FollowLast, c.followLast);
-        EXPECT_EQ(state->ProgressBar1.Max, c.records);
-        EXPECT_EQ(state->ProgressBar1.Position, c.steps);  // may be Max + 1
+        EXPECT_EQ(state->progress.Max, c.records);
+        EXPECT_EQ(state->progress.Position, c.steps);  // may be Max + 1
         const size_t placed = std::min(c.steps, c.records);
-        EXPECT_EQ(state->scene.CenterLine->Nodes().size(), placed + 1);
-        for (const Line* line : state->scene.LapLines) EXPECT_EQ(line->Nodes().size(), placed + 1);
+        EXPECT_EQ(state->scene.CenterLine()->Nodes().size(), placed + 1);
+        for (const Line* line : state->scene.LapLines())
+            EXPECT_EQ(line->Nodes().size(), placed + 1);
     }
 }
 
 TEST(BuildTrackLines, LinesCloseOnTheirFirstPointInTheirColours) {
     auto state = StraightTrack(4, 250000, 400);
     for (TSegmentRecord& s : state->track->Tables.Segments) s.Traces[1].C0 = 3 * 19685;
-    RecordingPort port;
-    BuildScene(*state, port);
+    Told told;
+    told.Add(BuildScene(*state));
     const Scene& scene = state->scene;
     auto expectClosed = [](const Line& line, const TLinePoint& first, const Rgba& color) {
         ASSERT_EQ(line.Nodes().size(), 401u);
@@ -84,9 +85,9 @@ TEST(BuildTrackLines, LinesCloseOnTheirFirstPointInTheirColours) {
         EXPECT_EQ(last.Color, color);
         EXPECT_EQ(line.LineColor, color);
     };
-    expectClosed(*scene.CenterLine, state->Points.CenterPoints()[0], CenterColor);
+    expectClosed(*scene.CenterLine(), state->Points.CenterPoints()[0], CenterColor);
     for (int j = 0; j < 6; ++j) {
-        expectClosed(*scene.LapLines[j], state->Points.LapPoints(j)[0], scene.LapColors[j]);
+        expectClosed(*scene.LapLine(j), state->Points.LapPoints(j)[0], scene.LapColors[j]);
     }
     EXPECT_FLOAT_EQ(state->Points.CenterPoints()[0].Z, 3.0f);
     EXPECT_FLOAT_EQ(state->Points.CenterPoints()[399].X, 399 * 2500 / 19685.0f);
@@ -100,43 +101,42 @@ TEST(BuildTrackLines, TargetOnTheFirstCentrePointAndCameraAboveIt) {
     }
     state->track->Tables.TrkHeader.TraceDLat = {0, 1, 2};  // centre line at y = 2 as well
     const Scene& scene = state->scene;
-    const uint64_t targetRevision = scene.GLDummyCube1.PositionRevision();
-    const uint64_t cameraRevision = scene.GLCamera1.PositionRevision();
-    const int renders = scene.RenderCount();
-    RecordingPort port;
-    BuildScene(*state, port);
-    const TCoordinates target = scene.GLDummyCube1.Position;
-    const TCoordinates camera = scene.GLCamera1.Position;
+    const uint64_t targetRevision = scene.target.PositionRevision();
+    const uint64_t cameraRevision = scene.camera.PositionRevision();
+    Told told;
+    told.Add(BuildScene(*state));
+    const TCoordinates target = scene.target.Position;
+    const TCoordinates camera = scene.camera.Position;
     EXPECT_EQ((std::array{target.X, target.Y, target.Z}), (std::array{0.0f, 2.0f, 7.0f}));
     EXPECT_EQ((std::array{camera.X, camera.Y, camera.Z}), (std::array{0.0f, 2.0f, 1007.0f}));
-    EXPECT_GT(scene.GLDummyCube1.PositionRevision(), targetRevision);
-    EXPECT_GT(scene.GLCamera1.PositionRevision(), cameraRevision);
-    EXPECT_EQ(scene.RenderCount(), renders + 2);
+    EXPECT_GT(scene.target.PositionRevision(), targetRevision);
+    EXPECT_GT(scene.camera.PositionRevision(), cameraRevision);
 }
 
 TEST(BuildTrackLines, NoSegmentsLeavesOneNodeLinesAtTheOrigin) {
     auto state = StraightTrack(4, 250000, 400);
-    RecordingPort port;
-    BuildScene(*state, port);  // an earlier track's points
+    Told told;
+    told.Add(BuildScene(*state));  // an earlier track's points
     EmptyLines(*state);
     state->track->Tables.TrkHeader.SegmentCount = 0;
-    BuildScene(*state, port);
-    EXPECT_EQ(port.log.back(), "Number Of LP Records (plotted): -1");
+    told.Add(BuildScene(*state));
+    EXPECT_EQ(told.log.back(), "Number Of LP Records (plotted): -1");
     EXPECT_EQ(state->FollowLast, -1);
-    EXPECT_EQ(state->ProgressBar1.Position, 0);
+    EXPECT_EQ(state->progress.Position, 0);
     const Scene& scene = state->scene;
-    const TCoordinates target = scene.GLDummyCube1.Position;
-    const TCoordinates camera = scene.GLCamera1.Position;
+    const TCoordinates target = scene.target.Position;
+    const TCoordinates camera = scene.camera.Position;
     EXPECT_EQ((std::array{target.X, target.Y, target.Z}), (std::array{0.0f, 0.0f, 0.0f}));
     EXPECT_EQ((std::array{camera.X, camera.Y, camera.Z}), (std::array{0.0f, 0.0f, 1000.0f}));
-    std::vector<const Line*> lines(scene.LapLines.begin(), scene.LapLines.end());
-    lines.push_back(scene.CenterLine);
+    const auto laps = scene.LapLines();
+    std::vector<const Line*> lines(laps.begin(), laps.end());
+    lines.push_back(scene.CenterLine());
     for (const Line* line : lines) {
         ASSERT_EQ(line->Nodes().size(), 1u);
         const TLineNode& node = line->Nodes()[0];
         EXPECT_EQ((std::array{node.X, node.Y, node.Z}), (std::array{0.0f, 0.0f, 0.0f}));
     }
-    for (const Line* line : scene.TraceLines) EXPECT_TRUE(line->Nodes().empty());
+    for (const Line* line : scene.TraceLines()) EXPECT_TRUE(line->Nodes().empty());
 }
 
 // A second build leaves zeros, never the first track's points, wherever it
@@ -144,8 +144,8 @@ TEST(BuildTrackLines, NoSegmentsLeavesOneNodeLinesAtTheOrigin) {
 TEST(BuildTrackLines, SecondBuildClearsWhatTheFirstLeft) {
     auto state = StraightTrack(4, 250000, 400);
     state->track->Tables.TrkHeader.TraceCount = 3;
-    RecordingPort port;
-    BuildScene(*state, port);
+    Told told;
+    told.Add(BuildScene(*state));
     ASSERT_NE(state->Points.TracePoints[2][300].X, 0.0f);
 
     // Fewer steps and fewer traces, and a first segment that starts late.
@@ -158,7 +158,7 @@ TEST(BuildTrackLines, SecondBuildClearsWhatTheFirstLeft) {
     late.Traces[1].Y = 19685;
     state->track->Tables.TrkHeader.TrackLength = 25000;
     testing::SetLapFiles(*state, 10, kLaps);
-    BuildScene(*state, port);
+    told.Add(BuildScene(*state));
 
     const PointTables& points = state->Points;
     // Steps 0 and 1 lie before the first segment: walked, but nothing placed.
@@ -187,8 +187,8 @@ TEST(BuildTrackLines, AnyKindButOneIsSampledAsATurn) {
     }
     testing::AddSegment(*state, kKindStraight, 300, 100);
     state->track->Tables.TrkHeader.TrackLength = 400;
-    RecordingPort port;
-    BuildScene(*state, port);
+    Told told;
+    told.Add(BuildScene(*state));
     // Turn rows hold the angle about the centre, -90 degrees at heading 0;
     // the straight's row holds its heading.
     for (int32_t step = 0; step < 3; ++step) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "session/rebuild.h"
-#include "support/recording_port.h"
+#include "support/told.h"
 #include "track_fixture.h"
 
 namespace virelap {
@@ -32,8 +32,8 @@ std::unique_ptr<State> ThreeSegments() {
 
 TEST(TraceRowSources, EachRowNamesItsSegmentAndPlace) {
     auto state = ThreeSegments();
-    testing::RecordingPort port;
-    BuildScene(*state, port);
+    testing::Told told;
+    told.Add(BuildScene(*state));
 
     using P = RowPlace;
     const std::vector<ExpectedRow> expected = {
@@ -41,7 +41,7 @@ TEST(TraceRowSources, EachRowNamesItsSegmentAndPlace) {
         {1, P::End},  {2, P::Start}, {2, P::Step}, {2, P::Step}, {2, P::Step},
     };
     const PointTables& points = state->Points;
-    ASSERT_EQ(state->scene.TraceLines[0]->Nodes().size(), expected.size());
+    ASSERT_EQ(state->scene.TraceLine(0)->Nodes().size(), expected.size());
     for (size_t row = 0; row < expected.size(); ++row) {
         SCOPED_TRACE(row);
         const TraceRowSource& source = points.TraceRows[row];
@@ -69,17 +69,17 @@ TEST(TraceRowSources, EachRowNamesItsSegmentAndPlace) {
 // A second, shorter build leaves no source of the first beyond its own rows.
 TEST(TraceRowSources, AShorterBuildClearsTheRowsItDoesNotWrite) {
     auto state = ThreeSegments();
-    testing::RecordingPort port;
-    BuildScene(*state, port);
+    testing::Told told;
+    told.Add(BuildScene(*state));
     ASSERT_EQ(state->Points.TraceRows[10].Segment, 2);
 
-    for (Line* line : state->scene.TraceLines) line->ClearNodes();
-    state->scene.CenterLine->ClearNodes();
-    for (Line* line : state->scene.LapLines) line->ClearNodes();
+    for (Line* line : state->scene.TraceLines()) line->ClearNodes();
+    state->scene.CenterLine()->ClearNodes();
+    for (Line* line : state->scene.LapLines()) line->ClearNodes();
     state->track->Tables.TrkHeader.SegmentCount = 1;
     state->track->Tables.TrkHeader.TrackLength = 250;
     testing::SetLapFiles(*state, 2, {0, 0, 0, 0, 0, 0});  // a step of 125: two step rows
-    BuildScene(*state, port);
+    told.Add(BuildScene(*state));
 
     const auto& rows = state->Points.TraceRows;
     EXPECT_EQ(rows[0].Segment, 0);
@@ -96,11 +96,11 @@ TEST(NodeSteps, NameTheStepOfEachNodeOfTheCentreAndLapLines) {
     testing::AddSegment(*state, kKindStraight, 250, 750);
     state->track->Tables.TrkHeader.TrackLength = 1000;
     testing::SetLapFiles(*state, 10, {0, 0, 0, 0, 0, 0});
-    testing::RecordingPort port;
-    BuildScene(*state, port);
+    testing::Told told;
+    told.Add(BuildScene(*state));
 
-    ASSERT_EQ(state->scene.CenterLine->Nodes().size(), 7u + 1u);  // steps 3 to 9, closing node
-    ASSERT_EQ(state->scene.LapLines[4]->Nodes().size(), 8u);
+    ASSERT_EQ(state->scene.CenterLine()->Nodes().size(), 7u + 1u);  // steps 3 to 9, closing node
+    ASSERT_EQ(state->scene.LapLine(4)->Nodes().size(), 8u);
     for (size_t node = 0; node < 7; ++node) {
         EXPECT_EQ(state->Points.NodeSteps[node], static_cast<int16_t>(node + 3)) << node;
         const int16_t step = state->Points.NodeSteps[node];

@@ -114,14 +114,14 @@ TEST_F(PlacementTest, TurnModeUsesTheArcCentreAndRadius) {
 TEST_F(PlacementTest, EveryNodeCarriesTheColourSetJustBeforeIt) {
     Scene& scene = state->scene;
     scene.LapColors[3] = {0.1f, 0.2f, 0.3f, 0.4f};
-    scene.CenterLine->NodeColor = {};
+    scene.CenterLine()->NodeColor = {};
     Place(0, kStraightMode);
     Place(1, kTurnMode, 0, 0, 19685);
-    ASSERT_EQ(scene.CenterLine->Nodes().size(), 2u);
-    EXPECT_EQ(scene.CenterLine->LineColor, CenterColor);
-    for (const TLineNode& node : scene.CenterLine->Nodes()) EXPECT_EQ(node.Color, CenterColor);
+    ASSERT_EQ(scene.CenterLine()->Nodes().size(), 2u);
+    EXPECT_EQ(scene.CenterLine()->LineColor, CenterColor);
+    for (const TLineNode& node : scene.CenterLine()->Nodes()) EXPECT_EQ(node.Color, CenterColor);
     for (int k = 0; k < 6; ++k) {
-        const Line& line = *scene.LapLines[k];
+        const Line& line = *scene.LapLine(k);
         EXPECT_EQ(line.LineColor, scene.LapColors[k]) << k;
         ASSERT_EQ(line.Nodes().size(), 2u);
         for (size_t n = 0; n < 2; ++n) {
@@ -140,8 +140,8 @@ TEST_F(PlacementTest, EveryNodeCarriesTheColourSetJustBeforeIt) {
 TEST_F(PlacementTest, StepsFromTheRecordCountOnPlaceNothing) {
     for (int32_t step : {10, 11, 9999, 10000, -1}) {
         Place(step, kStraightMode);
-        EXPECT_TRUE(state->scene.CenterLine->Nodes().empty()) << step;
-        for (const Line* line : state->scene.LapLines) EXPECT_TRUE(line->Nodes().empty()) << step;
+        EXPECT_TRUE(state->scene.CenterLine()->Nodes().empty()) << step;
+        for (const Line* line : state->scene.LapLines()) EXPECT_TRUE(line->Nodes().empty()) << step;
     }
     EXPECT_EQ(state->Points.CenterPoints()[10].Dist, 0);
     EXPECT_EQ(state->Points.CenterPoints()[11].Dist, 0);

@@ -8,7 +8,7 @@
 
 #include "geometry/geometry.h"
 #include "session/rebuild.h"
-#include "support/recording_port.h"
+#include "support/told.h"
 #include "track_fixture.h"
 
 namespace virelap {
@@ -47,18 +47,18 @@ float Distance(const TLinePoint& a, const TLinePoint& b) {
 
 TEST(Circuit, CentreLineClosesAndLapLinesLieAcrossTheTrack) {
     auto state = Circuit();
-    testing::RecordingPort port;
-    CleanTrack(*state, port);
-    BuildScene(*state, port);
+    testing::Told told;
+    told.Add(CleanTrack(*state));
+    told.Add(BuildScene(*state));
     const TTrkHeader& header = state->track->Tables.TrkHeader;
     ASSERT_EQ(header.TraceCount, 5);
-    const int32_t steps = state->ProgressBar1.Position;
+    const int32_t steps = state->progress.Position;
     ASSERT_EQ(steps, 1001);
     const float stepLength = static_cast<float>(header.TrackLength / 1000) / 19685.0f;
 
     // The closing node repeats the first, and the last point walked lies one
     // step before it, round the circuit.
-    const Line& centre = *state->scene.CenterLine;
+    const Line& centre = *state->scene.CenterLine();
     ASSERT_EQ(centre.Nodes().size(), 1001u);
     EXPECT_EQ(centre.Nodes().back().X, centre.Nodes().front().X);
     EXPECT_EQ(centre.Nodes().back().Y, centre.Nodes().front().Y);
@@ -74,7 +74,7 @@ TEST(Circuit, CentreLineClosesAndLapLinesLieAcrossTheTrack) {
     // strictly between step points.
     const int32_t stepLengthUnits = header.TrackLength / 1000;
     std::map<int32_t, int32_t> stepRow;
-    const size_t rows = state->scene.TraceLines[0]->Nodes().size();
+    const size_t rows = state->scene.TraceLine(0)->Nodes().size();
     for (size_t row = 0; row < rows; ++row) {
         const int32_t dist = state->Points.TracePoints[0][row].Dist;
         if (dist % stepLengthUnits == 0)

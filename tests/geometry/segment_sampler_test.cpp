@@ -74,14 +74,14 @@ TEST_P(SamplerTest, RowSetsOfOneStep) {
                 EXPECT_EQ(state->Points.TracePoints[j][7 + r].DLat, j == 0 ? -19685.0f : 19685.0f);
             }
         }
-        for (const Line* line : state->scene.TraceLines) {
+        for (const Line* line : state->scene.TraceLines()) {
             const size_t expected =
-                line == state->scene.TraceLines[0] || line == state->scene.TraceLines[1]
+                line == state->scene.TraceLine(0) || line == state->scene.TraceLine(1)
                     ? c.dists.size()
                     : 0;
             EXPECT_EQ(line->Nodes().size(), expected);
         }
-        EXPECT_EQ(state->scene.CenterLine->Nodes().size(), c.placed ? 1u : 0u);
+        EXPECT_EQ(state->scene.CenterLine()->Nodes().size(), c.placed ? 1u : 0u);
         // The step's points come from the step row, not from a start row before it.
         EXPECT_EQ(state->Points.CenterPoints()[10].Dist, c.placed ? 1000 : 0);
     }
@@ -93,17 +93,17 @@ TEST_P(SamplerTest, RowCounterGrowsWithoutTraces) {
     int32_t nodeIndex = 0;
     Sample(GetParam(), *state, segment, 100, nodeIndex, 10);
     EXPECT_EQ(nodeIndex, 3);
-    for (const Line* line : state->scene.TraceLines) EXPECT_TRUE(line->Nodes().empty());
-    EXPECT_EQ(state->scene.CenterLine->Nodes().size(), 1u);
+    for (const Line* line : state->scene.TraceLines()) EXPECT_TRUE(line->Nodes().empty());
+    EXPECT_EQ(state->scene.CenterLine()->Nodes().size(), 1u);
 }
 
 TEST_P(SamplerTest, EveryNodeAndLineTakesTheTraceColour) {
     const TSegmentRecord& segment = Segment(970, 60);
-    for (Line* line : state->scene.TraceLines) line->NodeColor = line->LineColor = {};
+    for (Line* line : state->scene.TraceLines()) line->NodeColor = line->LineColor = {};
     int32_t nodeIndex = 0;
     Sample(GetParam(), *state, segment, 100, nodeIndex, 10);
     for (int j = 0; j < 2; ++j) {
-        const Line& line = *state->scene.TraceLines[j];
+        const Line& line = *state->scene.TraceLine(j);
         EXPECT_EQ(line.LineColor, TraceColor);
         ASSERT_EQ(line.Nodes().size(), 3u);
         for (size_t n = 0; n < 3; ++n) {

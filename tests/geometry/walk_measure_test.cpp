@@ -2,7 +2,7 @@
 
 #include "geometry/geometry.h"
 #include "session/rebuild.h"
-#include "support/recording_port.h"
+#include "support/told.h"
 #include "track_fixture.h"
 
 namespace virelap {
@@ -27,10 +27,10 @@ TEST(MeasureWalk, CountsWhatTheBuildWalksAndWrites) {
     auto state = MixedTrack();
     const int32_t stepLength = state->track->Tables.TrkHeader.TrackLength / 84;
     const WalkSize size = MeasureWalk(state->track->Tables, stepLength, 10000, 10000);
-    testing::RecordingPort port;
-    BuildScene(*state, port);
-    EXPECT_EQ(size.Steps, state->ProgressBar1.Position);
-    EXPECT_EQ(size.Rows, static_cast<int32_t>(state->scene.TraceLines[0]->Nodes().size()));
+    testing::Told told;
+    told.Add(BuildScene(*state));
+    EXPECT_EQ(size.Steps, state->progress.Position);
+    EXPECT_EQ(size.Rows, static_cast<int32_t>(state->scene.TraceLine(0)->Nodes().size()));
     EXPECT_GT(size.Rows, size.Steps);  // the boundaries between steps add rows
     EXPECT_FALSE(size.StepsExceeded);
     EXPECT_FALSE(size.RowsExceeded);
@@ -62,9 +62,9 @@ TEST(MeasureWalk, EndlessWalkStopsPastTheLimit) {
 
     state->track->Tables.TrkHeader.TrackLength = INT32_MIN;  // div 2 records: -(1 << 30)
     testing::SetLapFiles(*state, 2, {0, 0, 0, 0, 0, 0});
-    testing::RecordingPort port;
-    BuildScene(*state, port);
-    EXPECT_EQ(state->ProgressBar1.Position, 10000);
+    testing::Told told;
+    told.Add(BuildScene(*state));
+    EXPECT_EQ(state->progress.Position, 10000);
 }
 
 TEST(MeasureWalk, StopsAsSoonAsTheRowsPassTheLimit) {

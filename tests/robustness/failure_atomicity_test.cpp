@@ -85,7 +85,7 @@ writer::LapFile OfLength(size_t length) {
 struct EarlyEnd {
     const char* what;
     // Writes the folder; nothing means the user cancels the dialog.
-    std::function<std::optional<std::string>(const fs::path&)> prepare;
+    std::function<std::string(const fs::path&)> prepare;
     OpenOutcome outcome;
     std::optional<Dialog> dialog;  // none for a cancel
     bool fewDescriptors = false;   // the process may open no more files
@@ -93,14 +93,10 @@ struct EarlyEnd {
 
 std::vector<EarlyEnd> EarlyEnds() {
     auto trk = [](TrkFile t, LapSet laps = PlainLaps()) {
-        return [t, laps](const fs::path& dir) -> std::optional<std::string> {
-            return PutTrk(dir, t, laps);
-        };
+        return [t, laps](const fs::path& dir) -> std::string { return PutTrk(dir, t, laps); };
     };
     auto dat = [](writer::DatArchive archive) {
-        return [archive](const fs::path& dir) -> std::optional<std::string> {
-            return PutDat(dir, archive);
-        };
+        return [archive](const fs::path& dir) -> std::string { return PutDat(dir, archive); };
     };
     auto refused = [](const std::string& text) { return std::optional<Dialog>(Error(text)); };
     auto io = [](const std::string& text) { return std::optional<Dialog>(IoError(text)); };
@@ -128,7 +124,6 @@ std::vector<EarlyEnd> EarlyEnds() {
     nanLaps[2].DLat[17] = nan;
 
     std::vector<EarlyEnd> ends = {
-        {"cancel", [](const fs::path&) { return std::nullopt; }, OpenOutcome::Cancelled, {}},
         // Refusals of the track file
         {"no member in the archive", dat(noMember), R, refused("Not a valid track DAT file.")},
         {"not a GPL TRK", trk(Changed([](TrkFile& t) {
@@ -190,48 +185,42 @@ std::vector<EarlyEnd> EarlyEnds() {
                  "supported.")},
         // I/O failures
         {"no such track file",
-         [](const fs::path& dir) -> std::optional<std::string> {
-             return (dir / "NONE.TRK").string();
+         [](const fs::path& dir) -> std::string { return (dir / "NONE.TRK").string(); }, F,
+         io("File not found")},
+        {"no such lap file",
+         [](const fs::path& dir) -> std::string {
+             const std::string path = PutTrk(dir, Plain());
+             fs::remove(dir / "Pass1.LP");
+             return path;
          },
          F, io("File not found")},
-        {"no such lap file",
-         [](const fs::path& dir) -> std::
-                                     optional<std::string> {
-                                         const std::string path = PutTrk(dir, Plain());
-                                         fs::remove(dir / "Pass1.LP");
-                                         return path;
-                                     },
-         F, io("File not found")},
         {"a folder for a track",
-         [](const fs::path& dir) -> std::
-                                     optional<std::string> {
-                                         fs::create_directory(dir / "FOLDER.TRK");
-                                         return (dir / "FOLDER.TRK").string();
-                                     },
+         [](const fs::path& dir) -> std::string {
+             fs::create_directory(dir / "FOLDER.TRK");
+             return (dir / "FOLDER.TRK").string();
+         },
          F, io("I/O error 21")},
         {"a folder for a lap file",
-         [](const fs::path& dir) -> std::
-                                     optional<std::string> {
-                                         const std::string path = PutTrk(dir, Plain());
-                                         fs::remove(dir / "Pit.LP");
-                                         fs::create_directory(dir / "Pit.LP");
-                                         return path;
-                                     },
+         [](const fs::path& dir) -> std::string {
+             const std::string path = PutTrk(dir, Plain());
+             fs::remove(dir / "Pit.LP");
+             fs::create_directory(dir / "Pit.LP");
+             return path;
+         },
          F, io("I/O error 21")},
         {"a name too long",
-         [](const fs::path& dir)
-             -> std::optional<std::string> { return (dir / std::string(300, 'A')).string(); },
+         [](const fs::path& dir) -> std::string { return (dir / std::string(300, 'A')).string(); },
          F, io("Invalid filename")},
         {"a track cut short",
          [](const fs::path& dir) -> std::
-                                     optional<std::string> {
+                                     string {
                                          return PutFolder(dir, writer::Cut(Serialize(Plain()), 200),
                                                           PlainLaps());
                                      },
          F, io("Read beyond end of file")},
         {"an archive cut short",
          [](const fs::path& dir) -> std::
-                                     optional<std::string> {
+                                     string {
                                          return PutFolder(
                                              dir, writer::Cut(Serialize(writer::PackDat({})), 1000),
                                              PlainLaps(), "track.dat");
@@ -243,7 +232,7 @@ std::vector<EarlyEnd> EarlyEnds() {
     // Permissions do not hold for the superuser.
     if (::geteuid() != 0) {
         ends.push_back({"a track that may not be read",
-                        [](const fs::path& dir) -> std::optional<std::string> {
+                        [](const fs::path& dir) -> std::string {
                             const std::string path = PutTrk(dir, Plain());
                             fs::permissions(path, fs::perms::none);
                             return path;
@@ -275,9 +264,7 @@ class FailureAtomicityTest : public ::testing::Test {
     // The previous track: opened and ridden for a few ticks on "Race".
     std::unique_ptr<State> RiddenState() {
         auto state = MakeState();
-        RecordingPort port;
-        port.choices.push_back(previousPath);
-        EXPECT_EQ(OpenTrack(*state, port), OpenOutcome::Completed);
+        EXPECT_TRUE(OpenTrack(*state, previousPath).Completed());
         ToggleFollow(*state, kRideLine);
         for (int t = 0; t < kTicks; ++t) StepFollow(*state, kRideLine);
         return state;
@@ -286,11 +273,9 @@ class FailureAtomicityTest : public ::testing::Test {
         for (int t = 0; t < kTicks; ++t) StepFollow(state, kRideLine);
     }
     static OpenOutcome OpenNext(State& state, const std::string& path) {
-        RecordingPort port;
-        port.choices.push_back(path);
-        const OpenOutcome outcome = OpenTrack(state, port);
-        EXPECT_TRUE(port.dialogs.empty());
-        return outcome;
+        const OpenResult result = OpenTrack(state, path);
+        EXPECT_FALSE(result.Message.has_value());
+        return result.Outcome;
     }
 
     writer::TempFolder previousDir;
@@ -321,21 +306,21 @@ TEST_F(FailureAtomicityTest, EveryEarlyEndKeepsThePreviousTrack) {
         auto state = RiddenState();
         const ViewSnapshot before = TakeViewSnapshot(*state);
         writer::TempFolder dir;
-        RecordingPort port;
-        port.choices.push_back(end.prepare(dir.path()));
+        Told told;
+        const std::string path = end.prepare(dir.path());
 
         const int fdsBefore = CountOpenFds();
         OpenOutcome outcome;
         if (end.fewDescriptors) {
             DescriptorLimit limit;
-            outcome = OpenTrack(*state, port);
+            outcome = told.Add(OpenTrack(*state, path)).Outcome;
         } else {
-            outcome = OpenTrack(*state, port);
+            outcome = told.Add(OpenTrack(*state, path)).Outcome;
         }
         EXPECT_EQ(CountOpenFds(), fdsBefore);
 
         EXPECT_EQ(outcome, end.outcome);
-        EXPECT_EQ(port.dialogs,
+        EXPECT_EQ(told.dialogs,
                   end.dialog ? std::vector<Dialog>{*end.dialog} : std::vector<Dialog>{});
         EXPECT_EQ(FirstDifference(before, TakeViewSnapshot(*state)), std::nullopt);
         Ride(*state);

@@ -103,10 +103,8 @@ TEST(LongRunningTest, TwoHundredOpensLeaveNothingBehind) {
         } else {
             path = WriteVariant(dir.path(), i);
         }
-        RecordingPort port;
-        port.choices.push_back(path);
         const int fdsBefore = CountOpenFds();
-        ASSERT_EQ(OpenTrack(*state, port), OpenOutcome::Completed) << path;
+        ASSERT_TRUE(OpenTrack(*state, path).Completed()) << path;
         EXPECT_EQ(CountOpenFds(), fdsBefore);
         if (i == 0) {
             ASSERT_EQ(state->track->Tables.TrkHeader.TraceCount, kMaxTraces);

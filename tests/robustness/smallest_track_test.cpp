@@ -20,14 +20,14 @@ TEST_F(SmallestTrackTest, OneSegmentOfOneTraceAndOneRecordOpens) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         writer::WriteLapFiles(dir.path(), writer::SameLaps(writer::UniformLap(1, 0)));
-        port = RecordingPort{};
+        told = Told{};
         Open(Put("TRACK.TRK", Serialize(c.trk)));
         ExpectCompleted();
         EXPECT_EQ(state->track->Tables.TrkHeader.TraceCount, 1);
         // One step: its point and the closing node on it.
-        EXPECT_EQ(state->scene.CenterLine->Nodes().size(), 2u);
+        EXPECT_EQ(state->scene.CenterLine()->Nodes().size(), 2u);
         EXPECT_EQ(state->FollowLast, 0);
-        EXPECT_EQ(port.log.back(), "Number Of LP Records (plotted): 0");
+        EXPECT_EQ(told.log.back(), "Number Of LP Records (plotted): 0");
     }
 }
 

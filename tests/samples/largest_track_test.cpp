@@ -33,15 +33,15 @@ class LargestTrack : public ::testing::TestWithParam<LargestCase> {
 };
 
 TEST_P(LargestTrack, WalksTenThousandStepsOfOneRowEach) {
-    EXPECT_EQ(opened->port.log, LogWithBothBoundaryTraces(10000));
+    EXPECT_EQ(opened->told.log, LogWithBothBoundaryTraces(10000));
     const TTrkHeader& header = state().track->Tables.TrkHeader;
     EXPECT_EQ(header.SegmentCount, GetParam().size.Segments);
     ASSERT_EQ(header.TraceCount, GetParam().tracesAfterBoundaries);
-    EXPECT_EQ(state().ProgressBar1.Position, 10000);  // steps walked
+    EXPECT_EQ(state().progress.Position, 10000);  // steps walked
     EXPECT_EQ(state().FollowLast, 9999);
-    EXPECT_EQ(state().scene.CenterLine->Nodes().size(), 10001u);
+    EXPECT_EQ(state().scene.CenterLine()->Nodes().size(), 10001u);
     for (int32_t j = 0; j < header.TraceCount; ++j) {
-        EXPECT_EQ(state().scene.TraceLines[static_cast<size_t>(j)]->Nodes().size(), 10000u)
+        EXPECT_EQ(state().scene.TraceLine(static_cast<size_t>(j))->Nodes().size(), 10000u)
             << "trace " << j;
     }
 }

@@ -16,8 +16,7 @@ std::filesystem::path SamplesDir() {
 
 std::unique_ptr<OpenedTrack> OpenTrack(const std::filesystem::path& path) {
     auto opened = std::make_unique<OpenedTrack>();
-    opened->port.choices.push_back(path.string());
-    opened->outcome = OpenTrack(*opened->state, opened->port);
+    opened->outcome = opened->told.Add(OpenTrack(*opened->state, path.string())).Outcome;
     return opened;
 }
 
@@ -41,7 +40,7 @@ void ExpectLinePointsWithinTraces(const State& state) {
     const int32_t step = state.track->Tables.TrkHeader.TrackLength / records;
     const auto& outer0 = state.Points.TracePoints[0];
     const auto& outer1 = state.Points.TracePoints[static_cast<size_t>(traces) - 1];
-    const size_t rows = state.scene.TraceLines[0]->Nodes().size();
+    const size_t rows = state.scene.TraceLine(0)->Nodes().size();
     int32_t stepsSeen = 0;
     for (size_t row = 0; row < rows; ++row) {
         // A row on a step point is that step's row; segment ends between

@@ -10,7 +10,7 @@
 
 #include "session/open_command.h"
 #include "session/state.h"
-#include "support/recording_port.h"
+#include "support/told.h"
 
 namespace virelap::sample_tests {
 
@@ -18,8 +18,8 @@ std::filesystem::path SamplesDir();
 
 struct OpenedTrack {
     std::unique_ptr<State> state = MakeState();
-    testing::RecordingPort port;
-    OpenOutcome outcome = OpenOutcome::Cancelled;
+    testing::Told told;
+    OpenOutcome outcome = OpenOutcome::Refused;
 };
 std::unique_ptr<OpenedTrack> OpenTrack(const std::filesystem::path& path);
 

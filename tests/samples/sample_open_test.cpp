@@ -29,13 +29,13 @@ class SampleOpen : public ::testing::TestWithParam<SampleCase> {
 };
 
 TEST_P(SampleOpen, OpensWithBothBoundaryTraces) {
-    EXPECT_EQ(opened->port.log, LogWithBothBoundaryTraces(GetParam().records));
-    EXPECT_TRUE(opened->port.dialogs.empty());
+    EXPECT_EQ(opened->told.log, LogWithBothBoundaryTraces(GetParam().records));
+    EXPECT_TRUE(opened->told.dialogs.empty());
     EXPECT_EQ(state().track->Tables.TrkHeader.TraceCount, GetParam().tracesRead + 2);
 }
 
 TEST_P(SampleOpen, CentreLineCloses) {
-    const auto& nodes = state().scene.CenterLine->Nodes();
+    const auto& nodes = state().scene.CenterLine()->Nodes();
     const auto records = static_cast<size_t>(GetParam().records);
     ASSERT_EQ(nodes.size(), records + 1);
     EXPECT_EQ(nodes.back().X, nodes.front().X);

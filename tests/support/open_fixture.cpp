@@ -7,9 +7,7 @@ namespace virelap::testing {
 
 namespace {
 uint64_t SceneRevision(const Scene& scene) {
-    uint64_t sum = scene.GLDummyCube1.PositionRevision() + scene.GLCamera1.PositionRevision();
-    for (const auto& line : scene.TRKMesh.Children) sum += line->NodesRevision();
-    return sum;
+    return scene.Changes.Revision();
 }
 }  // namespace
 
@@ -41,37 +39,43 @@ std::string OpenFixture::PutTrack(const writer::TrkFile& trk, const std::string&
 }
 
 OpenOutcome OpenFixture::Open(const std::string& path) {
-    port.choices.push_back(path);
     const int fdsBefore = CountOpenFds();
     const uint64_t revisionBefore = SceneRevision(state->scene);
-    outcome = OpenTrack(*state, port);
+    result = told.Add(OpenTrack(*state, path));
+    outcome = result.Outcome;
     leakedFds = CountOpenFds() - fdsBefore;
     sceneChanged = SceneRevision(state->scene) != revisionBefore;
     return outcome;
 }
 
+OpenOutcome OpenFixture::Reload(const std::string& path) {
+    result = told.Add(ReloadTrack(*state, path));
+    outcome = result.Outcome;
+    return outcome;
+}
+
 void OpenFixture::ExpectStopped(OpenOutcome expected, const Dialog& dialog, bool beep) const {
     EXPECT_EQ(outcome, expected);
-    EXPECT_EQ(port.dialogs, std::vector<Dialog>{dialog});
-    EXPECT_EQ(port.beeps, beep ? 1 : 0);
+    EXPECT_EQ(told.dialogs, std::vector<Dialog>{dialog});
+    EXPECT_EQ(told.beeps, beep ? 1 : 0);
     if (beep) {
         // The beep comes just before its dialog.
-        const auto at = std::find(port.events.begin(), port.events.end(), "beep");
-        ASSERT_NE(at, port.events.end());
-        ASSERT_NE(at + 1, port.events.end());
+        const auto at = std::find(told.events.begin(), told.events.end(), "beep");
+        ASSERT_NE(at, told.events.end());
+        ASSERT_NE(at + 1, told.events.end());
         EXPECT_EQ(*(at + 1), "error:" + dialog.text);
     }
-    // At most the repaint before "Pit.LP Loaded...": the rebuild's own never came.
-    EXPECT_LE(port.repaints, 1);
-    EXPECT_EQ(std::count(port.log.begin(), port.log.end(), "Cleaning TRK"), 0);
+    EXPECT_EQ(std::count(told.log.begin(), told.log.end(), "Cleaning TRK"), 0);
+    EXPECT_FALSE(result.Check.has_value());
     EXPECT_FALSE(sceneChanged);
     EXPECT_EQ(leakedFds, 0);
 }
 
 void OpenFixture::ExpectCompleted() const {
     EXPECT_EQ(outcome, OpenOutcome::Completed);
-    EXPECT_TRUE(port.dialogs.empty());
-    EXPECT_EQ(port.beeps, 0);
+    EXPECT_TRUE(told.dialogs.empty());
+    EXPECT_EQ(told.beeps, 0);
+    EXPECT_TRUE(result.Check.has_value());
     EXPECT_EQ(leakedFds, 0);
 }
 

@@ -1,5 +1,5 @@
-// A track folder in a temporary directory, a zero state and a recording port:
-// the setting in which the open command's tests run.
+// A track folder in a temporary directory, a zero state and what the opens
+// told the user: the setting in which the open command's tests run.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include "session/state.h"
 #include "support/temp_folder.h"
 #include "support/track_writer.h"
-#include "tests/support/recording_port.h"
+#include "tests/support/told.h"
 
 namespace virelap::testing {
 
@@ -31,15 +31,18 @@ class OpenFixture : public ::testing::Test {
 
     // Runs File > Open on path and remembers what it left behind.
     OpenOutcome Open(const std::string& path);
-    // The command stopped with one dialog, the rebuild never ran and no file
-    // stayed open.
+    // The same through the one way a window reloads its track.
+    OpenOutcome Reload(const std::string& path);
+    // The command stopped with one dialog, the rebuild never ran, nothing of
+    // the scene changed and no file stayed open.
     void ExpectStopped(OpenOutcome outcome, const Dialog& dialog, bool beep) const;
     void ExpectCompleted() const;
 
     writer::TempFolder dir;
     std::unique_ptr<State> state = MakeState();
-    RecordingPort port;
-    OpenOutcome outcome = OpenOutcome::Cancelled;
+    Told told;
+    OpenResult result;
+    OpenOutcome outcome = OpenOutcome::Refused;
     int leakedFds = 0;
     bool sceneChanged = false;
 };

@@ -33,7 +33,7 @@ TEST(JsonReportTest, AFreshStateReportsTheStartUpValues) {
 
 TEST(JsonReportTest, ReleasedLinesHaveNoNodes) {
     auto state = MakeState();
-    state->scene.CenterLine->AddNode(1.0f, 2.0f, 3.0f);
+    state->scene.CenterLine()->AddNode(1.0f, 2.0f, 3.0f);
     ReleaseLinePools(state->scene);
     const JsonValue report = Report({}, {""}, *state);
     EXPECT_EQ(report["centerLine"].size(), 1u);
@@ -50,21 +50,21 @@ TEST(JsonReportTest, ReportsOpensLogAndTheStateAsHeld) {
     header.TraceDLat = {-40000, 0, 2147483647, 99};  // slot 3 lies beyond TraceCount
     state->FollowIndex = 7;
     state->FollowLast = 41;
-    state->ProgressBar1 = {5, 6};  // one above Max, as a build leaves it
-    state->scene.GLDummyCube1.Position = {1.5f, -2.25f, 0.1f};
-    state->scene.GLCamera1.Position = {1.5f, -2.25f, 1000.1f};
-    state->scene.CenterLine->AddNode(1.0f, 2.0f, 3.0f);
-    state->scene.CenterLine->AddNode(-0.0f, 1e-7f, 123456.789f);
-    state->scene.LapLines[5]->AddNode(9.0f, 8.0f, 7.0f);
-    state->scene.TraceLines[17]->AddNode(0.5f, 0.25f, 0.125f);
+    state->progress = {5, 6};  // one above Max, as a build leaves it
+    state->scene.target.Position = {1.5f, -2.25f, 0.1f};
+    state->scene.camera.Position = {1.5f, -2.25f, 1000.1f};
+    state->scene.CenterLine()->AddNode(1.0f, 2.0f, 3.0f);
+    state->scene.CenterLine()->AddNode(-0.0f, 1e-7f, 123456.789f);
+    state->scene.LapLine(5)->AddNode(9.0f, 8.0f, 7.0f);
+    state->scene.TraceLine(17)->AddNode(0.5f, 0.25f, 0.125f);
 
     const std::vector<OpenRecord> opens = {
         {"tracks/a b.dat",
          false,
          1,
-         {{DialogRecord::Kind::Error, "Not a valid track DAT file.", std::nullopt}}},
+         {{UserMessage::Kind::Error, "Not a valid track DAT file.", std::nullopt, true}}},
         {"caf\xe9/T.TRK", true, 0, {}},
-        {"x.trk", false, 0, {{DialogRecord::Kind::Io, "File not found", "x/Pass2.LP"}}},
+        {"x.trk", false, 0, {{UserMessage::Kind::Io, "File not found", "x/Pass2.LP", false}}},
     };
     const JsonValue report = Report(opens, {"", "TRK Loaded...", "tab\there"}, *state);
 

@@ -22,7 +22,7 @@ TEST(ObjWriterTest, AnEmptySceneHasNoObjects) {
 
 TEST(ObjWriterTest, ReleasedLinesAreLeftOut) {
     auto state = MakeState();
-    state->scene.CenterLine->AddNode(1.0f, 2.0f, 3.0f);
+    state->scene.CenterLine()->AddNode(1.0f, 2.0f, 3.0f);
     ReleaseLinePools(state->scene);
     EXPECT_EQ(Obj(state->scene),
               "# Track lines written by virelap-dump\n"
@@ -34,13 +34,13 @@ TEST(ObjWriterTest, ReleasedLinesAreLeftOut) {
 TEST(ObjWriterTest, OneNamedPolylinePerLineWithNodesIndexedAcrossTheFile) {
     auto state = MakeState();
     Scene& scene = state->scene;
-    scene.CenterLine->AddNode(0.0f, 0.0f, 0.0f);
-    scene.CenterLine->AddNode(1.5f, -2.0f, 0.1f);
-    scene.LapLines[0]->AddNode(3.0f, 4.0f, 5.0f);
-    scene.LapLines[5]->AddNode(6.0f, 7.0f, 8.0f);
-    scene.LapLines[5]->AddNode(9.0f, 10.0f, 11.0f);
-    scene.TraceLines[0]->AddNode(1e-8f, 2.0f, 3.0f);
-    scene.TraceLines[17]->AddNode(-1.0f, -2.0f, -3.0f);
+    scene.CenterLine()->AddNode(0.0f, 0.0f, 0.0f);
+    scene.CenterLine()->AddNode(1.5f, -2.0f, 0.1f);
+    scene.LapLine(0)->AddNode(3.0f, 4.0f, 5.0f);
+    scene.LapLine(5)->AddNode(6.0f, 7.0f, 8.0f);
+    scene.LapLine(5)->AddNode(9.0f, 10.0f, 11.0f);
+    scene.TraceLine(0)->AddNode(1e-8f, 2.0f, 3.0f);
+    scene.TraceLine(17)->AddNode(-1.0f, -2.0f, -3.0f);
 
     EXPECT_EQ(Obj(scene),
               "# Track lines written by virelap-dump\n"
@@ -65,7 +65,7 @@ TEST(ObjWriterTest, OneNamedPolylinePerLineWithNodesIndexedAcrossTheFile) {
 
 TEST(ObjWriterTest, NamesEveryLapLineAfterItsFile) {
     auto state = MakeState();
-    for (Line* line : state->scene.LapLines) line->AddNode(0.0f, 0.0f, 0.0f);
+    for (Line* line : state->scene.LapLines()) line->AddNode(0.0f, 0.0f, 0.0f);
     const std::string obj = Obj(state->scene);
     size_t at = 0;
     for (const char* name : {"MinRace", "Pass1", "Race", "Pass2", "MaxRace", "Pit"}) {

@@ -32,8 +32,8 @@ class FollowTest : public ::testing::Test {
         p.Z = z;
         return p;
     }
-    const TCoordinates& target() const { return state->scene.GLDummyCube1.Position; }
-    const TCoordinates& camera() const { return state->scene.GLCamera1.Position; }
+    const TCoordinates& target() const { return state->scene.target.Position; }
+    const TCoordinates& camera() const { return state->scene.camera.Position; }
     // Where the ride puts an object above point i of a line.
     void ExpectAbove(const TCoordinates& at, int32_t line, int32_t i, float height) const {
         const TLinePoint& p =
@@ -43,8 +43,8 @@ class FollowTest : public ::testing::Test {
         EXPECT_EQ(at.Z, p.Z + height) << "point " << i;
     }
     void ExpectUnmoved() const {
-        EXPECT_EQ(state->scene.GLDummyCube1.PositionRevision(), 0u);
-        EXPECT_EQ(state->scene.GLCamera1.PositionRevision(), 0u);
+        EXPECT_EQ(state->scene.target.PositionRevision(), 0u);
+        EXPECT_EQ(state->scene.camera.PositionRevision(), 0u);
         EXPECT_EQ(target().Z, 0.0f);
         EXPECT_EQ(camera().Z, 1000.0f);
     }
@@ -61,9 +61,8 @@ TEST_F(FollowTest, TicksVisitEveryPointButTheLastAndWrapToZero) {
         ExpectAbove(target(), kCenterLine, ahead, 1.0f);
         ExpectAbove(camera(), kCenterLine, behind, 1.0f);
     }
-    EXPECT_EQ(state->scene.RenderCount(), 400);
-    EXPECT_EQ(state->scene.GLCamera1.PositionRevision(), 400u);
-    EXPECT_EQ(state->scene.GLDummyCube1.PositionRevision(), 400u);
+    EXPECT_EQ(state->scene.camera.PositionRevision(), 400u);
+    EXPECT_EQ(state->scene.target.PositionRevision(), 400u);
 }
 
 TEST_F(FollowTest, ChosenLineIsReadAtEveryTick) {
@@ -82,22 +81,20 @@ TEST_F(FollowTest, NoChosenLineAdvancesTheIndexButMovesNothing) {
         SetUp();
         StepFollow(*state, item);
         EXPECT_EQ(state->FollowIndex, 1);
-        EXPECT_EQ(state->scene.RenderCount(), 1);
         ExpectUnmoved();
     }
 }
 
 TEST_F(FollowTest, StoppingLooksDownOnTheCurrentPoint) {
     ToggleFollow(*state, kMaxRace);
-    EXPECT_TRUE(state->GLCadencer1.Enabled);
+    EXPECT_TRUE(state->followClock.Enabled);
     ExpectUnmoved();  // starting moves nothing by itself
     for (int i = 0; i < 7; ++i) StepFollow(*state, kMaxRace);
     ToggleFollow(*state, kMaxRace);
-    EXPECT_FALSE(state->GLCadencer1.Enabled);
+    EXPECT_FALSE(state->followClock.Enabled);
     EXPECT_EQ(state->FollowIndex, 7);
     ExpectAbove(target(), kMaxRace, 7, 0.0f);
     ExpectAbove(camera(), kMaxRace, 7, 1000.0f);
-    EXPECT_EQ(state->scene.RenderCount(), 2 + 7 + 2);
     // The ride resumes where it stopped.
     ToggleFollow(*state, kMaxRace);
     StepFollow(*state, kMaxRace);
@@ -111,14 +108,12 @@ TEST_F(FollowTest, TwoClicksWithoutATickKeepTheIndex) {
     EXPECT_EQ(state->FollowIndex, 42);
     ExpectAbove(target(), kCenterLine, 42, 0.0f);
     ExpectAbove(camera(), kCenterLine, 42, 1000.0f);
-    EXPECT_EQ(state->scene.RenderCount(), 4);
 }
 
 TEST_F(FollowTest, StoppingWithoutAChosenLineMovesNothing) {
     ToggleFollow(*state, -1);
     ToggleFollow(*state, -1);
     ExpectUnmoved();
-    EXPECT_EQ(state->scene.RenderCount(), 4);
 }
 
 TEST_F(FollowTest, ShortBuildsNeverFail) {
@@ -134,7 +129,6 @@ TEST_F(FollowTest, ShortBuildsNeverFail) {
         state->FollowLast = c.followLast;
         for (int i = 0; i < 3; ++i) StepFollow(*state, kCenterLine);
         EXPECT_EQ(state->FollowIndex, 0);
-        EXPECT_EQ(state->scene.RenderCount(), 3);
         if (c.rides) {
             // Camera and target share the point; both stay finite.
             ExpectAbove(target(), kCenterLine, 0, 1.0f);
@@ -162,9 +156,8 @@ TEST_F(FollowTest, StaleIndexNeverReadsOutsideThePoints) {
         state->FollowLast = c.followLast;
         StepFollow(*state, kMaxRace);
         EXPECT_EQ(state->FollowIndex, c.nextIndex);
-        EXPECT_EQ(state->scene.RenderCount(), 1);
         ExpectUnmoved();
-        state->GLCadencer1.Enabled = true;
+        state->followClock.Enabled = true;
         ToggleFollow(*state, kMaxRace);  // stopping on a stale index
         ExpectUnmoved();
     }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 
+#include "support/picking/every_node_pick.h"
 #include "viewer/navigation.h"
 
 namespace virelap {
@@ -19,9 +20,8 @@ void FillLines(Scene& scene, std::mt19937& random) {
     std::uniform_real_distribution<float> spread(-400.0f, 400.0f);
     std::uniform_real_distribution<float> height(-20.0f, 60.0f);
     std::uniform_real_distribution<float> near(-3.0f, 3.0f);
-    std::vector<Line*> lines = {scene.CenterLine};
-    lines.insert(lines.end(), scene.LapLines.begin(), scene.LapLines.end());
-    lines.insert(lines.end(), scene.TraceLines.begin(), scene.TraceLines.end());
+    std::vector<Line*> lines;
+    for (const auto& line : scene.trackGroup.Lines) lines.push_back(line.get());
     for (Line* line : lines) {
         line->ClearNodes();
         for (int i = 0; i < 120; ++i) line->AddNode(spread(random), spread(random), height(random));
@@ -57,28 +57,28 @@ TEST(NodeChunks, PicksWhatEveryNodeAskedPicksOnRandomViews) {
     for (int view = 0; view < 30; ++view) {
         SCOPED_TRACE(view);
         std::vector<PixelPoint> pixels;
-        scene.GLDummyCube1.MoveTo(place(random) / 4, place(random) / 4, 0);
-        const TCoordinates t = scene.GLDummyCube1.Position;
+        scene.target.MoveTo(place(random) / 4, place(random) / 4, 0);
+        const TCoordinates t = scene.target.Position;
         if (view % 5 == 0) {
             // Straight above the target: nodes over it all show on the middle
             // pixel, and the one nearest the camera must win.
-            scene.GLCamera1.MoveTo(t.X, t.Y, above(random));
-            scene.LapLines[1]->AddNode(t.X, t.Y, 0.0f);
-            scene.LapLines[4]->AddNode(t.X, t.Y, 2.0f);
-            scene.TraceLines[6]->AddNode(t.X, t.Y, 1.0f);
+            scene.camera.MoveTo(t.X, t.Y, above(random));
+            scene.LapLine(1)->AddNode(t.X, t.Y, 0.0f);
+            scene.LapLine(4)->AddNode(t.X, t.Y, 2.0f);
+            scene.TraceLine(6)->AddNode(t.X, t.Y, 1.0f);
             pixels.push_back({400.3, 299.8});
         } else {
-            scene.GLCamera1.MoveTo(place(random), place(random), above(random));
+            scene.camera.MoveTo(place(random), place(random), above(random));
         }
         if (view % 10 == 3) scene.Shown.Set(ShowGroup::Traces, false);
         if (view % 10 == 5) scene.Shown.Set(ShowGroup::Traces, true);
         if (view % 10 == 7) scene.Shown.Set(ShowGroup::BoundaryTraces, view % 20 == 7);
-        if (view % 10 == 9) scene.LapLines[2]->AddNode(0.0f, 0.0f, 0.0f);  // the nodes change
-        const ViewBasis basis = LookAtBasis(scene.GLCamera1).value_or(ViewBasis{});
+        if (view % 10 == 9) scene.LapLine(2)->AddNode(0.0f, 0.0f, 0.0f);  // the nodes change
+        const ViewBasis basis = LookAtBasis(scene.camera).value_or(ViewBasis{});
         // The projection of a few nodes, and pixels anywhere.
-        const ViewProjector projector(scene.GLCamera1, basis, kView);
+        const ViewProjector projector(scene.camera, basis, kView);
         for (size_t i = 0; i < 12; ++i) {
-            const TLineNode& n = scene.TraceLines[i % 18]->Nodes()[i * 11];
+            const TLineNode& n = scene.TraceLine(i % 18)->Nodes()[i * 11];
             if (const auto at = projector.Pixel(n.X, n.Y, n.Z)) {
                 pixels.push_back({at->x + 0.7, at->y - 0.4});
             }
@@ -105,9 +105,8 @@ TEST(NodeChunks, PicksWhatEveryNodeAskedPicksAlongLinesOfSteps) {
     CreateLinePools(scene);
     std::mt19937 random(7321);
     std::uniform_real_distribution<float> turn(-0.2f, 0.2f);
-    std::vector<Line*> lines = {scene.CenterLine};
-    lines.insert(lines.end(), scene.LapLines.begin(), scene.LapLines.end());
-    lines.insert(lines.end(), scene.TraceLines.begin(), scene.TraceLines.end());
+    std::vector<Line*> lines;
+    for (const auto& line : scene.trackGroup.Lines) lines.push_back(line.get());
     for (size_t l = 0; l < lines.size(); ++l) {
         float x = 0.0f, y = static_cast<float>(l) * 0.8f, z = 0.0f, heading = 0.0f;
         for (int i = 0; i < 300; ++i) {
@@ -119,7 +118,7 @@ TEST(NodeChunks, PicksWhatEveryNodeAskedPicksAlongLinesOfSteps) {
         }
     }
     const float inf = std::numeric_limits<float>::infinity();
-    scene.TraceLines[3]->AddNode(inf, 0.0f, 0.0f);
+    scene.TraceLine(3)->AddNode(inf, 0.0f, 0.0f);
     std::uniform_real_distribution<float> along(0.0f, 600.0f);
     std::uniform_real_distribution<float> offset(-40.0f, 40.0f);
     std::uniform_real_distribution<float> above(0.3f, 400.0f);
@@ -131,16 +130,16 @@ TEST(NodeChunks, PicksWhatEveryNodeAskedPicksAlongLinesOfSteps) {
     int found = 0;
     for (int view = 0; view < 30; ++view) {
         SCOPED_TRACE(view);
-        scene.GLDummyCube1.MoveTo(along(random), offset(random) / 4, 0);
-        scene.GLCamera1.MoveTo(along(random), offset(random), above(random));
+        scene.target.MoveTo(along(random), offset(random) / 4, 0);
+        scene.camera.MoveTo(along(random), offset(random), above(random));
         // Every other view ends where the target stands: the far plane cuts
         // through the lines.
-        const TCoordinates e = scene.GLCamera1.Position;
-        const TCoordinates t = scene.GLDummyCube1.Position;
-        scene.GLCamera1.DepthOfView =
+        const TCoordinates e = scene.camera.Position;
+        const TCoordinates t = scene.target.Position;
+        scene.camera.DepthOfView =
             view % 2 == 0 ? 10000.0f : std::hypot(t.X - e.X, t.Y - e.Y, t.Z - e.Z);
-        const ViewBasis basis = LookAtBasis(scene.GLCamera1).value_or(ViewBasis{});
-        const ViewProjector projector(scene.GLCamera1, basis, kView);
+        const ViewBasis basis = LookAtBasis(scene.camera).value_or(ViewBasis{});
+        const ViewProjector projector(scene.camera, basis, kView);
         std::vector<PixelPoint> pixels;
         for (int k = 0; k < 8; ++k) {
             const TLineNode& n = lines[anyLine(random)]->Nodes()[anyNode(random)];
@@ -163,17 +162,17 @@ TEST(NodeChunks, PicksWhatEveryNodeAskedPicksAlongLinesOfSteps) {
 TEST(NodeChunks, FollowsTheCameraTheNodesAndTheShowChoices) {
     Scene scene;
     CreateLinePools(scene);
-    scene.GLCamera1.MoveTo(0, 0, 1000);
-    scene.CenterLine->AddNode(0, 0, 0);
-    scene.CenterLine->AddNode(100, 0, 0);
+    scene.camera.MoveTo(0, 0, 1000);
+    scene.CenterLine()->AddNode(0, 0, 0);
+    scene.CenterLine()->AddNode(100, 0, 0);
     NodeChunks chunks;
     const PixelPoint middle{400, 300};
     auto pick = [&] { return chunks.Nearest(scene, ViewBasis{}, kView, middle, 6.0); };
     ASSERT_TRUE(pick().has_value());
 
-    scene.GLCamera1.MoveTo(200, 0, 1000);  // the node leaves the middle
+    scene.camera.MoveTo(200, 0, 1000);  // the node leaves the middle
     EXPECT_FALSE(pick().has_value());
-    scene.CenterLine->AddNode(200, 0, 0);  // a node comes to it
+    scene.CenterLine()->AddNode(200, 0, 0);  // a node comes to it
     ASSERT_TRUE(pick().has_value());
     EXPECT_EQ(pick()->Node, 2u);
     scene.Shown.Set(ShowGroup::CenterLine, false);

@@ -1,6 +1,9 @@
+// The pick of the node under the cursor, as the view's own pick makes it.
 #include "viewer/node_pick.h"
 
 #include <gtest/gtest.h>
+
+#include "viewer/node_chunks.h"
 
 namespace virelap {
 namespace {
@@ -13,26 +16,30 @@ class NodePickTest : public ::testing::Test {
         CreateLinePools(scene);
         // Straight above the origin, 1000 up: 1.3333 pixels per scene unit
         // at height 0 (400 pixels for 1000 * 0.5 / 0.944882 units).
-        scene.GLCamera1.Position = {0, 0, 1000};
+        scene.camera.Position = {0, 0, 1000};
     }
     PixelPoint PixelOf(float x, float y, float z) {
-        return *ProjectToPixel(scene.GLCamera1, ViewBasis{}, kView, x, y, z);
+        return *ViewProjector(scene.camera, ViewBasis{}, kView).Pixel(x, y, z);
+    }
+    std::optional<PickedNode> Pick(PixelPoint at, double radius) {
+        return chunks.Nearest(scene, ViewBasis{}, kView, at, radius);
     }
     Scene scene;
+    NodeChunks chunks;
 };
 
 TEST_F(NodePickTest, FindsTheNearestNodeOfADrawnLine) {
-    scene.CenterLine->AddNode(0, 0, 0);
-    scene.CenterLine->AddNode(100, 0, 0);
-    scene.LapLines[3]->AddNode(100, 3, 0);
-    scene.LapLines[3]->AddNode(200, 3, 0);
-    scene.TraceLines[5]->AddNode(-50, -50, 0);
-    scene.TraceLines[5]->AddNode(-50, 50, 0);
-    scene.TraceLines[5]->AddNode(50, 50, 0);
-    scene.LapLines[0]->AddNode(10, 10, 0);  // one node: not drawn
-    scene.TraceLines[9]->AddNode(-50, 50, 0);
-    scene.TraceLines[9]->AddNode(0, 0, 0);
-    scene.TraceLines[9]->Visible = false;
+    scene.CenterLine()->AddNode(0, 0, 0);
+    scene.CenterLine()->AddNode(100, 0, 0);
+    scene.LapLine(3)->AddNode(100, 3, 0);
+    scene.LapLine(3)->AddNode(200, 3, 0);
+    scene.TraceLine(5)->AddNode(-50, -50, 0);
+    scene.TraceLine(5)->AddNode(-50, 50, 0);
+    scene.TraceLine(5)->AddNode(50, 50, 0);
+    scene.LapLine(0)->AddNode(10, 10, 0);  // one node: not drawn
+    scene.TraceLine(9)->AddNode(-50, 50, 0);
+    scene.TraceLine(9)->AddNode(0, 0, 0);
+    scene.TraceLine(9)->Visible = false;
 
     struct Case {
         const char* name;
@@ -57,7 +64,7 @@ TEST_F(NodePickTest, FindsTheNearestNodeOfADrawnLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto picked = NearestDrawnNode(scene, ViewBasis{}, kView, c.at, 6.0);
+        const auto picked = Pick(c.at, 6.0);
         ASSERT_EQ(picked.has_value(), c.found);
         if (!picked) continue;
         EXPECT_EQ(picked->Line, c.line);
@@ -68,11 +75,11 @@ TEST_F(NodePickTest, FindsTheNearestNodeOfADrawnLine) {
 
 TEST_F(NodePickTest, OfNodesOnOnePixelTheNearerToTheCameraWins) {
     // Two nodes straight below the camera, one higher up: both at the middle.
-    scene.LapLines[1]->AddNode(0, 0, 0);
-    scene.LapLines[1]->AddNode(300, 0, 0);
-    scene.LapLines[4]->AddNode(0, 0, 200);
-    scene.LapLines[4]->AddNode(300, 0, 200);
-    const auto picked = NearestDrawnNode(scene, ViewBasis{}, kView, {400, 300}, 3.0);
+    scene.LapLine(1)->AddNode(0, 0, 0);
+    scene.LapLine(1)->AddNode(300, 0, 0);
+    scene.LapLine(4)->AddNode(0, 0, 200);
+    scene.LapLine(4)->AddNode(300, 0, 200);
+    const auto picked = Pick({400, 300}, 3.0);
     ASSERT_TRUE(picked.has_value());
     EXPECT_EQ(picked->Line, (TrackLineId{TrackLineKind::Lap, 4}));
     EXPECT_EQ(picked->Node, 0u);
@@ -81,9 +88,9 @@ TEST_F(NodePickTest, OfNodesOnOnePixelTheNearerToTheCameraWins) {
 
 TEST_F(NodePickTest, NodesOutsideTheDepthRangeAreNotPicked) {
     // Behind the camera, and past the far plane, both on the middle pixel.
-    scene.CenterLine->AddNode(0, 0, 1500);
-    scene.CenterLine->AddNode(0, 0, -9500);
-    EXPECT_FALSE(NearestDrawnNode(scene, ViewBasis{}, kView, {400, 300}, 50.0).has_value());
+    scene.CenterLine()->AddNode(0, 0, 1500);
+    scene.CenterLine()->AddNode(0, 0, -9500);
+    EXPECT_FALSE(Pick({400, 300}, 50.0).has_value());
 }
 
 }  // namespace

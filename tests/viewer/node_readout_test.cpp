@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "session/rebuild.h"
-#include "support/recording_port.h"
+#include "support/told.h"
 #include "tests/geometry/track_fixture.h"
 
 namespace virelap {
@@ -21,8 +21,8 @@ class NodeReadoutTest : public ::testing::Test {
         testing::SetTraceDLats(*state, {-82677, 0, 4 * kMetre});
         testing::LayCircuit(*state, {{10 * kMetre, 0, 0}, {0, 1 << 29, 20 * kMetre}});
         testing::SetLapFiles(*state, 10, {-1.0f, 0.5f, 3.21f, 0.0f, 0.0f, 0.0f});
-        testing::RecordingPort port;
-        BuildScene(*state, port);
+        testing::Told told;
+        told.Add(BuildScene(*state));
     }
     ReadoutSources Sources() {
         return {state->track->Tables, state->track->LapFiles, state->Points};
@@ -33,7 +33,7 @@ class NodeReadoutTest : public ::testing::Test {
     }
     // " · x .. y .. z .. m" of a node as the line holds it.
     std::string At(TrackLineKind kind, int index, size_t node) {
-        const TLineNode& n = TrackLine(state->scene, {kind, index})->Nodes()[node];
+        const TLineNode& n = state->scene.TrackLine({kind, index})->Nodes()[node];
         return " \u00b7 x " + Decimal2(n.X) + " y " + Decimal2(n.Y) + " z " + Decimal2(n.Z) + " m";
     }
     std::unique_ptr<State> state = MakeState();
@@ -85,7 +85,7 @@ TEST_F(NodeReadoutTest, GivesTheDistanceAlongTheLapAndNothingForAMissingNode) {
     const auto end = ReadNode(state->scene, Sources(), {TrackLineKind::Trace, 0}, 3);
     ASSERT_TRUE(end.has_value());
     EXPECT_DOUBLE_EQ(end->LapDistance, 10.0);
-    const size_t nodes = state->scene.CenterLine->Nodes().size();
+    const size_t nodes = state->scene.CenterLine()->Nodes().size();
     EXPECT_FALSE(ReadNode(state->scene, Sources(), {TrackLineKind::Center, 0}, nodes));
     EXPECT_FALSE(ReadNode(state->scene, Sources(), {TrackLineKind::Trace, 5}, 0));  // no nodes
     ReleaseLinePools(state->scene);

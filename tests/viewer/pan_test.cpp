@@ -26,10 +26,10 @@ TEST(PanTest, PointAtIsThePixelsPointAtThatDepth) {
     Scene scene;
     for (const Placement& c : kPlacements) {
         SCOPED_TRACE(c.name);
-        scene.GLCamera1.Position = c.eye;
-        scene.GLDummyCube1.Position = c.target;
-        const ViewBasis basis = *LookAtBasis(scene.GLCamera1);
-        const ViewProjector projector(scene.GLCamera1, basis, kView);
+        scene.camera.Position = c.eye;
+        scene.target.Position = c.target;
+        const ViewBasis basis = *LookAtBasis(scene.camera);
+        const ViewProjector projector(scene.camera, basis, kView);
         for (PixelPoint pixel :
              {PixelPoint{400, 300}, PixelPoint{0, 0}, PixelPoint{731.5, 22.25}}) {
             const Vec3 p = projector.PointAt(pixel, 50.0L);
@@ -58,13 +58,13 @@ TEST(PanTest, ThePointUnderTheCursorStaysUnderIt) {
     for (const Placement& c : kPlacements) {
         for (const Drag& drag : drags) {
             SCOPED_TRACE(c.name);
-            scene.GLCamera1.Position = c.eye;
-            scene.GLDummyCube1.Position = c.target;
-            const ViewBasis basis = *LookAtBasis(scene.GLCamera1);
-            const TCoordinates& e = scene.GLCamera1.Position;
-            const TCoordinates& t = scene.GLDummyCube1.Position;
+            scene.camera.Position = c.eye;
+            scene.target.Position = c.target;
+            const ViewBasis basis = *LookAtBasis(scene.camera);
+            const TCoordinates& e = scene.camera.Position;
+            const TCoordinates& t = scene.target.Position;
             const long double d = std::hypot(e.X - t.X, e.Y - t.Y, e.Z - t.Z);
-            const Vec3 grabbed = ViewProjector(scene.GLCamera1, basis, kView).PointAt(drag.from, d);
+            const Vec3 grabbed = ViewProjector(scene.camera, basis, kView).PointAt(drag.from, d);
 
             PanView(scene, basis, kView, drag.from, drag.to);
             // The view has not turned, and the grabbed point shows at the cursor.
@@ -72,7 +72,7 @@ TEST(PanTest, ThePointUnderTheCursorStaysUnderIt) {
             EXPECT_NEAR(e.Y - t.Y, c.eye.Y - c.target.Y, 1e-3);
             EXPECT_NEAR(e.Z - t.Z, c.eye.Z - c.target.Z, 1e-3);
             const auto seen =
-                ProjectToPixel(scene.GLCamera1, basis, kView, grabbed.X, grabbed.Y, grabbed.Z);
+                ProjectToPixel(scene.camera, basis, kView, grabbed.X, grabbed.Y, grabbed.Z);
             ASSERT_TRUE(seen.has_value());
             EXPECT_NEAR(seen->x, drag.to.x, 0.05);
             EXPECT_NEAR(seen->y, drag.to.y, 0.05);
@@ -82,34 +82,34 @@ TEST(PanTest, ThePointUnderTheCursorStaysUnderIt) {
 
 TEST(PanTest, CameraOnItsTargetDoesNotPan) {
     Scene scene;
-    scene.GLCamera1.Position = {5, 5, 5};
-    scene.GLDummyCube1.Position = {5, 5, 5};
-    const uint64_t revision = scene.GLCamera1.PositionRevision();
+    scene.camera.Position = {5, 5, 5};
+    scene.target.Position = {5, 5, 5};
+    const uint64_t revision = scene.camera.PositionRevision();
     PanView(scene, ViewBasis{}, kView, {100, 100}, {300, 300});
-    EXPECT_EQ(scene.GLCamera1.PositionRevision(), revision);
-    EXPECT_EQ(scene.GLDummyCube1.Position.X, 5.0f);
+    EXPECT_EQ(scene.camera.PositionRevision(), revision);
+    EXPECT_EQ(scene.target.Position.X, 5.0f);
 }
 
 TEST(PanTest, TargetPointKeepsTheCamerasOffset) {
     Scene scene;
-    scene.GLCamera1.Position = {300, -800, 450};
-    scene.GLDummyCube1.Position = {20, 40, 5};
+    scene.camera.Position = {300, -800, 450};
+    scene.target.Position = {20, 40, 5};
     TargetPoint(scene, 1000.25f, -70.5f, 12.0f);
-    EXPECT_EQ(scene.GLDummyCube1.Position.X, 1000.25f);
-    EXPECT_EQ(scene.GLDummyCube1.Position.Y, -70.5f);
-    EXPECT_EQ(scene.GLDummyCube1.Position.Z, 12.0f);
-    EXPECT_EQ(scene.GLCamera1.Position.X, 1280.25f);
-    EXPECT_EQ(scene.GLCamera1.Position.Y, -910.5f);
-    EXPECT_EQ(scene.GLCamera1.Position.Z, 457.0f);
+    EXPECT_EQ(scene.target.Position.X, 1000.25f);
+    EXPECT_EQ(scene.target.Position.Y, -70.5f);
+    EXPECT_EQ(scene.target.Position.Z, 12.0f);
+    EXPECT_EQ(scene.camera.Position.X, 1280.25f);
+    EXPECT_EQ(scene.camera.Position.Y, -910.5f);
+    EXPECT_EQ(scene.camera.Position.Z, 457.0f);
 }
 
 TEST(PanTest, AMoveBeyondFloatsMovesNothing) {
     Scene scene;
-    scene.GLCamera1.Position = {0, 0, 1000};
+    scene.camera.Position = {0, 0, 1000};
     const float huge = std::numeric_limits<float>::max();
     MoveViewBy(scene, {0, 0, 2.0L * huge});
-    EXPECT_EQ(scene.GLCamera1.Position.Z, 1000.0f);
-    EXPECT_EQ(scene.GLDummyCube1.Position.Z, 0.0f);
+    EXPECT_EQ(scene.camera.Position.Z, 1000.0f);
+    EXPECT_EQ(scene.target.Position.Z, 0.0f);
 }
 
 }  // namespace

@@ -13,10 +13,10 @@ constexpr ViewportSize kView{800, 600};
 
 struct Rig {
     Scene scene;
-    Camera& camera = scene.GLCamera1;
+    Camera& camera = scene.camera;
     void Place(TCoordinates eye, TCoordinates target) {
         camera.Position = eye;
-        scene.GLDummyCube1.Position = target;
+        scene.target.Position = target;
     }
 };
 

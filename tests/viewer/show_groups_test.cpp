@@ -11,7 +11,8 @@
 #include "geometry/geometry.h"
 #include "geometry/track_fixture.h"
 #include "session/rebuild.h"
-#include "support/recording_port.h"
+#include "support/told.h"
+#include "viewer/drawn_lines.h"
 
 namespace virelap {
 namespace {
@@ -19,10 +20,10 @@ namespace {
 // Which trace lines the build leaves marked as boundary traces.
 std::vector<size_t> BoundaryLines(const Scene& scene) {
     std::vector<size_t> lines;
-    for (size_t i = 0; i < scene.TraceLines.size(); ++i) {
-        const auto group = GroupOfLine(scene, *scene.TraceLines[i]);
+    for (int i = 0; i < kTraceLineCount; ++i) {
+        const ShowGroup group = GroupOf({TrackLineKind::Trace, i}, scene.BoundaryTraceLines);
         EXPECT_TRUE(group == ShowGroup::Traces || group == ShowGroup::BoundaryTraces) << i;
-        if (group == ShowGroup::BoundaryTraces) lines.push_back(i);
+        if (group == ShowGroup::BoundaryTraces) lines.push_back(static_cast<size_t>(i));
     }
     return lines;
 }
@@ -50,29 +51,29 @@ TEST(ShowGroups, TheBuildMarksTheTracesItAddedAndOnlyThose) {
         segment.Header.SurfaceCount = 1;
         segment.Surfaces[0].DLatStart = c.surfaceMin;
         segment.Surfaces[0].DLatEnd = c.surfaceMax;
-        testing::RecordingPort port;
-        CleanTrack(*state, port);
+        testing::Told told;
+        told.Add(CleanTrack(*state));
         EXPECT_EQ(BoundaryLines(state->scene), c.boundary);
     }
 }
 
-TEST(ShowGroups, EveryLineOfTheSceneHasItsGroup) {
-    auto state = MakeState();
-    const Scene& scene = state->scene;
-    EXPECT_EQ(GroupOfLine(scene, *scene.CenterLine), ShowGroup::CenterLine);
+TEST(ShowGroups, EveryTrackLineHasItsGroup) {
+    const std::bitset<kTraceLineCount> none;
+    EXPECT_EQ(GroupOf({TrackLineKind::Center, 0}, none), ShowGroup::CenterLine);
     const ShowGroup laps[] = {ShowGroup::MinRace, ShowGroup::Pass1,   ShowGroup::Race,
                               ShowGroup::Pass2,   ShowGroup::MaxRace, ShowGroup::Pit};
-    for (size_t i = 0; i < scene.LapLines.size(); ++i) {
-        EXPECT_EQ(GroupOfLine(scene, *scene.LapLines[i]), laps[i]) << i;
+    for (int i = 0; i < kLapLineCount; ++i) {
+        EXPECT_EQ(GroupOf({TrackLineKind::Lap, i}, none), laps[i]) << i;
     }
-    for (const Line* line : scene.TraceLines) {
-        EXPECT_EQ(GroupOfLine(scene, *line), ShowGroup::Traces);
+    for (int j = 0; j < kTraceLineCount; ++j) {
+        EXPECT_EQ(GroupOf({TrackLineKind::Trace, j}, none), ShowGroup::Traces);
     }
-    for (const Line* line : {&scene.PositiveX, &scene.PositiveY, &scene.PositiveZ}) {
-        EXPECT_EQ(GroupOfLine(scene, *line), ShowGroup::Axes);
+    // Each lap line's group shows its own colour and says what the Lap Lines List says.
+    for (int i = 0; i < kFollowLineCount; ++i) {
+        const ShowGroupInfo& info = ShowGroups()[static_cast<size_t>(GroupOfLapLinesItem(i))];
+        ASSERT_EQ(info.Swatch.size(), 1u);
+        EXPECT_EQ(info.Swatch[0], kLapLinesList[static_cast<size_t>(i)].Color) << i;
     }
-    const Line stranger;
-    EXPECT_EQ(GroupOfLine(scene, stranger), std::nullopt);
 }
 
 TEST(ShowGroups, HidingAGroupHidesItsLinesOnly) {
@@ -80,16 +81,14 @@ TEST(ShowGroups, HidingAGroupHidesItsLinesOnly) {
     Scene& scene = state->scene;
     scene.BoundaryTraceLines.set(0);
     scene.Shown.Set(ShowGroup::Traces, false);
-    EXPECT_TRUE(IsShown(scene, *scene.TraceLines[0]));  // a boundary trace
-    EXPECT_FALSE(IsShown(scene, *scene.TraceLines[1]));
-    EXPECT_TRUE(IsShown(scene, *scene.CenterLine));
+    EXPECT_TRUE(IsShown(scene, {TrackLineKind::Trace, 0}));  // a boundary trace
+    EXPECT_FALSE(IsShown(scene, {TrackLineKind::Trace, 1}));
+    EXPECT_TRUE(IsShown(scene, {TrackLineKind::Center, 0}));
     scene.Shown.Set(ShowGroup::Traces, true);
     scene.Shown.Set(ShowGroup::Pit, false);
-    EXPECT_FALSE(IsShown(scene, *scene.LapLines[5]));
-    EXPECT_TRUE(IsShown(scene, *scene.LapLines[4]));
-    EXPECT_TRUE(IsShown(scene, *scene.TraceLines[1]));
-    const Line stranger;
-    EXPECT_TRUE(IsShown(scene, stranger));
+    EXPECT_FALSE(IsShown(scene, {TrackLineKind::Lap, 5}));
+    EXPECT_TRUE(IsShown(scene, {TrackLineKind::Lap, 4}));
+    EXPECT_TRUE(IsShown(scene, {TrackLineKind::Trace, 1}));
 }
 
 TEST(ShowGroups, TheTableListsEachGroupOnceInOrderWithDistinctKeys) {

@@ -32,7 +32,7 @@ class ViewFitTest : public ::testing::Test {
         Extent e;
         for (const Line* line : lines) {
             for (const TLineNode& n : line->Nodes()) {
-                const auto p = ProjectToPixel(scene.GLCamera1, kView, n.X, n.Y, n.Z);
+                const auto p = ProjectToPixel(scene.camera, kView, n.X, n.Y, n.Z);
                 if (!p) {
                     e.allSeen = false;
                     continue;
@@ -65,14 +65,14 @@ TEST_F(ViewFitTest, TheBoxJustFitsTheViewInOneDirection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (Line* line : scene.LapLines) line->ClearNodes();
-        Fill(*scene.LapLines[2], c.nodes);
+        for (Line* line : scene.LapLines()) line->ClearNodes();
+        Fill(*scene.LapLine(2), c.nodes);
         WholeTrack(scene, kView);
 
         const auto box = DrawnTrackBox(scene);
         ASSERT_TRUE(box.has_value());
-        const TCoordinates& t = scene.GLDummyCube1.Position;
-        const TCoordinates& e = scene.GLCamera1.Position;
+        const TCoordinates& t = scene.target.Position;
+        const TCoordinates& e = scene.camera.Position;
         EXPECT_FLOAT_EQ(t.X, static_cast<float>((box->Min.X + box->Max.X) / 2));
         EXPECT_FLOAT_EQ(t.Y, static_cast<float>((box->Min.Y + box->Max.Y) / 2));
         EXPECT_FLOAT_EQ(t.Z, static_cast<float>((box->Min.Z + box->Max.Z) / 2));
@@ -104,24 +104,24 @@ TEST_F(ViewFitTest, TheBoxJustFitsTheViewInOneDirection) {
 }
 
 TEST_F(ViewFitTest, OnlyDrawnLinesCount) {
-    Fill(*scene.CenterLine, {{0, 0, 0}, {100, 0, 0}});
-    Fill(*scene.TraceLines[0], {{5000, 5000, 0}, {6000, 5000, 0}});
-    scene.TraceLines[0]->Visible = false;
-    Fill(*scene.LapLines[0], {{-9000, 0, 0}});  // one node: drawn not at all
+    Fill(*scene.CenterLine(), {{0, 0, 0}, {100, 0, 0}});
+    Fill(*scene.TraceLine(0), {{5000, 5000, 0}, {6000, 5000, 0}});
+    scene.TraceLine(0)->Visible = false;
+    Fill(*scene.LapLine(0), {{-9000, 0, 0}});  // one node: drawn not at all
     WholeTrack(scene, kView);
-    EXPECT_EQ(scene.GLDummyCube1.Position.X, 50.0f);
-    EXPECT_EQ(scene.GLDummyCube1.Position.Y, 0.0f);
+    EXPECT_EQ(scene.target.Position.X, 50.0f);
+    EXPECT_EQ(scene.target.Position.Y, 0.0f);
 }
 
 TEST_F(ViewFitTest, NothingDrawnLeavesTheViewAlone) {
-    scene.GLDummyCube1.MoveTo(3, 4, 5);
-    scene.GLCamera1.MoveTo(30, 40, 50);
-    const uint64_t revision = scene.GLCamera1.PositionRevision();
-    Fill(*scene.LapLines[1], {{100, 100, 0}});
+    scene.target.MoveTo(3, 4, 5);
+    scene.camera.MoveTo(30, 40, 50);
+    const uint64_t revision = scene.camera.PositionRevision();
+    Fill(*scene.LapLine(1), {{100, 100, 0}});
     WholeTrack(scene, kView);
-    EXPECT_EQ(scene.GLCamera1.PositionRevision(), revision);
-    EXPECT_EQ(scene.GLCamera1.Position.X, 30.0f);
-    EXPECT_EQ(scene.GLDummyCube1.Position.Z, 5.0f);
+    EXPECT_EQ(scene.camera.PositionRevision(), revision);
+    EXPECT_EQ(scene.camera.Position.X, 30.0f);
+    EXPECT_EQ(scene.target.Position.Z, 5.0f);
 }
 
 TEST_F(ViewFitTest, HeightStaysWithinTheViewsDepth) {
@@ -147,14 +147,14 @@ TEST_F(ViewFitTest, HeightStaysWithinTheViewsDepth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const long double h = FitHeight(scene.GLCamera1, c.box, kView);
+        const long double h = FitHeight(scene.camera, c.box, kView);
         EXPECT_GE(h, c.least - 1e-9L);
         EXPECT_LE(h, c.most + 1e-9L);
     }
     // The lowest node of the widest box is still drawn.
-    Fill(*scene.CenterLine, {{0, 0, -100}, {60000, 100, 100}});
+    Fill(*scene.CenterLine(), {{0, 0, -100}, {60000, 100, 100}});
     WholeTrack(scene, kView);
-    EXPECT_TRUE(ProjectToPixel(scene.GLCamera1, kView, 30000, 50, -100).has_value());
+    EXPECT_TRUE(ProjectToPixel(scene.camera, kView, 30000, 50, -100).has_value());
 }
 
 TEST_F(ViewFitTest, BackToStartIsTheViewAnOpenLeaves) {
@@ -163,11 +163,11 @@ TEST_F(ViewFitTest, BackToStartIsTheViewAnOpenLeaves) {
     first.X = 120.5f;
     first.Y = -40.25f;
     first.Z = 7.0f;
-    state->scene.GLDummyCube1.MoveTo(1, 2, 3);
-    state->scene.GLCamera1.MoveTo(400, 500, 600);
+    state->scene.target.MoveTo(1, 2, 3);
+    state->scene.camera.MoveTo(400, 500, 600);
     BackToStart(*state);
-    const TCoordinates& t = state->scene.GLDummyCube1.Position;
-    const TCoordinates& e = state->scene.GLCamera1.Position;
+    const TCoordinates& t = state->scene.target.Position;
+    const TCoordinates& e = state->scene.camera.Position;
     EXPECT_EQ(t.X, 120.5f);
     EXPECT_EQ(t.Y, -40.25f);
     EXPECT_EQ(t.Z, 7.0f);

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "geometry/track_check.h"
-#include "tools/dump/dump_port.h"
+#include "tools/dump/open_record.h"
 
 namespace virelap::dump {
 

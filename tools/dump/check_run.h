@@ -5,12 +5,13 @@
 #include <ostream>
 
 #include "session/state.h"
-#include "tools/dump/dump_port.h"
+#include "tools/dump/open_record.h"
 #include "tools/dump/options.h"
 
 namespace virelap::dump {
 
 // True when every PATH was read and every join of each is closed.
-bool RunCheck(const DumpOptions& options, State& state, DumpPort& port, std::ostream& out);
+// Without --json, a message of a PATH that cannot be read goes to err.
+bool RunCheck(const DumpOptions& options, State& state, std::ostream& out, std::ostream& err);
 
 }  // namespace virelap::dump

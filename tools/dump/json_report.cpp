@@ -44,10 +44,10 @@ void WriteOpenRecord(JsonWriter& json, const OpenRecord& open) {
     json.Int(open.beeps);
     json.Key("dialogs");
     json.BeginArray();
-    for (const DialogRecord& dialog : open.dialogs) {
+    for (const UserMessage& dialog : open.dialogs) {
         json.BeginObject();
         json.Key("kind");
-        json.String(dialog.kind == DialogRecord::Kind::Error ? "error" : "io");
+        json.String(dialog.kind == UserMessage::Kind::Error ? "error" : "io");
         json.Key("text");
         json.String(dialog.text);
         if (dialog.file) {
@@ -92,25 +92,25 @@ void WriteJsonReport(std::ostream& out, const std::vector<OpenRecord>& opens,
     json.Key("progress");
     json.BeginObject();
     json.Key("max");
-    json.Int(state.ProgressBar1.Max);
+    json.Int(state.progress.Max);
     json.Key("position");
-    json.Int(state.ProgressBar1.Position);
+    json.Int(state.progress.Position);
     json.EndObject();
 
     const Scene& scene = state.scene;
-    const TCoordinates& target = scene.GLDummyCube1.Position;
+    const TCoordinates& target = scene.target.Position;
     json.Key("target");
     WritePoint(json, target.X, target.Y, target.Z);
-    const TCoordinates& camera = scene.GLCamera1.Position;
+    const TCoordinates& camera = scene.camera.Position;
     json.Key("camera");
     WritePoint(json, camera.X, camera.Y, camera.Z);
 
     json.Key("centerLine");
-    WriteNodes(json, scene.CenterLine);
+    WriteNodes(json, scene.CenterLine());
     json.Key("lapLines");
-    WriteLineList(json, scene.LapLines);
+    WriteLineList(json, scene.LapLines());
     json.Key("traceLines");
-    WriteLineList(json, scene.TraceLines);
+    WriteLineList(json, scene.TraceLines());
 
     json.EndObject();
 }

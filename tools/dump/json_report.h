@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "session/state.h"
-#include "tools/dump/dump_port.h"
+#include "tools/dump/open_record.h"
 
 namespace virelap::dump {
 

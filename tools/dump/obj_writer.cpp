@@ -42,10 +42,10 @@ class ObjFile {
 void WriteObj(std::ostream& out, const Scene& scene) {
     out << "# Track lines written by virelap-dump\n";
     ObjFile obj(out);
-    obj.Object("CenterLine", scene.CenterLine);
-    for (int k = 0; k < kLapLineCount; ++k) obj.Object(LapLineName(k), scene.LapLines[k]);
+    obj.Object("CenterLine", scene.CenterLine());
+    for (int k = 0; k < kLapLineCount; ++k) obj.Object(LapLineName(k), scene.LapLine(k));
     for (int j = 0; j < kTraceLineCount; ++j) {
-        obj.Object("Trace" + std::to_string(j), scene.TraceLines[j]);
+        obj.Object("Trace" + std::to_string(j), scene.TraceLine(j));
     }
 }
 

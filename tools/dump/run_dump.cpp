@@ -6,9 +6,9 @@
 #include "session/profile_csv.h"
 #include "session/state.h"
 #include "tools/dump/check_run.h"
-#include "tools/dump/dump_port.h"
 #include "tools/dump/json_report.h"
 #include "tools/dump/obj_writer.h"
+#include "tools/dump/open_record.h"
 #include "tools/dump/options.h"
 
 namespace virelap::dump {
@@ -59,19 +59,24 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
 
     // One state for all opens, as the window keeps it from one File > Open to the next.
     std::unique_ptr<State> state = MakeState();
-    // The check's report takes the place of the log: stdout stays the check's alone.
-    const bool echoLog = !options.json && !options.check;
-    DumpPort port(echoLog ? &out : nullptr, options.json ? nullptr : &err);
     bool passed = false;
     if (options.check) {
-        passed = RunCheck(options, *state, port, out);
+        // The check's report takes the place of the log: stdout stays the check's alone.
+        passed = RunCheck(options, *state, out, err);
     } else {
+        std::vector<OpenRecord> opens;
+        LogLines log{""};  // the log starts with one empty line
         for (const std::string& path : options.paths) {
-            port.BeginOpen(path);
-            port.EndOpen(OpenTrack(*state, port) == OpenOutcome::Completed);
+            const OpenResult result = OpenTrack(*state, path);
+            if (options.json) {
+                opens.push_back(RecordOpen(path, result));
+                log.insert(log.end(), result.Log.begin(), result.Log.end());
+            } else {
+                EchoOpen(result, &out, &err);
+            }
+            passed = result.Completed();
         }
-        if (options.json) WriteJsonReport(out, port.Opens(), port.Log(), *state);
-        passed = port.Opens().back().completed;
+        if (options.json) WriteJsonReport(out, opens, log, *state);
     }
     out.flush();
     const bool objWritten = !options.objPath || WriteObjFile(*options.objPath, state->scene, err);

@@ -6,12 +6,11 @@
 #include <string>
 
 #include "geometry/join_measure.h"
-#include "geometry/units.h"
+#include "tools/make_sample/track_plan.h"
 
 namespace virelap::sample {
 
 JoinGaps WorstJoins(std::span<const TSegmentRecord> segments, int32_t traceCount) {
-    constexpr long double kTrackUnitsPerMetre = TrackUnitsPerSceneUnit;
     TTrkHeader header;
     header.TraceCount = traceCount;
     JoinGaps worst;

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "model/units.h"
 #include "tools/make_sample/layout.h"
 
 namespace virelap::sample {
 
-inline constexpr long double kTrackUnitsPerMetre = 19685.0L;
+inline constexpr long double kTrackUnitsPerMetre = TrackUnitsPerSceneUnit;
 int32_t MetresToTrack(long double metres);
 
 // One segment of the track.

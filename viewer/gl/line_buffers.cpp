@@ -11,75 +11,69 @@ constexpr float kNodeMarkLength = 0.5f;
 }  // namespace
 
 LineBuffers::~LineBuffers() {
-    for (auto& [id, entry] : entries_) Free(entry);
+    for (size_t slot = 0; slot < kSlots; ++slot) {
+        Free(strips_.At(slot));
+        Free(marks_.At(slot));
+    }
 }
 
-void LineBuffers::Free(Entry& entry) {
-    if (entry.strip != 0) gl_.glDeleteBuffers(1, &entry.strip);
-    if (entry.marks != 0) gl_.glDeleteBuffers(1, &entry.marks);
-    entry.strip = entry.marks = 0;
+void LineBuffers::Free(Buffer& buffer) {
+    if (buffer.id != 0) gl_.glDeleteBuffers(1, &buffer.id);
+    buffer.id = 0;
 }
 
 // Only the positions: a node's colour is not drawn.
-void LineBuffers::LoadStrip(const Line& line, Entry& entry) {
+void LineBuffers::LoadStrip(const Line& line, Buffer& buffer) {
     const auto& nodes = line.Nodes();
     positions_.clear();
     positions_.reserve(nodes.size() * 3);
     for (const TLineNode& node : nodes)
         positions_.insert(positions_.end(), {node.X, node.Y, node.Z});
-    if (entry.strip == 0) gl_.glGenBuffers(1, &entry.strip);
-    gl_.glBindBuffer(GL_ARRAY_BUFFER, entry.strip);
+    if (buffer.id == 0) gl_.glGenBuffers(1, &buffer.id);
+    gl_.glBindBuffer(GL_ARRAY_BUFFER, buffer.id);
     gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions_.size() * sizeof(float)),
                      positions_.data(), GL_DYNAMIC_DRAW);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, 0);
-    entry.nodeCount = static_cast<GLsizei>(nodes.size());
-    entry.stripRevision = line.NodesRevision();
-    entry.stripLoaded = true;
+    buffer.vertexCount = static_cast<GLsizei>(nodes.size());
 }
 
-void LineBuffers::LoadMarks(const Line& line, Entry& entry) {
+void LineBuffers::LoadMarks(const Line& line, Buffer& buffer) {
     std::vector<DottedVertex> vertices;
     vertices.reserve(line.Nodes().size() * 12);
     for (const TLineNode& node : line.Nodes()) {
         AppendAxesFigure(vertices, node.X, node.Y, node.Z, kNodeMarkLength);
     }
-    if (entry.marks == 0) gl_.glGenBuffers(1, &entry.marks);
-    gl_.glBindBuffer(GL_ARRAY_BUFFER, entry.marks);
+    if (buffer.id == 0) gl_.glGenBuffers(1, &buffer.id);
+    gl_.glBindBuffer(GL_ARRAY_BUFFER, buffer.id);
     gl_.glBufferData(GL_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(vertices.size() * sizeof(DottedVertex)),
                      vertices.data(), GL_DYNAMIC_DRAW);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, 0);
-    entry.markVertexCount = static_cast<GLsizei>(vertices.size());
-    entry.marksRevision = line.NodesRevision();
-    entry.marksLoaded = true;
+    buffer.vertexCount = static_cast<GLsizei>(vertices.size());
 }
 
-void LineBuffers::Draw(const Line& line, const Mat4& mvp) {
-    Entry& entry = entries_[line.Id()];
-    entry.frame = frame_;
+void LineBuffers::Draw(size_t slot, const Line& line, const Mat4& mvp) {
+    strips_.At(slot).frame = frame_;
     if (!line.Visible || line.Nodes().size() < 2) return;
 
-    if (!entry.stripLoaded || entry.stripRevision != line.NodesRevision()) {
-        LoadStrip(line, entry);
-    }
-    DrawSolidStrip(gl_, shaders_.Solid(), entry.strip, entry.nodeCount, line.LineColor);
+    const Buffer& strip =
+        strips_.Get(slot, line.NodesRevision(), [&](Buffer& buffer) { LoadStrip(line, buffer); });
+    DrawSolidStrip(gl_, shaders_.Solid(), strip.id, strip.vertexCount, line.LineColor);
 
-    if (line.NodesAspect == TLineNodesAspect::lnaAxes) {
-        if (!entry.marksLoaded || entry.marksRevision != line.NodesRevision()) {
-            LoadMarks(line, entry);
-        }
-        DrawDottedSegments(gl_, shaders_.Dotted(), mvp, entry.marks, entry.markVertexCount);
+    if (line.Marks == NodeMarks::Axes) {
+        const Buffer& marks = marks_.Get(slot, line.NodesRevision(),
+                                         [&](Buffer& buffer) { LoadMarks(line, buffer); });
+        DrawDottedSegments(gl_, shaders_.Dotted(), mvp, marks.id, marks.vertexCount);
     }
 }
 
 void LineBuffers::EndFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.frame == frame_) {
-            ++it;
-            continue;
-        }
-        Free(it->second);
-        it = entries_.erase(it);
+    for (size_t slot = 0; slot < kSlots; ++slot) {
+        if (strips_.At(slot).frame == frame_) continue;
+        Free(strips_.At(slot));
+        Free(marks_.At(slot));
+        strips_.Forget(slot);
+        marks_.Forget(slot);
     }
 }
 

@@ -1,23 +1,26 @@
-// Vertex buffers of the scene's lines. A line's vertices go to the GPU only
-// when its nodes (or its node marks) changed, never once per frame; buffers of
-// lines that left the scene are freed at the end of the frame. Buffers belong
-// to a line's Id, never to its address, so a line made where a freed one lay
-// is never drawn from the old line's buffer.
+// Vertex buffers of the scene's lines, by slot: the track lines' slots, then
+// one per axis line. A line's vertices go to the GPU only when its nodes
+// changed, never once per frame; the buffers of a slot not drawn in a frame
+// are freed at its end.
 #pragma once
 
 #include <QOpenGLFunctions>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "viewer/gl/line_shaders.h"
 #include "viewer/line.h"
 #include "viewer/projection.h"
+#include "viewer/revision_cache.h"
+#include "viewer/track_line_id.h"
 
 namespace virelap::gl {
 
 class LineBuffers {
   public:
+    // The track lines, then the three axis lines.
+    static constexpr size_t kSlots = kTrackLineCount + 3;
+
     LineBuffers(QOpenGLFunctions& gl, const LineShaders& shaders) : gl_(gl), shaders_(shaders) {}
     LineBuffers(const LineBuffers&) = delete;
     LineBuffers& operator=(const LineBuffers&) = delete;
@@ -27,29 +30,24 @@ class LineBuffers {
     // The polyline in its LineColor, then its node marks; nothing for a line
     // that is hidden or has fewer than two nodes. mvp: the frame's projection
     // and view, as the solid program's uMvp holds it.
-    void Draw(const Line& line, const Mat4& mvp);
+    void Draw(size_t slot, const Line& line, const Mat4& mvp);
     void EndFrame();
 
   private:
-    struct Entry {
-        GLuint strip = 0;
-        GLuint marks = 0;
-        uint64_t stripRevision = 0;
-        uint64_t marksRevision = 0;
-        bool stripLoaded = false;
-        bool marksLoaded = false;
-        GLsizei nodeCount = 0;
-        GLsizei markVertexCount = 0;
+    struct Buffer {
+        GLuint id = 0;
+        GLsizei vertexCount = 0;
         uint64_t frame = 0;
     };
-    void LoadStrip(const Line& line, Entry& entry);
-    void LoadMarks(const Line& line, Entry& entry);
-    void Free(Entry& entry);
+    void LoadStrip(const Line& line, Buffer& buffer);
+    void LoadMarks(const Line& line, Buffer& buffer);
+    void Free(Buffer& buffer);
 
     QOpenGLFunctions& gl_;
     const LineShaders& shaders_;
-    std::unordered_map<uint64_t, Entry> entries_;  // by Line::Id()
-    std::vector<float> positions_;                 // kept, so an upload allocates nothing
+    RevisionCache<Buffer, kSlots> strips_;
+    RevisionCache<Buffer, kSlots> marks_;
+    std::vector<float> positions_;  // kept, so an upload allocates nothing
     uint64_t frame_ = 0;
 };
 

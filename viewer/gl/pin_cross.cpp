@@ -25,7 +25,7 @@ void PinCross::Draw(const SolidProgram& solid, const Scene& scene, const ViewBas
                     ViewportSize view, int framebufferWidth, int framebufferHeight) {
     if (!scene.PinMark) return;
     const TCoordinates& mark = *scene.PinMark;
-    const auto at = ViewProjector(scene.GLCamera1, basis, view).Pixel(mark.X, mark.Y, mark.Z);
+    const auto at = ViewProjector(scene.camera, basis, view).Pixel(mark.X, mark.Y, mark.Z);
     if (!at || !std::isfinite(at->x) || !std::isfinite(at->y)) return;
     const double scale = static_cast<double>(framebufferWidth) / std::max(view.Width, 1);
     // On the middle of the framebuffer pixel that holds the node, so each arm

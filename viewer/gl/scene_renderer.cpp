@@ -3,6 +3,7 @@
 #include <QOpenGLContext>
 #include <vector>
 
+#include "viewer/drawn_lines.h"
 #include "viewer/gl/axes_figure.h"
 #include "viewer/gl/line_drawing.h"
 #include "viewer/gl/matrix.h"
@@ -84,7 +85,7 @@ void SceneRenderer::SetFrameState(int framebufferWidth, int framebufferHeight) {
 
 void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferWidth,
                          int framebufferHeight, ViewOrientation& orientation) {
-    const Camera& camera = scene.GLCamera1;
+    const Camera& camera = scene.camera;
     SetFrameState(framebufferWidth, framebufferHeight);
     if (vertexArray_.isCreated()) vertexArray_.bind();
 
@@ -101,15 +102,20 @@ void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferW
                     static_cast<float>(framebufferHeight));
 
     lines_.BeginFrame();
-    if (scene.TRKMesh.ShowAxes && scene.Shown.Shows(ShowGroup::Axes)) {
+    const bool axes = scene.Shown.Shows(ShowGroup::Axes);
+    if (axes) {
         DrawDottedSegments(gl_, dotted, Multiply(projection, Scaled(modelView, camera.DepthOfView)),
                            axesBuffer_, axesVertexCount_);
     }
-    for (const auto& line : scene.TRKMesh.Children) {
-        if (IsShown(scene, *line)) lines_.Draw(*line, mvp);
+    for (size_t slot = 0; slot < kTrackLineCount; ++slot) {
+        const Line* line = scene.trackGroup.Lines[slot].get();
+        if (line != nullptr && IsShown(scene, LineAtSlot(slot))) lines_.Draw(slot, *line, mvp);
     }
-    for (const Line* line : {&scene.PositiveX, &scene.PositiveY, &scene.PositiveZ}) {
-        if (IsShown(scene, *line)) lines_.Draw(*line, mvp);
+    if (axes) {
+        size_t slot = kTrackLineCount;
+        for (const Line* line : {&scene.PositiveX, &scene.PositiveY, &scene.PositiveZ}) {
+            lines_.Draw(slot++, *line, mvp);
+        }
     }
     lines_.EndFrame();
     joinMarks_.Draw(scene);

@@ -31,7 +31,7 @@ QColor Colour(const Rgba& c) {
     return QColor::fromRgbF(c.R, c.G, c.B);
 }
 
-class TrackSessionTest : public FormFixture {
+class TrackOpenerTest : public FormFixture {
   public:
     std::string Status() const { return form->StatusBar1->Text().toStdString(); }
     bool StatusStartsWith(const std::string& text) const { return Status().rfind(text, 0) == 0; }
@@ -53,8 +53,8 @@ class TrackSessionTest : public FormFixture {
     // The camera somewhere an open would not put it: nearer, and turned.
     void MoveCameraAway() {
         const TLinePoint& p = state().Points.CenterPoints()[30];
-        scene().GLDummyCube1.MoveTo(p.X, p.Y, p.Z);
-        scene().GLCamera1.MoveTo(p.X + 40.0f, p.Y - 60.0f, p.Z + 150.0f);
+        scene().target.MoveTo(p.X, p.Y, p.Z);
+        scene().camera.MoveTo(p.X + 40.0f, p.Y - 60.0f, p.Z + 150.0f);
         QApplication::processEvents();
     }
     static bool Same(const TCoordinates& a, const TCoordinates& b) {
@@ -64,7 +64,7 @@ class TrackSessionTest : public FormFixture {
 
 // The command line's PATH opens once the event loop runs; a refused one
 // leaves the empty view and a window that opens the next track.
-TEST_F(TrackSessionTest, PathFromTheCommandLineOpensAtStartUp) {
+TEST_F(TrackOpenerTest, PathFromTheCommandLineOpensAtStartUp) {
     const std::string track = WriteTrack();
     const std::string bad = (dir / "BAD.TRK").string();
     writer::WriteBytes(bad, writer::Bytes(200, 0));
@@ -90,7 +90,7 @@ TEST_F(TrackSessionTest, PathFromTheCommandLineOpensAtStartUp) {
         EXPECT_EQ(dialogs->errors, c.errors);
         EXPECT_EQ(dialogs->beeps, c.beeps);
         EXPECT_EQ(form->windowTitle().toStdString(), kTitle);
-        for (const auto& line : scene().TRKMesh.Children) EXPECT_TRUE(line->Nodes().empty());
+        for (const auto& line : scene().trackGroup.Lines) EXPECT_TRUE(line->Nodes().empty());
         EXPECT_FALSE(form->session().CurrentPath().has_value());
     }
 
@@ -105,7 +105,7 @@ TEST_F(TrackSessionTest, PathFromTheCommandLineOpensAtStartUp) {
     EXPECT_EQ(dialogs->choicesAsked, 0);
     EXPECT_EQ(form->windowTitle().toStdString(), std::string("TRACK.TRK - ") + kTitle);
     EXPECT_EQ(LogLines()[1], "TRK Loaded...");
-    EXPECT_FALSE(scene().CenterLine->Nodes().empty());
+    EXPECT_FALSE(scene().CenterLine()->Nodes().empty());
 
     // The window stays usable: File > Open still works after all this.
     OpenWithDialog(track);
@@ -113,7 +113,7 @@ TEST_F(TrackSessionTest, PathFromTheCommandLineOpensAtStartUp) {
     EXPECT_EQ(dialogs->choicesAsked, 1);
 }
 
-TEST_F(TrackSessionTest, TitleNamesTheTrackOfTheLastCompletedOpen) {
+TEST_F(TrackOpenerTest, TitleNamesTheTrackOfTheLastCompletedOpen) {
     EXPECT_EQ(form->windowTitle().toStdString(), kTitle);
     OpenWithDialog(WriteTrack());
     EXPECT_EQ(form->windowTitle().toStdString(), std::string("TRACK.TRK - ") + kTitle);
@@ -128,7 +128,7 @@ TEST_F(TrackSessionTest, TitleNamesTheTrackOfTheLastCompletedOpen) {
 }
 
 // A file dropped on the view or on the log opens; the log takes no text.
-TEST_F(TrackSessionTest, DroppedFileOpens) {
+TEST_F(TrackOpenerTest, DroppedFileOpens) {
     const std::string track = WriteTrack();
     QWidget* targets[] = {form->GLSceneViewer1, form->Memo1->viewport()};
     for (QWidget* target : targets) {
@@ -152,12 +152,12 @@ TEST_F(TrackSessionTest, DroppedFileOpens) {
 
 // A lap file written anew and renamed over the old one: the track reloads by
 // itself, the camera stays, and the changed line shows where it now lies.
-TEST_F(TrackSessionTest, LapFileReplacedByARenameReloadsWithTheCameraKept) {
+TEST_F(TrackOpenerTest, LapFileReplacedByARenameReloadsWithTheCameraKept) {
     OpenWithDialog(WriteTrack());
     ASSERT_TRUE(dialogs->errors.empty());
     MoveCameraAway();
-    const TCoordinates camera = scene().GLCamera1.Position;
-    const TCoordinates target = scene().GLDummyCube1.Position;
+    const TCoordinates camera = scene().camera.Position;
+    const TCoordinates target = scene().target.Position;
     constexpr int kRace = 2;  // lap line 2, from Race.LP, at -4
     const TLinePoint before = state().Points.LapPoints(kRace)[40];
     const QColor race = Colour(scene().LapColors[kRace]);
@@ -167,8 +167,8 @@ TEST_F(TrackSessionTest, LapFileReplacedByARenameReloadsWithTheCameraKept) {
     Replace(dir / "Race.LP", writer::Serialize(writer::UniformLap(100, 8.0f)));
     ASSERT_TRUE(WaitForStatus("Reloaded TRACK.TRK")) << Status();
 
-    EXPECT_TRUE(Same(scene().GLCamera1.Position, camera));
-    EXPECT_TRUE(Same(scene().GLDummyCube1.Position, target));
+    EXPECT_TRUE(Same(scene().camera.Position, camera));
+    EXPECT_TRUE(Same(scene().target.Position, target));
     const TLinePoint after = state().Points.LapPoints(kRace)[40];
     EXPECT_GT(std::hypot(after.X - before.X, after.Y - before.Y), 11.0f);
     const QImage frame = Frame();
@@ -183,7 +183,7 @@ TEST_F(TrackSessionTest, LapFileReplacedByARenameReloadsWithTheCameraKept) {
 // A track cut short on disk, as an editor leaves it half-written: the frame
 // stays pixel for pixel, the status line says why, and no box opens. The
 // next change tries again.
-TEST_F(TrackSessionTest, TrackCutShortOnDiskKeepsTheFrameAndSaysSo) {
+TEST_F(TrackOpenerTest, TrackCutShortOnDiskKeepsTheFrameAndSaysSo) {
     const std::string track = WriteTrack();
     OpenWithDialog(track);
     MoveCameraAway();
@@ -207,7 +207,7 @@ TEST_F(TrackSessionTest, TrackCutShortOnDiskKeepsTheFrameAndSaysSo) {
 // A lap file of another game, saved over one of the track's: its message
 // names no file, so the status line says which one it is about. The track
 // file's own messages need no second name (the test above).
-TEST_F(TrackSessionTest, LapFileRefusedOnDiskIsNamedOnTheStatusLine) {
+TEST_F(TrackOpenerTest, LapFileRefusedOnDiskIsNamedOnTheStatusLine) {
     OpenWithDialog(WriteTrack());
     ASSERT_TRUE(dialogs->errors.empty());
     const QImage before = Frame();
@@ -224,15 +224,15 @@ TEST_F(TrackSessionTest, LapFileRefusedOnDiskIsNamedOnTheStatusLine) {
 
 // File > Reload and F5 open the track again with the boxes of File > Open;
 // with Reload When Files Change off, a change on disk waits for them.
-TEST_F(TrackSessionTest, ReloadAndF5OpenTheTrackAgainWithBoxes) {
+TEST_F(TrackOpenerTest, ReloadAndF5OpenTheTrackAgainWithBoxes) {
     const std::string track = WriteTrack();
-    EXPECT_EQ(form->session().Reload(), OpenOutcome::Cancelled);  // no track yet
+    EXPECT_FALSE(form->opener().Reload().has_value());  // no track yet
     OpenWithDialog(track);
     const size_t linesPerOpen = LogLines().size() - 1;
     form->ReloadWhenFilesChange1->setChecked(false);
     EXPECT_FALSE(QSettings().value("reloadWhenFilesChange").toBool());
     MoveCameraAway();
-    const TCoordinates camera = scene().GLCamera1.Position;
+    const TCoordinates camera = scene().camera.Position;
     const writer::Bytes whole = ReadBytes(track);
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -248,10 +248,8 @@ TEST_F(TrackSessionTest, ReloadAndF5OpenTheTrackAgainWithBoxes) {
     // Every frame drawn during a reload shows the camera where it stays: no
     // flash of the view an open leaves.
     std::vector<TCoordinates> drawnFrom;
-    scene().RenderHook = [&, draw = scene().RenderHook] {
-        drawnFrom.push_back(scene().GLCamera1.Position);
-        draw();
-    };
+    QObject::connect(form->GLSceneViewer1, &QOpenGLWidget::frameSwapped,
+                     [&] { drawnFrom.push_back(scene().camera.Position); });
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         const std::string status = Status();
@@ -273,8 +271,8 @@ TEST_F(TrackSessionTest, ReloadAndF5OpenTheTrackAgainWithBoxes) {
                   "Reloaded TRACK.TRK: 2 segments, 100 records \u00b7 Track check: 1 of 2 joins "
                   "open (View > Track Check)");
         EXPECT_EQ(LogLines().size(), logLines + linesPerOpen);
-        EXPECT_TRUE(Same(scene().GLCamera1.Position, camera));
-        ASSERT_FALSE(drawnFrom.empty());
+        EXPECT_TRUE(Same(scene().camera.Position, camera));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !drawnFrom.empty(); }, 2000));
         for (const TCoordinates& at : drawnFrom) EXPECT_TRUE(Same(at, camera));
         drawnFrom.clear();
     }
@@ -282,7 +280,7 @@ TEST_F(TrackSessionTest, ReloadAndF5OpenTheTrackAgainWithBoxes) {
 
 // A reload keeps follow's line, state and point where the new track has the
 // point, and starts it again where it has not.
-TEST_F(TrackSessionTest, ReloadKeepsFollowWhereTheNewTrackHasItsPoint) {
+TEST_F(TrackOpenerTest, ReloadKeepsFollowWhereTheNewTrackHasItsPoint) {
     OpenWithDialog(WriteTrack());
     form->RadioGroup1Items->button(3)->click();  // "Race"
     QTest::mouseClick(form->Button3, Qt::LeftButton);
@@ -295,7 +293,7 @@ TEST_F(TrackSessionTest, ReloadKeepsFollowWhereTheNewTrackHasItsPoint) {
 
     form->Reload1->trigger();
     EXPECT_EQ(state().FollowIndex, index);
-    EXPECT_FALSE(state().GLCadencer1.Enabled);
+    EXPECT_FALSE(state().followClock.Enabled);
     EXPECT_EQ(form->ItemIndex(), 3);
 
     // Fewer records than the point follow stood on: it starts again.
@@ -309,7 +307,7 @@ TEST_F(TrackSessionTest, ReloadKeepsFollowWhereTheNewTrackHasItsPoint) {
     // A running ride goes on after a reload.
     QTest::mouseClick(form->Button3, Qt::LeftButton);
     form->Reload1->trigger();
-    EXPECT_TRUE(state().GLCadencer1.Enabled);
+    EXPECT_TRUE(state().followClock.Enabled);
     EXPECT_TRUE(form->followTimer().Running());
     EXPECT_TRUE(form->Button3->isChecked());
     QTest::mouseClick(form->Button3, Qt::LeftButton);
@@ -317,7 +315,7 @@ TEST_F(TrackSessionTest, ReloadKeepsFollowWhereTheNewTrackHasItsPoint) {
 
 // The recent tracks menu: newest first, eight at most, no track that has
 // gone, and Clear Menu at the end.
-TEST_F(TrackSessionTest, OpenRecentListsTheLastEightTracksThatStillExist) {
+TEST_F(TrackOpenerTest, OpenRecentListsTheLastEightTracksThatStillExist) {
     const std::string track = WriteTrack();
     std::vector<std::string> tracks;
     for (int i = 0; i < 10; ++i) {
@@ -352,12 +350,12 @@ TEST_F(TrackSessionTest, OpenRecentListsTheLastEightTracksThatStillExist) {
     form->OpenRecent1->actions().back()->trigger();
     EXPECT_EQ(shown(), std::vector<std::string>{"Clear Menu"});
     EXPECT_FALSE(form->OpenRecent1->actions().back()->isEnabled());
-    EXPECT_TRUE(form->session().Recent().Existing().isEmpty());
+    EXPECT_TRUE(form->opener().Recent().Existing().isEmpty());
 }
 
 // The open dialog starts in the current track's folder, or else in the
 // folder last chosen, also in a window opened later.
-TEST_F(TrackSessionTest, OpenDialogStartsInTheTracksFolderOrTheLastOneUsed) {
+TEST_F(TrackOpenerTest, OpenDialogStartsInTheTracksFolderOrTheLastOneUsed) {
     writer::TempFolder other;
     OpenWithDialog((other / "MISSING.TRK").string());
     OpenWithDialog(WriteTrack());

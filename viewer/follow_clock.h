@@ -4,7 +4,7 @@
 
 namespace virelap {
 
-struct TGLCadencer {
+struct FollowClock {
     bool Enabled = false;
     double MinDeltaTime = 0.05;
 };

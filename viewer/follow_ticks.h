@@ -3,15 +3,15 @@
 // count. Pure bookkeeping on a monotonic clock; the window drives it.
 #pragma once
 
-#include "viewer/cadencer.h"
+#include "viewer/follow_clock.h"
 
 namespace virelap {
 
-class CadencerClock {
+class FollowTicks {
   public:
     // Called with the current monotonic time in seconds whenever the window's
     // timer fires; returns whether the tick handler should run now.
-    bool Poll(const TGLCadencer& cadencer, double now);
+    bool Poll(const FollowClock& clock, double now);
 
   private:
     bool wasEnabled_ = false;

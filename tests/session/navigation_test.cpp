@@ -1,12 +1,15 @@
+// The view's mouse: a left drag orbits the camera about its target, the wheel
+// zooms; the orbit and distance rules themselves.
 #include "viewer/navigation.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numbers>
 
-#include "session/mouse_commands.h"
+#include "session/view_controller.h"
 
 namespace virelap {
 namespace {
@@ -31,18 +34,29 @@ bool IsFinite(const TCoordinates& p) {
     return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z);
 }
 
+PointerEvent Press(PointerButton button, double x, double y) {
+    return {{x, y}, button, static_cast<uint8_t>(button), 0};
+}
+PointerEvent MoveHolding(PointerButton button, double x, double y) {
+    return {{x, y}, PointerButton::None, static_cast<uint8_t>(button), 0};
+}
+
 class NavigationTest : public ::testing::Test {
   protected:
-    void SetUp() override { state = MakeState(); }
-    void PlaceCamera(float x, float y, float z) { camera().Position = {x, y, z}; }
-    void PlaceTarget(float x, float y, float z) { state->scene.GLDummyCube1.Position = {x, y, z}; }
-    void Drag(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY) {
-        StartDrag(*state, fromX, fromY);
-        DragCamera(*state, true, toX, toY);
+    void SetUp() override {
+        state = MakeState();
+        view = std::make_unique<ViewController>(*state);
     }
-    Camera& camera() { return state->scene.GLCamera1; }
+    void PlaceCamera(float x, float y, float z) { camera().Position = {x, y, z}; }
+    void PlaceTarget(float x, float y, float z) { state->scene.target.Position = {x, y, z}; }
+    void Drag(double fromX, double fromY, double toX, double toY) {
+        view->Press(Press(PointerButton::Left, fromX, fromY));
+        view->Move(MoveHolding(PointerButton::Left, toX, toY));
+    }
+    Camera& camera() { return state->scene.camera; }
 
     std::unique_ptr<State> state;
+    std::unique_ptr<ViewController> view;
 };
 
 TEST_F(NavigationTest, DragOrbitsOneDegreePerPixelAboutTheTarget) {
@@ -70,8 +84,12 @@ TEST_F(NavigationTest, DragOrbitsOneDegreePerPixelAboutTheTarget) {
         EXPECT_NEAR(after.polar - before.polar, c.polarChange * kDegree, 1e-5);
         EXPECT_NEAR(after.azimuth - before.azimuth, c.azimuthChange * kDegree, 1e-5);
         EXPECT_GT(camera().PositionRevision(), revision);
-        EXPECT_EQ(state->LastMouseX, 400 + c.dx);
-        EXPECT_EQ(state->LastMouseY, 300 + c.dy);
+        // The drag goes on from where it got to: no travel, no turn.
+        const TCoordinates at = camera().Position;
+        view->Move(MoveHolding(PointerButton::Left, 400 + c.dx, 300 + c.dy));
+        EXPECT_EQ(camera().Position.X, at.X);
+        EXPECT_EQ(camera().Position.Y, at.Y);
+        EXPECT_EQ(camera().Position.Z, at.Z);
     }
 }
 
@@ -115,16 +133,21 @@ TEST_F(NavigationTest, DragFromStraightAboveLeavesTowardMinusYFirst) {
 
 TEST_F(NavigationTest, OnlyTheLeftButtonDrags) {
     PlaceCamera(100.0f, 200.0f, 300.0f);
-    StartDrag(*state, 17, 23);  // right or middle button: the same handler
-    EXPECT_EQ(state->LastMouseX, 17);
-    EXPECT_EQ(state->LastMouseY, 23);
-    DragCamera(*state, false, 90, 95);
-    EXPECT_EQ(state->LastMouseX, 17);
-    EXPECT_EQ(state->LastMouseY, 23);
+    view->Press(Press(PointerButton::Right, 17, 23));
+    view->Move(MoveHolding(PointerButton::Right, 90, 95));
     EXPECT_EQ(camera().Position.X, 100.0f);
     EXPECT_EQ(camera().Position.Y, 200.0f);
     EXPECT_EQ(camera().Position.Z, 300.0f);
     EXPECT_EQ(camera().PositionRevision(), 0u);
+    // The press of any button is where a drag counts from; a right drag
+    // leaves it there. The left button held on from there turns by 10 pixels.
+    auto reference = MakeState();
+    reference->scene.camera.Position = {100.0f, 200.0f, 300.0f};
+    OrbitCamera(reference->scene.camera, 0.0f, -10.0f);
+    view->Move(MoveHolding(PointerButton::Left, 27, 23));
+    EXPECT_EQ(camera().Position.X, reference->scene.camera.Position.X);
+    EXPECT_EQ(camera().Position.Y, reference->scene.camera.Position.Y);
+    EXPECT_EQ(camera().Position.Z, reference->scene.camera.Position.Z);
 }
 
 TEST(WheelRatio, WholeNotchesMultiplyOnePointOneInSinglePrecision) {
@@ -157,9 +180,9 @@ TEST(WheelRatio, PartNotchesUseTheExponential) {
 TEST_F(NavigationTest, WheelScalesTheDistanceAlongTheLineOfSight) {
     PlaceTarget(5.0f, 5.0f, 5.0f);
     PlaceCamera(5.0f, 5.0f, 1005.0f);
-    ZoomCamera(*state, 120);
+    view->Wheel(120);
     EXPECT_FLOAT_EQ(camera().Position.Z - 5.0f, 1100.0f);
-    ZoomCamera(*state, -120);
+    view->Wheel(-120);
     EXPECT_FLOAT_EQ(camera().Position.Z - 5.0f, 1000.0f);
     EXPECT_EQ(camera().Position.X, 5.0f);
     EXPECT_EQ(camera().Position.Y, 5.0f);
@@ -169,7 +192,7 @@ TEST_F(NavigationTest, WheelScalesTheDistanceAlongTheLineOfSight) {
 TEST_F(NavigationTest, CameraOnItsTargetStaysThere) {
     PlaceTarget(1.0f, 2.0f, 3.0f);
     PlaceCamera(1.0f, 2.0f, 3.0f);
-    ZoomCamera(*state, 120);
+    view->Wheel(120);
     Drag(0, 0, 25, -40);
     EXPECT_EQ(camera().Position.X, 1.0f);
     EXPECT_EQ(camera().Position.Y, 2.0f);
@@ -182,23 +205,31 @@ TEST_F(NavigationTest, ExtremeInputsNeverLeaveTheCameraNonFinite) {
         void (*act)(State&);
     };
     const Case cases[] = {
-        {"wheel far out", [](State& s) { ZoomCamera(s, INT32_MAX); }},
+        {"wheel far out", [](State& s) { ViewController(s).Wheel(INT32_MAX); }},
         {"wheel far in, then out",
          [](State& s) {
-             ZoomCamera(s, INT32_MIN);
-             ZoomCamera(s, 120);
+             ViewController view(s);
+             view.Wheel(INT32_MIN);
+             view.Wheel(120);
          }},
         {"drag across the int32 range",
          [](State& s) {
-             StartDrag(s, INT32_MIN, INT32_MAX);
-             DragCamera(s, true, INT32_MAX, INT32_MIN);
+             ViewController view(s);
+             view.Press(Press(PointerButton::Left, INT32_MIN, INT32_MAX));
+             view.Move(MoveHolding(PointerButton::Left, INT32_MAX, INT32_MIN));
          }},
-        {"huge orbit", [](State& s) { OrbitCamera(s.scene.GLCamera1, 3.0e38f, -3.0e38f); }},
+        {"drag beyond the int32 range",
+         [](State& s) {
+             ViewController view(s);
+             view.Press(Press(PointerButton::Left, -1e300, 1e300));
+             view.Move(MoveHolding(PointerButton::Left, 1e300, -INFINITY));
+         }},
+        {"huge orbit", [](State& s) { OrbitCamera(s.scene.camera, 3.0e38f, -3.0e38f); }},
         {"orbit at the float limit",
          [](State& s) {
-             s.scene.GLCamera1.Position = {3.0e38f, -3.0e38f, 3.0e38f};
-             s.scene.GLDummyCube1.Position = {-3.0e38f, 3.0e38f, -3.0e38f};
-             OrbitCamera(s.scene.GLCamera1, 0.0f, 45.0f);
+             s.scene.camera.Position = {3.0e38f, -3.0e38f, 3.0e38f};
+             s.scene.target.Position = {-3.0e38f, 3.0e38f, -3.0e38f};
+             OrbitCamera(s.scene.camera, 0.0f, 45.0f);
          }},
     };
     for (const Case& c : cases) {

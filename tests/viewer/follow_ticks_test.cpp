@@ -1,4 +1,4 @@
-#include "viewer/cadencer_clock.h"
+#include "viewer/follow_ticks.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +15,16 @@ struct Poll {
 
 // Runs the polls in order against one clock and one timer.
 void ExpectTicks(const std::vector<Poll>& polls) {
-    CadencerClock clock;
-    TGLCadencer cadencer;
+    FollowTicks ticks;
+    FollowClock followClock;
     for (const Poll& p : polls) {
-        cadencer.Enabled = p.enabled;
-        EXPECT_EQ(clock.Poll(cadencer, p.now), p.ticks)
+        followClock.Enabled = p.enabled;
+        EXPECT_EQ(ticks.Poll(followClock, p.now), p.ticks)
             << "at " << p.now << (p.enabled ? " (on)" : " (off)");
     }
 }
 
-TEST(CadencerClock, TicksNoFasterThanMinDeltaTime) {
+TEST(FollowTicks, TicksNoFasterThanMinDeltaTime) {
     ExpectTicks({
         {true, 10.00, false},  // switched on: counting starts here
         {true, 10.02, false},
@@ -36,7 +36,7 @@ TEST(CadencerClock, TicksNoFasterThanMinDeltaTime) {
     });
 }
 
-TEST(CadencerClock, OneTickPerPollAfterALongPause) {
+TEST(FollowTicks, OneTickPerPollAfterALongPause) {
     ExpectTicks({
         {true, 0.0, false},
         {true, 5.0, true},
@@ -46,7 +46,7 @@ TEST(CadencerClock, OneTickPerPollAfterALongPause) {
     });
 }
 
-TEST(CadencerClock, TimeSwitchedOffDoesNotCount) {
+TEST(FollowTicks, TimeSwitchedOffDoesNotCount) {
     ExpectTicks({
         {false, 0.0, false},
         {false, 3.0, false},

@@ -1,13 +1,15 @@
-#include "viewer/node_pick.h"
+#include "support/picking/every_node_pick.h"
 
 #include <cmath>
+
+#include "viewer/drawn_lines.h"
 
 namespace virelap {
 
 std::optional<PickedNode> NearestDrawnNode(const Scene& scene, const ViewBasis& basis,
                                            ViewportSize size, PixelPoint pixel, double radius) {
-    const ViewProjector projector(scene.GLCamera1, basis, size);
-    const TCoordinates& eye = scene.GLCamera1.Position;
+    const ViewProjector projector(scene.camera, basis, size);
+    const TCoordinates& eye = scene.camera.Position;
     std::optional<PickedNode> best;
     double bestDepth = 0.0;
     for (const DrawnLine& line : DrawnTrackLines(scene)) {

@@ -1,9 +1,9 @@
-#include "viewer/cadencer_clock.h"
+#include "viewer/follow_ticks.h"
 
 namespace virelap {
 
-bool CadencerClock::Poll(const TGLCadencer& cadencer, double now) {
-    if (!cadencer.Enabled) {
+bool FollowTicks::Poll(const FollowClock& clock, double now) {
+    if (!clock.Enabled) {
         wasEnabled_ = false;
         return false;
     }
@@ -15,7 +15,7 @@ bool CadencerClock::Poll(const TGLCadencer& cadencer, double now) {
     }
     sinceTick_ += now - lastTime_;
     lastTime_ = now;
-    if (sinceTick_ < cadencer.MinDeltaTime) return false;
+    if (sinceTick_ < clock.MinDeltaTime) return false;
     // One tick however long the gap: a long pause does not bring a burst.
     sinceTick_ = 0.0;
     return true;

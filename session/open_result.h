@@ -1,0 +1,49 @@
+// What an open did, as data for the shell that asked for it: whether it
+// completed, the log lines it added, the box it must show, the track check
+// and a short summary. The shell decides how to say it (a box, the status
+// line, stderr, JSON); nothing here speaks to the user.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/lap_reader.h"
+#include "files/open_outcome.h"
+#include "geometry/geometry.h"
+#include "geometry/track_check.h"
+
+namespace virelap {
+
+using LogLines = std::vector<std::string>;
+
+struct OpenSummary {
+    int32_t Segments = 0;  // as the track file gives its count
+    int32_t Records = 0;   // of MinRace.LP, which every line steps through
+    std::vector<ShortLapFile> ShortLapFiles;
+};
+
+struct OpenResult {
+    OpenOutcome Outcome = OpenOutcome::Refused;
+    // Appended to the log, in order: also those of an open that ended early.
+    LogLines Log;
+    // The box to show when a file ended the open.
+    std::optional<UserMessage> Message;
+    // Of a completed open: the joins measured on the tables as the files gave
+    // them, before the build added boundary traces.
+    std::optional<TrackCheck> Check;
+    // Of a completed open.
+    OpenSummary Summary;
+
+    bool Completed() const { return Outcome == OpenOutcome::Completed; }
+};
+
+struct OpenOptions {
+    JoinTolerances Tolerances;  // of the track check
+    // Told as the build walks (the window's progress bar); may be empty.
+    BuildProgressSink Progress;
+};
+
+}  // namespace virelap
