@@ -65,11 +65,4 @@ bool PlaceStepPoints(const Track& track, PointTables& points, const TrackLineTar
     return true;
 }
 
-void PlaceCenterAndLapPoints(const Track& track, PointTables& points, const TrackLineTargets& lines,
-                             int32_t StepIndex, int32_t StepRow, int32_t ArcCenterX,
-                             int32_t ArcCenterY, int32_t CenterRadius, int32_t Mode) {
-    PlaceStepPoints(track, points, lines, StepIndex, StepRow, ArcCenterX, ArcCenterY, CenterRadius,
-                    Mode);
-}
-
 }  // namespace virelap

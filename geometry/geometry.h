@@ -22,21 +22,12 @@ struct BoundaryTraces {
 // beyond the outermost traces.
 BoundaryTraces AddBoundaryTraces(Track& track);
 
-void SampleStraightSegment(const Track& track, PointTables& points, const TrackLineTargets& lines,
-                           const TSegmentRecord& segment, int32_t StepLength, int32_t& NodeIndex,
-                           int32_t StepIndex);
-void SampleTurnSegment(const Track& track, PointTables& points, const TrackLineTargets& lines,
-                       const TSegmentRecord& segment, int32_t StepLength, int32_t& NodeIndex,
-                       int32_t StepIndex);
 
 // Height in scene units at a lateral position (track units), interpolated
 // between the traces of row StepRow.
 long double HeightAtDLat(const Track& track, const PointTables& points, int32_t StepRow,
                          int32_t DLat);
 
-void PlaceCenterAndLapPoints(const Track& track, PointTables& points, const TrackLineTargets& lines,
-                             int32_t StepIndex, int32_t StepRow, int32_t ArcCenterX,
-                             int32_t ArcCenterY, int32_t CenterRadius, int32_t Mode);
 
 // What a build did, for the progress bar, follow mode and the log.
 struct TrackBuild {

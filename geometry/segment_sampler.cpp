@@ -139,20 +139,4 @@ int32_t WritePlan(const Track& track, PointTables& points, const TrackLineTarget
     return placed;
 }
 
-void SampleStraightSegment(const Track& track, PointTables& points, const TrackLineTargets& lines,
-                           const TSegmentRecord& segment, int32_t StepLength, int32_t& NodeIndex,
-                           int32_t StepIndex) {
-    SamplePlan plan;
-    PlanSegmentStep(track, segment, SegmentShape::Straight, StepLength, NodeIndex, StepIndex, plan);
-    WritePlan(track, points, lines, plan);
-}
-
-void SampleTurnSegment(const Track& track, PointTables& points, const TrackLineTargets& lines,
-                       const TSegmentRecord& segment, int32_t StepLength, int32_t& NodeIndex,
-                       int32_t StepIndex) {
-    SamplePlan plan;
-    PlanSegmentStep(track, segment, SegmentShape::Turn, StepLength, NodeIndex, StepIndex, plan);
-    WritePlan(track, points, lines, plan);
-}
-
 }  // namespace virelap

@@ -29,7 +29,8 @@ struct SamplePlan {
         RowPlace Place = RowPlace::Start;
         int32_t Row = 0;  // the row of the trace tables it fills
     };
-    // PlaceCenterAndLapPoints of one step, as the sampler calls it.
+    // The centre and lap points of one step (PlaceStepPoints), as the sampler
+    // calls for them.
     struct StepPoints {
         int32_t StepIndex = 0;
         int32_t StepRow = 0;
@@ -42,7 +43,7 @@ struct SamplePlan {
     std::vector<StepPoints> Steps;
 };
 
-// What SampleStraightSegment / SampleTurnSegment do at one step, added to the
+// What the sampler of a straight or of a turn does at one step, added to the
 // plan; NodeIndex advances past the rows as it does there. Rows beyond the
 // tables are left out; the open command refuses walks that would need one.
 void PlanSegmentStep(const Track& track, const TSegmentRecord& segment, SegmentShape shape,

@@ -10,7 +10,7 @@
 
 namespace virelap {
 
-// PlaceCenterAndLapPoints; true when it placed the step's points. A step
+// The centre and lap points of one step; true when it placed them. A step
 // numbered at or beyond the first lap file's records has no lap records and
 // places nothing.
 bool PlaceStepPoints(const Track& track, PointTables& points, const TrackLineTargets& lines,

@@ -130,14 +130,4 @@ Vec3 ViewProjector::PointAt(PixelPoint pixel, long double depth) const {
     return eye_ + right + upward + ahead;
 }
 
-std::optional<PixelPoint> ProjectToPixel(const Camera& camera, const ViewBasis& basis,
-                                         ViewportSize size, double x, double y, double z) {
-    return ViewProjector(camera, basis, size).Pixel(x, y, z);
-}
-
-std::optional<PixelPoint> ProjectToPixel(const Camera& camera, ViewportSize size, double x,
-                                         double y, double z) {
-    return ProjectToPixel(camera, LookAtBasis(camera).value_or(ViewBasis{}), size, x, y, z);
-}
-
 }  // namespace virelap

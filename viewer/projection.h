@@ -35,7 +35,6 @@ std::optional<ViewBasis> LookAtBasis(const Camera& camera);
 class ViewOrientation {
   public:
     const ViewBasis& Update(const Camera& camera);
-    const ViewBasis& Current() const { return basis_; }
 
   private:
     ViewBasis basis_;
@@ -53,19 +52,18 @@ NearPlane NearPlaneOf(const Camera& camera, ViewportSize size);
 Mat4 ViewMatrix(const Camera& camera, const ViewBasis& basis);
 Mat4 ProjectionMatrix(const Camera& camera, ViewportSize size);
 
-// The pixel (x right, y down from the top-left corner) at which a scene point
-// appears, or nothing when it lies outside the view's depth range.
+// A pixel of the view: x right, y down from the top-left corner.
 struct PixelPoint {
     double x;
     double y;
 };
-std::optional<PixelPoint> ProjectToPixel(const Camera& camera, const ViewBasis& basis,
-                                         ViewportSize size, double x, double y, double z);
 // Projects many points, and turns pixels back into points, for one camera,
 // orientation and view size.
 class ViewProjector {
   public:
     ViewProjector(const Camera& camera, const ViewBasis& basis, ViewportSize size);
+    // The pixel at which a scene point appears, or nothing when it lies
+    // outside the view's depth range.
     std::optional<PixelPoint> Pixel(double x, double y, double z) const;
     // The scene point that shows at the pixel and lies the distance depth in
     // front of the camera, measured along the line of sight.
@@ -79,9 +77,5 @@ class ViewProjector {
     long double width_;
     long double height_;
 };
-// The same for a camera seen afresh: its own orientation, or the map view when
-// it stands on its target.
-std::optional<PixelPoint> ProjectToPixel(const Camera& camera, ViewportSize size, double x,
-                                         double y, double z);
 
 }  // namespace virelap

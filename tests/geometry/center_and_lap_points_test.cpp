@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "geometry/geometry.h"
+#include "geometry/step_points.h"
 #include "track_fixture.h"
 #include "viewer/palette.h"
 
@@ -68,8 +69,7 @@ class PlacementTest : public ::testing::Test {
     }
     void Place(int32_t step, int32_t mode, int32_t cx = 0, int32_t cy = 0, int32_t radius = 0) {
         testing::FillLines(*state, [&](const TrackLineTargets& lines) {
-            PlaceCenterAndLapPoints(*state->track, state->Points, lines, step, kRow, cx, cy, radius,
-                                    mode);
+            PlaceStepPoints(*state->track, state->Points, lines, step, kRow, cx, cy, radius, mode);
         });
     }
     std::unique_ptr<State> state = MakeState();

@@ -3,27 +3,23 @@
 #include <vector>
 
 #include "geometry/geometry.h"
+#include "geometry/segment_sampler.h"
 #include "track_fixture.h"
 #include "viewer/palette.h"
 
 namespace virelap {
 namespace {
 
-enum class Shape { Straight, Turn };
+using Shape = SegmentShape;
 
+// One step of one segment, planned and written as the build does it.
 void Sample(Shape shape, State& state, const TSegmentRecord& segment, int32_t stepLength,
             int32_t& nodeIndex, int32_t stepIndex) {
-    if (shape == Shape::Straight) {
-        testing::FillLines(state, [&](const TrackLineTargets& lines) {
-            SampleStraightSegment(*state.track, state.Points, lines, segment, stepLength, nodeIndex,
-                                  stepIndex);
-        });
-    } else {
-        testing::FillLines(state, [&](const TrackLineTargets& lines) {
-            SampleTurnSegment(*state.track, state.Points, lines, segment, stepLength, nodeIndex,
-                              stepIndex);
-        });
-    }
+    testing::FillLines(state, [&](const TrackLineTargets& lines) {
+        SamplePlan plan;
+        PlanSegmentStep(*state.track, segment, shape, stepLength, nodeIndex, stepIndex, plan);
+        WritePlan(*state.track, state.Points, lines, plan);
+    });
 }
 
 class SamplerTest : public ::testing::TestWithParam<Shape> {
@@ -123,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(BothShapes, SamplerTest, ::testing::Values(Shape::Strai
 
 // In a turn the step's centre point lies on the centre-line radius, trace 0's
 // radius plus its DLat, about the segment's centre.
-TEST(SampleTurnSegment, CentrePointUsesTheCentreLineRadius) {
+TEST(TurnSampling, CentrePointUsesTheCentreLineRadius) {
     auto state = MakeState();
     testing::SetTraceDLats(*state, {-19685, 19685});
     testing::SetLapFiles(*state, 100, {1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
@@ -133,9 +129,7 @@ TEST(SampleTurnSegment, CentrePointUsesTheCentreLineRadius) {
     turn.Traces[0].X = 4 * 19685;  // centre line at radius 3
     turn.Traces[1].X = 2 * 19685;
     int32_t nodeIndex = 0;
-    testing::FillLines(*state, [&](const TrackLineTargets& lines) {
-        SampleTurnSegment(*state->track, state->Points, lines, turn, 100, nodeIndex, 10);
-    });
+    Sample(Shape::Turn, *state, turn, 100, nodeIndex, 10);
     const TLinePoint& m = state->Points.CenterPoints()[10];
     EXPECT_NEAR(m.X, 10.0f, 1e-5f);  // heading 0: the start lies at -90 degrees
     EXPECT_FLOAT_EQ(m.Y, 17.0f);

@@ -72,7 +72,7 @@ TEST(PanTest, ThePointUnderTheCursorStaysUnderIt) {
             EXPECT_NEAR(e.Y - t.Y, c.eye.Y - c.target.Y, 1e-3);
             EXPECT_NEAR(e.Z - t.Z, c.eye.Z - c.target.Z, 1e-3);
             const auto seen =
-                ProjectToPixel(scene.camera, basis, kView, grabbed.X, grabbed.Y, grabbed.Z);
+                ViewProjector(scene.camera, basis, kView).Pixel(grabbed.X, grabbed.Y, grabbed.Z);
             ASSERT_TRUE(seen.has_value());
             EXPECT_NEAR(seen->x, drag.to.x, 0.05);
             EXPECT_NEAR(seen->y, drag.to.y, 0.05);

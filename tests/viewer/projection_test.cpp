@@ -1,4 +1,5 @@
 #include "viewer/projection.h"
+#include "tests/support/pixel_of.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ struct Rig {
 };
 
 PixelPoint Project(const Camera& camera, double x, double y, double z) {
-    auto pixel = ProjectToPixel(camera, kView, x, y, z);
+    auto pixel = testing::PixelOf(camera, kView, x, y, z);
     EXPECT_TRUE(pixel.has_value());
     return pixel.value_or(PixelPoint{-1.0, -1.0});
 }
@@ -52,7 +53,7 @@ TEST(ProjectionTest, NearPlaneDependsOnTheLargerSide) {
     // A square view of 600: n grows, the half-span on the near plane is 0.5 both ways.
     const double n = 100.0 * 2.0 * 96.0 / (25.4 * 600.0);
     const double half = 1000.0 * 0.5 / n;
-    auto pixel = ProjectToPixel(rig.camera, {600, 600}, half, half, 0);
+    auto pixel = testing::PixelOf(rig.camera, {600, 600}, half, half, 0);
     ASSERT_TRUE(pixel.has_value());
     EXPECT_NEAR(pixel->x, 600.0, 1e-3);
     EXPECT_NEAR(pixel->y, 0.0, 1e-3);
@@ -100,10 +101,10 @@ TEST(ProjectionTest, LookAtKeepsPlusZUp) {
 
 TEST(ProjectionTest, PointsOutsideTheDepthRangeHaveNoPixel) {
     Rig rig;
-    EXPECT_FALSE(ProjectToPixel(rig.camera, kView, 0, 0, 1500).has_value());   // behind
-    EXPECT_FALSE(ProjectToPixel(rig.camera, kView, 0, 0, 999.5).has_value());  // before near
-    EXPECT_FALSE(ProjectToPixel(rig.camera, kView, 0, 0, -9100).has_value());  // past far
-    EXPECT_TRUE(ProjectToPixel(rig.camera, kView, 0, 0, -8900).has_value());
+    EXPECT_FALSE(testing::PixelOf(rig.camera, kView, 0, 0, 1500).has_value());   // behind
+    EXPECT_FALSE(testing::PixelOf(rig.camera, kView, 0, 0, 999.5).has_value());  // before near
+    EXPECT_FALSE(testing::PixelOf(rig.camera, kView, 0, 0, -9100).has_value());  // past far
+    EXPECT_TRUE(testing::PixelOf(rig.camera, kView, 0, 0, -8900).has_value());
 }
 
 TEST(ProjectionTest, CameraOnItsTargetKeepsThePreviousOrientation) {

@@ -7,6 +7,7 @@
 
 #include "session/view_commands.h"
 #include "viewer/start_view.h"
+#include "tests/support/pixel_of.h"
 
 namespace virelap {
 namespace {
@@ -32,7 +33,7 @@ class ViewFitTest : public ::testing::Test {
         Extent e;
         for (const Line* line : lines) {
             for (const TLineNode& n : line->Nodes()) {
-                const auto p = ProjectToPixel(scene.camera, kView, n.X, n.Y, n.Z);
+                const auto p = testing::PixelOf(scene.camera, kView, n.X, n.Y, n.Z);
                 if (!p) {
                     e.allSeen = false;
                     continue;
@@ -154,7 +155,7 @@ TEST_F(ViewFitTest, HeightStaysWithinTheViewsDepth) {
     // The lowest node of the widest box is still drawn.
     Fill(*scene.CenterLine(), {{0, 0, -100}, {60000, 100, 100}});
     WholeTrack(scene, kView);
-    EXPECT_TRUE(ProjectToPixel(scene.camera, kView, 30000, 50, -100).has_value());
+    EXPECT_TRUE(testing::PixelOf(scene.camera, kView, 30000, 50, -100).has_value());
 }
 
 TEST_F(ViewFitTest, BackToStartIsTheViewAnOpenLeaves) {

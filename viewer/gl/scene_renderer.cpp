@@ -38,14 +38,13 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(QString& failure) {
 SceneRenderer::SceneRenderer(QOpenGLFunctions& gl, GlslDialect dialect,
                              std::unique_ptr<LineShaders> shaders, bool fixedPipeline)
     : gl_(gl),
-      dialect_(dialect),
       shaders_(std::move(shaders)),
       fixedPipeline_(fixedPipeline),
       lines_(gl, *shaders_),
       joinMarks_(gl, *shaders_),
       pinCross_(gl) {
     // The core profile draws nothing without a vertex array object.
-    if (dialect_ == GlslDialect::Glsl330Core) vertexArray_.create();
+    if (dialect == GlslDialect::Glsl330Core) vertexArray_.create();
     std::vector<DottedVertex> figure;
     AppendAxesFigure(figure, 0.0f, 0.0f, 0.0f, 1.0f);
     gl_.glGenBuffers(1, &axesBuffer_);

@@ -41,8 +41,6 @@ class SceneRenderer {
     static std::unique_ptr<SceneRenderer> Create(QString& failure);
     ~SceneRenderer();  // the context must be current
 
-    GlslDialect Dialect() const { return dialect_; }
-
     // view: the size the projection is made for; framebufferWidth/Height: the
     // pixels drawn (larger on a high-density screen).
     void Draw(const Scene& scene, ViewportSize view, int framebufferWidth, int framebufferHeight,
@@ -54,7 +52,6 @@ class SceneRenderer {
     void SetFrameState(int framebufferWidth, int framebufferHeight);
 
     QOpenGLFunctions& gl_;
-    GlslDialect dialect_;
     std::unique_ptr<LineShaders> shaders_;
     bool fixedPipeline_;  // whether fixed-pipeline settings such as line stipple exist
     QOpenGLVertexArrayObject vertexArray_;  // created only for GLSL 3.30
