@@ -6,7 +6,8 @@
 # name track files by their name in any case and by their content.
 #
 # Works on the build in build/, which it configures first: the configure step
-# writes the manual pages. Prints one line per check, "PASS name" or
+# writes the manual pages, but virelap-dump's is made by the build from its
+# option table. Prints one line per check, "PASS name" or
 # "FAIL name: why"; exits non-zero when any failed.
 set -uo pipefail
 
@@ -36,6 +37,7 @@ check() {
 }
 
 cmake -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$tree" -j6 --target virelap-dump-manual-page >/dev/null
 
 # desktop-file-validate prints hints and warnings but still exits 0: any
 # output fails the check.

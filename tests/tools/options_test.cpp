@@ -58,12 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "out.obj",
                   {"x.trk", "y.trk"},
                   ""},
-        // The word after --obj is its file, even when it looks like an option.
+        // The word after --obj is its file, even when it begins with a dash
+        // (but not with two: see ArgumentLikeAnOptionTest).
         ParseCase{"ObjTakesTheNextWord",
-                  {"--obj", "--json", "x.trk"},
+                  {"--obj", "-j", "x.trk"},
                   Action::Run,
                   false,
-                  "--json",
+                  "-j",
                   {"x.trk"},
                   ""},
         ParseCase{"DashAndDoubleDash",
@@ -72,6 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   std::nullopt,
                   {"-", "--json", "-x.trk"},
+                  ""},
+        ParseCase{"DoubleDashAfterAFile",
+                  {"--obj", "out.obj", "--", "--json"},
+                  Action::Run,
+                  false,
+                  "out.obj",
+                  {"--json"},
                   ""},
         ParseCase{"Help", {"--help"}, Action::Help, false, std::nullopt, {}, ""},
         ParseCase{"HelpBeforeAnError",
@@ -106,13 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   "option --obj needs a FILE"},
         ParseCase{"ProfileTakesTheNextWord",
-                  {"--profile", "--json", "a.dat"},
+                  {"--profile", "-p.csv", "a.dat"},
                   Action::Run,
                   false,
                   std::nullopt,
                   {"a.dat"},
                   "",
-                  "--json"},
+                  "-p.csv"},
         ParseCase{"ProfileWithoutFile",
                   {"a.dat", "--profile"},
                   Action::UsageError,
@@ -121,6 +129,40 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   "option --profile needs a FILE"}),
     [](const auto& info) { return info.param.name; });
+
+// A word that begins with "--" is not an option's argument: "--obj --json
+// a.trk" lacks its FILE instead of writing a file named "--json".
+struct ArgumentLikeAnOptionCase {
+    std::string_view option;
+    std::string_view word;
+    std::string error;
+};
+
+void PrintTo(const ArgumentLikeAnOptionCase& c, std::ostream* os) {
+    *os << c.option << " " << c.word;
+}
+
+class ArgumentLikeAnOptionTest : public ::testing::TestWithParam<ArgumentLikeAnOptionCase> {};
+
+TEST_P(ArgumentLikeAnOptionTest, IsAMissingArgument) {
+    const ArgumentLikeAnOptionCase& c = GetParam();
+    const ParsedCommandLine parsed = ParseCommandLine({"--check", c.option, c.word, "a.trk"});
+    EXPECT_EQ(parsed.action, Action::UsageError);
+    EXPECT_EQ(parsed.error, c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArgumentLikeAnOptionTest,
+    ::testing::Values(
+        ArgumentLikeAnOptionCase{"--obj", "--json", "option --obj needs a FILE"},
+        ArgumentLikeAnOptionCase{"--obj", "--", "option --obj needs a FILE"},
+        ArgumentLikeAnOptionCase{"--obj", "--bogus", "option --obj needs a FILE"},
+        ArgumentLikeAnOptionCase{"--profile", "--check", "option --profile needs a FILE"},
+        ArgumentLikeAnOptionCase{"--profile", "--help", "option --profile needs a FILE"},
+        ArgumentLikeAnOptionCase{"--tolerance-m", "--json",
+                                 "option --tolerance-m needs a number of 0 or more"},
+        ArgumentLikeAnOptionCase{"--tolerance-deg", "--1",
+                                 "option --tolerance-deg needs a number of 0 or more"}));
 
 TEST(UsageTextTest, NamesEveryOptionAndTheExitStatus) {
     const std::string_view usage = UsageText();

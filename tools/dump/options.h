@@ -1,4 +1,5 @@
-// The command line of virelap-dump: what to open and how to report it.
+// The command line of virelap-dump: what to open and how to report it. Each
+// option is a row of the option table (option_table.cpp).
 #pragma once
 
 #include <optional>
