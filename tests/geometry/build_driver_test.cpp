@@ -7,7 +7,7 @@
 #include "geometry/geometry.h"
 #include "session/rebuild.h"
 #include "support/told.h"
-#include "track_fixture.h"
+#include "tests/support/track_fixture.h"
 #include "viewer/palette.h"
 
 namespace virelap {

@@ -7,7 +7,7 @@
 
 #include "session/rebuild.h"
 #include "support/told.h"
-#include "track_fixture.h"
+#include "tests/support/track_fixture.h"
 
 namespace virelap {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "geometry/geometry.h"
 #include "geometry/step_points.h"
-#include "track_fixture.h"
+#include "tests/support/track_fixture.h"
 #include "viewer/palette.h"
 
 namespace virelap {

@@ -1,10 +1,11 @@
+#include "geometry/segment_sampler.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "geometry/geometry.h"
-#include "geometry/segment_sampler.h"
-#include "track_fixture.h"
+#include "tests/support/track_fixture.h"
 #include "viewer/palette.h"
 
 namespace virelap {

@@ -4,7 +4,7 @@
 
 #include "session/rebuild.h"
 #include "support/told.h"
-#include "tests/geometry/track_fixture.h"
+#include "tests/support/track_fixture.h"
 
 namespace virelap {
 namespace {

@@ -1,5 +1,4 @@
-// Which group each line of the scene belongs to, and the boundary traces the
-// build marks.
+// Which group each line of the scene belongs to, and which groups show.
 #include "viewer/show_groups.h"
 
 #include <gtest/gtest.h>
@@ -8,54 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/geometry.h"
-#include "geometry/track_fixture.h"
-#include "session/rebuild.h"
-#include "support/told.h"
 #include "viewer/drawn_lines.h"
 
 namespace virelap {
 namespace {
-
-// Which trace lines the build leaves marked as boundary traces.
-std::vector<size_t> BoundaryLines(const Scene& scene) {
-    std::vector<size_t> lines;
-    for (int i = 0; i < kTraceLineCount; ++i) {
-        const ShowGroup group = GroupOf({TrackLineKind::Trace, i}, scene.BoundaryTraceLines);
-        EXPECT_TRUE(group == ShowGroup::Traces || group == ShowGroup::BoundaryTraces) << i;
-        if (group == ShowGroup::BoundaryTraces) lines.push_back(static_cast<size_t>(i));
-    }
-    return lines;
-}
-
-struct BoundaryCase {
-    const char* name;
-    int32_t surfaceMin, surfaceMax;  // lateral extent of the one surface
-    std::vector<size_t> boundary;
-};
-
-TEST(ShowGroups, TheBuildMarksTheTracesItAddedAndOnlyThose) {
-    // Traces at -1000, 0 and 1000; each build starts from the last one's marks.
-    const BoundaryCase cases[] = {
-        {"both sides", -3000, 2000, {0, 4}},
-        {"none", -500, 500, {}},
-        {"max side", 0, 1500, {3}},
-        {"min side", -1500, 0, {0}},
-    };
-    auto state = MakeState();
-    for (const BoundaryCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        state->track->Tables.TrkHeader = TTrkHeader{};
-        testing::SetTraceDLats(*state, {-1000, 0, 1000});
-        TSegmentRecord& segment = testing::AddSegment(*state, 2, 0, 100);
-        segment.Header.SurfaceCount = 1;
-        segment.Surfaces[0].DLatStart = c.surfaceMin;
-        segment.Surfaces[0].DLatEnd = c.surfaceMax;
-        testing::Told told;
-        told.Add(CleanTrack(*state));
-        EXPECT_EQ(BoundaryLines(state->scene), c.boundary);
-    }
-}
 
 TEST(ShowGroups, EveryTrackLineHasItsGroup) {
     const std::bitset<kTraceLineCount> none;
@@ -77,8 +32,7 @@ TEST(ShowGroups, EveryTrackLineHasItsGroup) {
 }
 
 TEST(ShowGroups, HidingAGroupHidesItsLinesOnly) {
-    auto state = MakeState();
-    Scene& scene = state->scene;
+    Scene scene;
     scene.BoundaryTraceLines.set(0);
     scene.Shown.Set(ShowGroup::Traces, false);
     EXPECT_TRUE(IsShown(scene, {TrackLineKind::Trace, 0}));  // a boundary trace

@@ -1,4 +1,4 @@
-#include "track_fixture.h"
+#include "tests/support/track_fixture.h"
 
 #include <cmath>
 

@@ -1,10 +1,14 @@
 // Opening a track after another: the scene keeps nothing of the first.
+#include "session/rebuild.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "session/follow_commands.h"
 #include "tests/support/open_fixture.h"
+#include "tests/support/track_fixture.h"
+#include "viewer/show_groups.h"
 
 namespace virelap::testing {
 namespace {
@@ -88,6 +92,45 @@ TEST_F(RebuildTest, NothingRunsOnReleasedLinePools) {
     EXPECT_EQ(state->FollowLast, 99);
     for (const Line* line : state->scene.LapLines()) EXPECT_EQ(line, nullptr);
     for (const Line* line : state->scene.TraceLines()) EXPECT_EQ(line, nullptr);
+}
+
+// Which trace lines the build leaves marked as boundary traces.
+std::vector<size_t> BoundaryLines(const Scene& scene) {
+    std::vector<size_t> lines;
+    for (int i = 0; i < kTraceLineCount; ++i) {
+        const ShowGroup group = GroupOf({TrackLineKind::Trace, i}, scene.BoundaryTraceLines);
+        EXPECT_TRUE(group == ShowGroup::Traces || group == ShowGroup::BoundaryTraces) << i;
+        if (group == ShowGroup::BoundaryTraces) lines.push_back(static_cast<size_t>(i));
+    }
+    return lines;
+}
+
+struct BoundaryCase {
+    const char* name;
+    int32_t surfaceMin, surfaceMax;  // lateral extent of the one surface
+    std::vector<size_t> boundary;
+};
+
+TEST(CleanTrack, MarksTheTracesItAddedAndOnlyThose) {
+    // Traces at -1000, 0 and 1000; each build starts from the last one's marks.
+    const BoundaryCase cases[] = {
+        {"both sides", -3000, 2000, {0, 4}},
+        {"none", -500, 500, {}},
+        {"max side", 0, 1500, {3}},
+        {"min side", -1500, 0, {0}},
+    };
+    auto state = MakeState();
+    for (const BoundaryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        state->track->Tables.TrkHeader = TTrkHeader{};
+        SetTraceDLats(*state, {-1000, 0, 1000});
+        TSegmentRecord& segment = AddSegment(*state, 2, 0, 100);
+        segment.Header.SurfaceCount = 1;
+        segment.Surfaces[0].DLatStart = c.surfaceMin;
+        segment.Surfaces[0].DLatEnd = c.surfaceMax;
+        CleanTrack(*state);
+        EXPECT_EQ(BoundaryLines(state->scene), c.boundary);
+    }
 }
 
 }  // namespace
