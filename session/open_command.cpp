@@ -33,6 +33,7 @@ StageResult ReadTrackFile(Track& track, UserPort& port, const std::string& chose
 // Everything an open reads and checks, into a track of its own.
 StageResult ReadAndCheck(Track& track, UserPort& port, const std::string& chosen) {
     track.TrackPath = UpperCaseAscii(chosen);
+    track.TrackFile = chosen;
     track.TrackFolder = FolderPart(chosen);
     if (auto end = ReadTrackFile(track, port, chosen)) return end;
     port.AddLogLine("TRK Loaded...");
