@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "files/file_identity.h"
+
 namespace virelap::dump {
 
 namespace {
@@ -62,6 +64,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         return fail("option " + std::string(toleranceGiven) + " needs --check");
     }
     if (parsed.options.paths.empty()) return fail("no PATH given");
+    const DumpOptions& options = parsed.options;
+    if (options.objPath && options.profilePath &&
+        SameFile(*options.objPath, *options.profilePath)) {
+        return fail("--obj and --profile name the same file");
+    }
     return parsed;
 }
 
@@ -106,6 +113,14 @@ std::string_view UsageText() {
            "\n"
            "Without --json each log line is printed to stdout as it is added and each\n"
            "dialog to stderr as \"error: TEXT\".\n"
+           "\n"
+           "Each FILE is written whole or not at all: into a new file beside it, renamed\n"
+           "over it once complete, and only when the last open completed. A FILE that\n"
+           "is a track or lap file (a name ending in .TRK, .DAT or .LP, or a file an\n"
+           "open reads, under any name) is refused before anything is opened. When a\n"
+           "FILE is not written, it stays as it was and stderr says\n"
+           "\"error: cannot write FILE: REASON\". --obj and --profile cannot name the\n"
+           "same file.\n"
            "\n"
            "Exit status: 0 when the last open completed, 1 when it was refused or failed\n"
            "(or a FILE could not be written), 2 for a usage error. With --check: 0 when\n"

@@ -1,47 +1,14 @@
 #include "tools/dump/run_dump.h"
 
-#include <fstream>
-
 #include "session/open_command.h"
-#include "session/profile_csv.h"
 #include "session/state.h"
 #include "tools/dump/check_run.h"
+#include "tools/dump/dump_outputs.h"
 #include "tools/dump/dump_port.h"
 #include "tools/dump/json_report.h"
-#include "tools/dump/obj_writer.h"
 #include "tools/dump/options.h"
 
 namespace virelap::dump {
-
-namespace {
-
-bool WriteObjFile(const std::string& path, const Scene& scene, std::ostream& err) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) {
-        WriteObj(file, scene);
-        file.close();
-    }
-    if (!file) {
-        err << "error: cannot write " << path << std::endl;
-        return false;
-    }
-    return true;
-}
-
-bool WriteProfileFile(const std::string& path, const State& state, std::ostream& err) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) {
-        WriteProfileCsv(file, MakeProfileTable(state));
-        file.close();
-    }
-    if (!file) {
-        err << "error: cannot write " << path << std::endl;
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
     const ParsedCommandLine parsed = ParseCommandLine(args);
@@ -56,6 +23,8 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
             break;
     }
     const DumpOptions& options = parsed.options;
+    const DumpOutputs outputs(options);
+    if (!outputs.Allowed(err)) return kExitFailed;
 
     // One state for all opens, as the window keeps it from one File > Open to the next.
     std::unique_ptr<State> state = MakeState();
@@ -74,10 +43,8 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
         passed = port.Opens().back().completed;
     }
     out.flush();
-    const bool objWritten = !options.objPath || WriteObjFile(*options.objPath, state->scene, err);
-    const bool profileWritten =
-        !options.profilePath || WriteProfileFile(*options.profilePath, *state, err);
-    return passed && objWritten && profileWritten ? kExitCompleted : kExitFailed;
+    const bool written = outputs.Write(*state, port.Opens().back().completed, err);
+    return passed && written ? kExitCompleted : kExitFailed;
 }
 
 }  // namespace virelap::dump
