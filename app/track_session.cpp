@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <vector>
 
 #include "app/routed_port.h"
 #include "app/track_check_status.h"
@@ -71,7 +70,11 @@ TrackSession::TrackSession(QWidget& window, State& state, FormPort& port, Status
       port_(port),
       status_(status),
       baseTitle_(window.windowTitle()),
-      watcher_([this] { ReloadAfterChange(); }) {
+      watcher_([this] { ReloadAfterChange(); },
+               [this] {
+                   status_.Post(NameOf(*current_) +
+                                ": the folder is gone; the view keeps the track as it was");
+               }) {
     watcher_.SetEnabled(QSettings().value(kReloadWhenFilesChangeKey, true).toBool());
 }
 
@@ -149,12 +152,7 @@ void TrackSession::Completed(const std::string& path, Kind kind) {
     window_.setWindowTitle(name + " - " + baseTitle_);
     recent_.Add(Decoded(path));
 
-    // The lap files under the names they were found by.
-    std::vector<std::string> files{Absolute(path)};
-    for (const std::string& lap : state_.track->LapFileFoundNames) {
-        files.push_back(Absolute(state_.track->TrackFolder + "/" + lap));
-    }
-    watcher_.Watch(files);
+    watcher_.Watch(Absolute(path));
 
     QString text = QString("%1 %2: %3 segments, %4 records")
                        .arg(kind == Kind::Open ? "Opened" : "Reloaded", name)
