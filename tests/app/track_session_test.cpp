@@ -315,6 +315,29 @@ TEST_F(TrackSessionTest, OpenRecentListsTheLastEightTracksThatStillExist) {
     EXPECT_TRUE(form->session().Recent().Existing().isEmpty());
 }
 
+// A settings file edited by hand may hold any number of entries, some twice
+// and spelled differently: the menu shows each track once, eight at most,
+// in the file's order.
+TEST_F(TrackSessionTest, OpenRecentTakesEightDistinctTracksFromAHandWrittenList) {
+    const std::string track = WriteTrack();
+    std::vector<std::string> tracks;
+    for (int i = 0; i < 10; ++i) {
+        tracks.push_back((dir / ("T" + std::to_string(i) + ".TRK")).string());
+        fs::copy_file(track, tracks.back());
+    }
+    QStringList entries;
+    for (int i = 0; i < 25; ++i) {
+        const std::string name = "T" + std::to_string(i / 2 % 10) + ".TRK";
+        entries.push_back(
+            QString::fromStdString((i % 2 == 0 ? dir / name : dir / "." / name).string()));
+    }
+    QSettings().setValue("recentTracks", entries);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 8; ++i) expected.push_back("&" + std::to_string(i + 1) + " " + tracks[i]);
+    expected.insert(expected.end(), {"-", "Clear Menu"});
+    EXPECT_EQ(RecentMenu(), expected);
+}
+
 // The open dialog starts in the current track's folder, or else in the
 // folder last chosen, also in a window opened later.
 TEST_F(TrackSessionTest, OpenDialogStartsInTheTracksFolderOrTheLastOneUsed) {
