@@ -113,11 +113,34 @@ OutputStatus FromErrno(int error) {
     return OutputStatus::Failed(ErrorText(error));
 }
 
-// A file replaced keeps its permissions.
-int KeepMode(int fd, const std::string& target) {
-    struct stat info {};
-    if (::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
-    return ::fchmod(fd, info.st_mode & 07777) == 0 ? 0 : errno;
+// Runs the writer into the descriptor, through the buffer that checks each write.
+OutputStatus Fill(int fd, const ContentWriter& write) {
+    DescriptorBuffer buffer(fd);
+    std::ostream out(&buffer);
+    write(out);
+    out.flush();
+    if (out) return OutputStatus::Ok();
+    return buffer.Error() != 0 ? FromErrno(buffer.Error())
+                               : OutputStatus::Failed("the content could not be made");
+}
+
+// A device or a pipe (/dev/null, /dev/stdout, a FIFO) holds no content to
+// keep, and renaming a file over it would put a file in its place: it is
+// written as it goes.
+OutputStatus WriteAsItGoes(const std::string& path, const ContentWriter& write) {
+    int fd;
+    do {
+        // A FIFO without a reader fails at once instead of hanging the window.
+        fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return FromErrno(errno);
+    const struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return FromErrno(errno);
+    return Fill(fd, write);
 }
 
 // The rename is in the folder's own entries: flushed too, so that it
@@ -143,19 +166,23 @@ OutputStatus WriteOutputFile(const std::string& target, std::span<const std::str
         return OutputStatus::Failed(*refused);
     }
     const std::string destination = ResolvedPath(target);
+    struct stat existing {};
+    const bool exists = ::stat(destination.c_str(), &existing) == 0;
+    const int missing = errno;
+    // A link that leads nowhere (or to a descriptor that is not open) is never
+    // replaced by a file of its own.
+    if (struct stat entry{}; !exists && ::lstat(destination.c_str(), &entry) == 0) {
+        return FromErrno(missing);
+    }
+    if (exists && S_ISDIR(existing.st_mode)) return FromErrno(EISDIR);
+    if (exists && !S_ISREG(existing.st_mode)) return WriteAsItGoes(destination, write);
+
     const std::string folder = FolderPart(destination);
     TemporaryFile file;
     if (const int error = file.Create(folder, FileNamePart(destination))) return FromErrno(error);
-    if (const int error = KeepMode(file.fd(), destination)) return FromErrno(error);
-
-    DescriptorBuffer buffer(file.fd());
-    std::ostream out(&buffer);
-    write(out);
-    out.flush();
-    if (!out) {
-        return buffer.Error() != 0 ? FromErrno(buffer.Error())
-                                   : OutputStatus::Failed("the content could not be made");
-    }
+    // A file replaced keeps its permissions.
+    if (exists && ::fchmod(file.fd(), existing.st_mode & 07777) != 0) return FromErrno(errno);
+    if (const OutputStatus filled = Fill(file.fd(), write); !filled.ok()) return filled;
     if (::fsync(file.fd()) != 0) return FromErrno(errno);
     if (const int error = file.Close()) return FromErrno(error);
     if (::rename(file.path().c_str(), destination.c_str()) != 0) return FromErrno(errno);

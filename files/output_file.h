@@ -33,7 +33,9 @@ class OutputStatus {
 using ContentWriter = std::function<void(std::ostream&)>;
 
 // Writes target, or the file a link of that name leads to. inputs are the
-// files of the track on screen, which are refused under any name.
+// files of the track on screen, which are refused under any name. A device
+// or a pipe (/dev/stdout, a FIFO with a reader) is written as it goes, never
+// replaced.
 OutputStatus WriteOutputFile(const std::string& target, std::span<const std::string> inputs,
                              const ContentWriter& write);
 OutputStatus WriteOutputFile(const std::string& target, std::span<const std::string> inputs,

@@ -144,6 +144,26 @@ TEST(OutputFileTest, AFailedWriteLeavesTheTargetAsItWasAndNothingBeside) {
     }
 }
 
+// Nothing is ever put in the place of a device, a pipe or a link that
+// leads nowhere.
+TEST(OutputFileTest, ADeviceOrAPipeIsWrittenAsItGoesAndNeverReplaced) {
+    writer::TempFolder dir;
+    const fs::path fifo = dir / "pipe.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("gone/out.csv", dir / "dangling.csv");
+    EXPECT_EQ(WriteOutputFile((dir / "dangling.csv").string(), {}, kNew).Reason(),
+              "No such file or directory");
+    EXPECT_TRUE(fs::is_symlink(dir / "dangling.csv"));
+    EXPECT_TRUE(WriteOutputFile("/dev/null", {}, kNew).ok());
+    EXPECT_EQ(WriteOutputFile("/dev/full", {}, kNew).Reason(), "No space left on device");
+    // No reader: refused at once rather than waited for.
+    EXPECT_EQ(WriteOutputFile(fifo.string(), {}, kNew).Reason(), "No such device or address");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"dangling.csv", "pipe.csv"}));
+}
+
 TEST(OutputFileTest, TheReasonIsTheSystemsTextInEnglish) {
     EXPECT_EQ(ErrorText(ENOSPC), "No space left on device");
     EXPECT_EQ(ErrorText(ENOENT), "No such file or directory");

@@ -131,6 +131,18 @@ TEST_F(DumpOutputsTest, AfterALastOpenThatDidNotCompleteNothingIsWritten) {
     EXPECT_EQ(ReadWholeFile(Folder() / "new.csv").rfind("record,distance_m,", 0), 0u);
 }
 
+// A pipe has nothing to keep and cannot be replaced: the CSV goes into it
+// as it is made, after the log.
+TEST_F(DumpOutputsTest, AProfileToAPipeIsWrittenIntoIt) {
+    const ToolRun run = RunTool("/bin/sh",
+                                {"-c", std::string("'") + VIRELAP_DUMP_BINARY +
+                                           "' --profile /dev/stdout track/TRACK.TRK | cat"},
+                                Folder());
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("TRK Loaded...\n", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("\nrecord,distance_m,"), std::string::npos) << run.out;
+}
+
 TEST_F(DumpOutputsTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
     const ToolRun missing = Dump({"--obj", "no/folder/lines.obj", "track/TRACK.TRK"});
     EXPECT_EQ(missing.exitStatus, 1);
