@@ -293,7 +293,7 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::ExportView1Click() {
-    ExportView(*GLSceneViewer1, *dialogs_, this);
+    ExportView(*GLSceneViewer1, *dialogs_, this, *state().track);
 }
 
 void TForm1::GLScene1Progress() {

@@ -10,10 +10,13 @@
 #include <QFile>
 #include <QWindow>
 #include <cstdio>
+#include <string>
 
 #include "app/form1.h"
 #include "app/path_dialogs.h"
 #include "app/profiles_window.h"
+#include "app/window_output.h"
+#include "session/track_inputs.h"
 
 namespace {
 
@@ -49,8 +52,12 @@ int main(int argc, char** argv) {
     const virelap::ProfileTable& table = profiles.table();
     if (table.Records() > 0) profiles.SetPinnedDistance(table.Distance.back() * 0.6);
     RunEventsFor(300);
-    if (!profiles.grab().toImage().save(args[2], "PNG")) {
-        std::fprintf(stderr, "virelap-profiles-screenshot: cannot write %s\n", qPrintable(args[2]));
+    const std::string out = QFile::encodeName(args[2]).toStdString();
+    const virelap::OutputStatus written = virelap::WritePngFile(
+        out, profiles.grab().toImage(), virelap::TrackInputPaths(*form.state().track));
+    if (!written.ok()) {
+        std::fprintf(stderr, "virelap-profiles-screenshot: %s\n",
+                     qPrintable(virelap::CouldNotWrite(out, written)));
         return 1;
     }
     return 0;

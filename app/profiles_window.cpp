@@ -1,6 +1,5 @@
 #include "app/profiles_window.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLegendMarker>
 #include <QPen>
@@ -8,9 +7,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
+#include "app/window_output.h"
+#include "files/output_file.h"
 #include "session/profile_csv.h"
+#include "session/track_inputs.h"
 #include "viewer/palette.h"
 #include "viewer/pan.h"
 
@@ -334,23 +335,21 @@ void ProfilesWindow::ExportPng() {
     const std::optional<std::string> path = exportDialogs_->ChooseExportFile(
         this, "Export Profiles as PNG", "PNG images (*.png)", "png");
     if (!path) return;
-    if (!Plots->grab().save(QFile::decodeName(path->c_str()), "PNG")) {
-        exportDialogs_->ShowError(this, "Cannot write " + QFile::decodeName(path->c_str()) + ".");
-    }
+    SayIfNotWritten(*path,
+                    WritePngFile(*path, Plots->grab().toImage(), TrackInputPaths(*state_.track)));
 }
 
 void ProfilesWindow::ExportCsv() {
     const std::optional<std::string> path = exportDialogs_->ChooseExportFile(
         this, "Export Profiles as CSV", "CSV files (*.csv)", "csv");
     if (!path) return;
-    std::ofstream file(*path, std::ios::binary | std::ios::trunc);
-    if (file) {
-        WriteProfileCsv(file, table_);
-        file.close();
-    }
-    if (!file) {
-        exportDialogs_->ShowError(this, "Cannot write " + QFile::decodeName(path->c_str()) + ".");
-    }
+    SayIfNotWritten(*path,
+                    WriteOutputFile(*path, TrackInputPaths(*state_.track),
+                                    [this](std::ostream& out) { WriteProfileCsv(out, table_); }));
+}
+
+void ProfilesWindow::SayIfNotWritten(const std::string& path, const OutputStatus& status) {
+    if (!status.ok()) exportDialogs_->ShowError(this, CouldNotWrite(path, status));
 }
 
 }  // namespace virelap

@@ -19,6 +19,7 @@
 
 #include "app/export_dialogs.h"
 #include "app/profile_plot.h"
+#include "files/output_file.h"
 #include "session/profile_table.h"
 #include "session/state.h"
 
@@ -97,6 +98,8 @@ class ProfilesWindow : public QWidget {
     void ShowCursors();
     void ShowCursor(const Chart& chart, QLineSeries* series, std::optional<double> at);
     double FullTo() const;
+    // The error box of an export that failed or was refused.
+    void SayIfNotWritten(const std::string& path, const OutputStatus& status);
 
     State& state_;
     std::function<int32_t()> chosenLine_;

@@ -1,5 +1,6 @@
 #include "app/recent_tracks.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -10,15 +11,19 @@ constexpr const char* kKey = "recentTracks";
 }
 
 QStringList RecentTracks::Existing() const {
+    // The settings file may have been written by hand: each track once, as
+    // Add keeps it, and no more than the menu holds.
     QStringList existing;
-    for (const QString& path : QSettings().value(kKey).toStringList()) {
-        if (QFileInfo::exists(path)) existing.push_back(path);
+    for (const QString& entry : QSettings().value(kKey).toStringList()) {
+        const QString path = QDir::cleanPath(QFileInfo(entry).absoluteFilePath());
+        if (!existing.contains(path) && QFileInfo::exists(path)) existing.push_back(path);
+        if (existing.size() == kMaxTracks) break;
     }
     return existing;
 }
 
 void RecentTracks::Add(const QString& path) {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     QStringList tracks = Existing();
     tracks.removeAll(absolute);
     tracks.prepend(absolute);

@@ -13,7 +13,8 @@ class RecentTracks {
   public:
     static constexpr int kMaxTracks = 8;
 
-    // The tracks that still exist, newest first.
+    // The tracks that still exist, newest first, each once and at most
+    // kMaxTracks of them.
     QStringList Existing() const;
     // path goes first; a track that no longer exists goes, and the oldest
     // beyond kMaxTracks.

@@ -21,6 +21,8 @@
 #include "app/form1.h"
 #include "app/path_dialogs.h"
 #include "app/scratch_settings.h"
+#include "app/window_output.h"
+#include "session/track_inputs.h"
 #include "viewer/gl/surface_format.h"
 #include "viewer/navigation.h"
 #include "viewer/view_fit.h"
@@ -94,8 +96,12 @@ int main(int argc, char** argv) {
         view.repaint();
         QApplication::processEvents();
     }
-    if (!form.grab().toImage().save(args[1], "PNG")) {
-        std::fprintf(stderr, "virelap-screenshot: cannot write %s\n", qPrintable(args[1]));
+    const std::string out = QFile::encodeName(args[1]).toStdString();
+    const virelap::OutputStatus written = virelap::WritePngFile(
+        out, form.grab().toImage(), virelap::TrackInputPaths(*form.state().track));
+    if (!written.ok()) {
+        std::fprintf(stderr, "virelap-screenshot: %s\n",
+                     qPrintable(virelap::CouldNotWrite(out, written)));
         return 1;
     }
     return 0;

@@ -5,7 +5,6 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTextCursor>
-#include <vector>
 
 #include "files/track_path.h"
 
@@ -53,7 +52,11 @@ TrackOpener::TrackOpener(QWidget& window, Session& session, Dialogs& dialogs, QP
       log_(log),
       status_(status),
       baseTitle_(window.windowTitle()),
-      watcher_([this] { ReloadAfterChange(); }) {
+      watcher_([this] { ReloadAfterChange(); },
+               [this] {
+                   status_.Post(Decoded(FileNamePart(*CurrentPath())) +
+                                ": the folder is gone; the view keeps the track as it was");
+               }) {
     watcher_.SetEnabled(QSettings().value(kReloadWhenFilesChangeKey, true).toBool());
 }
 
@@ -126,13 +129,7 @@ void TrackOpener::Completed(const OpenResult& result, const std::string& path, O
     window_.setWindowTitle(Decoded(FileNamePart(path)) + " - " + baseTitle_);
     recent_.Add(Decoded(path));
 
-    // The lap files under the names they were found by.
-    const Track& track = *session_.state().track;
-    std::vector<std::string> files{Absolute(path)};
-    for (const std::string& lap : track.LapFileFoundNames) {
-        files.push_back(Absolute(track.TrackFolder + "/" + lap));
-    }
-    watcher_.Watch(files);
+    watcher_.Watch(Absolute(path));
     if (completed_) completed_(result, kind != OpenKind::Open);
 }
 

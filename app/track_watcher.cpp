@@ -3,11 +3,28 @@
 #include <sys/stat.h>
 
 #include <QFile>
-#include <QFileInfo>
+#include <utility>
+
+#include "files/file_identity.h"
+#include "files/lap_file_lookup.h"
+#include "files/track_path.h"
 
 namespace virelap {
 
-TrackWatcher::TrackWatcher(std::function<void()> onQuiet) : onQuiet_(std::move(onQuiet)) {
+namespace {
+
+QString Decoded(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+bool Stat(const std::string& path, struct stat& info) {
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+TrackWatcher::TrackWatcher(std::function<void()> onQuiet, std::function<void()> onFolderGone)
+    : onQuiet_(std::move(onQuiet)), onFolderGone_(std::move(onFolderGone)) {
     quiet_.setSingleShot(true);
     quiet_.setTimerType(Qt::PreciseTimer);
     quiet_.setInterval(kQuietMilliseconds);
@@ -18,61 +35,101 @@ TrackWatcher::TrackWatcher(std::function<void()> onQuiet) : onQuiet_(std::move(o
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { Noticed(); });
 }
 
-TrackWatcher::Signature TrackWatcher::SignatureOf(const std::string& file) {
+TrackWatcher::Snapshot TrackWatcher::Now() const {
+    Snapshot now;
     struct stat info {};
-    if (::stat(file.c_str(), &info) != 0) return {};
-    return {true,
-            static_cast<unsigned long long>(info.st_dev),
-            static_cast<unsigned long long>(info.st_ino),
-            static_cast<unsigned long long>(info.st_size),
-            info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec,
-            info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec};
-}
-
-std::vector<TrackWatcher::Signature> TrackWatcher::SignaturesNow() const {
-    std::vector<Signature> now;
-    now.reserve(files_.size());
-    for (const std::string& file : files_) now.push_back(SignatureOf(file));
+    if (!Stat(folder_, info) || !S_ISDIR(info.st_mode)) return now;
+    now.folderThere = true;
+    now.folderDevice = static_cast<unsigned long long>(info.st_dev);
+    now.folderInode = static_cast<unsigned long long>(info.st_ino);
+    for (size_t i = 0; i < now.files.size(); ++i) {
+        Signature& file = now.files[i];
+        file.name = i == 0 ? trackName_ : ChosenLapFileName(folder_, LapFileNames[i - 1]);
+        if (!Stat(folder_ + "/" + file.name, info)) continue;
+        file.exists = true;
+        file.regular = S_ISREG(info.st_mode);
+        file.device = static_cast<unsigned long long>(info.st_dev);
+        file.inode = static_cast<unsigned long long>(info.st_ino);
+        if (!file.regular) continue;
+        file.size = static_cast<unsigned long long>(info.st_size);
+        file.modified = info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec;
+        file.changed = info.st_ctim.tv_sec * 1000000000LL + info.st_ctim.tv_nsec;
+    }
     return now;
 }
 
-void TrackWatcher::Watch(const std::vector<std::string>& files) {
-    if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
-    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
-    quiet_.stop();
-    files_ = files;
-    seen_ = SignaturesNow();
-    QStringList folders;
-    for (const std::string& file : files_) {
-        const QString folder = QFileInfo(QFile::decodeName(QByteArray::fromStdString(file))).path();
-        if (!folders.contains(folder)) folders.push_back(folder);
+void TrackWatcher::WatchAsNow(const Snapshot& now) {
+    std::map<std::string, std::pair<unsigned long long, unsigned long long>> wanted;
+    struct stat info {};
+    if (Stat(parent_, info) && S_ISDIR(info.st_mode)) {
+        wanted[parent_] = {info.st_dev, info.st_ino};
     }
-    if (!folders.isEmpty()) watcher_.addPaths(folders);
-    WatchAgain();
+    if (now.folderThere) {
+        wanted[folder_] = {now.folderDevice, now.folderInode};
+        for (const Signature& file : now.files) {
+            if (file.regular) wanted[folder_ + "/" + file.name] = {file.device, file.inode};
+        }
+    }
+    // A watch on a file that was replaced, or one the system ended, is set again.
+    const QStringList files = watcher_.files();
+    const QStringList folders = watcher_.directories();
+    for (auto it = watched_.begin(); it != watched_.end();) {
+        const QString path = Decoded(it->first);
+        const bool listed = files.contains(path) || folders.contains(path);
+        const auto want = wanted.find(it->first);
+        if (listed && want != wanted.end() && want->second == it->second) {
+            ++it;
+            continue;
+        }
+        if (listed) watcher_.removePath(path);
+        it = watched_.erase(it);
+    }
+    for (const auto& [path, identity] : wanted) {
+        if (!watched_.contains(path) && watcher_.addPath(Decoded(path))) watched_[path] = identity;
+    }
 }
 
-// A file replaced by a rename is a new file: its watch has to be set again.
-void TrackWatcher::WatchAgain() {
-    const QStringList watched = watcher_.files();
-    for (const std::string& file : files_) {
-        const QString name = QFile::decodeName(QByteArray::fromStdString(file));
-        if (!watched.contains(name) && QFileInfo::exists(name)) watcher_.addPath(name);
-    }
+void TrackWatcher::Watch(const std::string& trackFile) {
+    folder_ = ResolvedPath(FolderPart(trackFile));
+    parent_ = FolderPart(folder_);
+    trackName_ = FileNamePart(trackFile);
+    watching_ = true;
+    folderGone_ = false;
+    quiet_.stop();
+    onScreen_ = Now();
+    seen_ = onScreen_;
+    WatchAsNow(onScreen_);
 }
 
 void TrackWatcher::Noticed() {
-    WatchAgain();
+    if (!watching_) return;
+    const Snapshot now = Now();
+    WatchAsNow(now);
     if (!enabled_) return;
-    std::vector<Signature> now = SignaturesNow();
-    if (now == seen_) return;
-    seen_ = std::move(now);
+    if (!now.folderThere) {
+        quiet_.stop();
+        seen_ = now;
+        if (!std::exchange(folderGone_, true)) onFolderGone_();
+        return;
+    }
+    // A folder back in its place, or another in its place, is always a change.
+    const bool back = std::exchange(folderGone_, false);
+    if (!back && now == seen_) return;
+    seen_ = now;
     quiet_.start();  // again from the start while the files keep changing
 }
 
 void TrackWatcher::SetEnabled(bool enabled) {
-    if (enabled && !enabled_) seen_ = SignaturesNow();
-    if (!enabled) quiet_.stop();
+    if (enabled == enabled_) return;
     enabled_ = enabled;
+    if (!enabled) {
+        quiet_.stop();
+        return;
+    }
+    // What changed while off counts against the track on screen.
+    seen_ = onScreen_;
+    folderGone_ = false;
+    Noticed();
 }
 
 void TrackWatcher::Postpone() {

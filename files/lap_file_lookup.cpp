@@ -1,6 +1,7 @@
 #include "files/lap_file_lookup.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <memory>
@@ -39,6 +40,14 @@ IoStatus OpenLapFile(InputFile& file, const std::string& folder, std::string_vie
     if (!other) return exact;
     foundName = *other;
     return file.Open(folder + "/" + foundName);
+}
+
+std::string ChosenLapFileName(const std::string& folder, std::string_view name) {
+    std::string exact(name);
+    struct stat info {};
+    // As OpenLapFile: only a name that is not there at all looks further.
+    if (::stat((folder + "/" + exact).c_str(), &info) == 0 || errno != ENOENT) return exact;
+    return FindIgnoringCase(folder, name).value_or(exact);
 }
 
 }  // namespace virelap

@@ -13,4 +13,9 @@ namespace virelap {
 IoStatus OpenLapFile(InputFile& file, const std::string& folder, std::string_view name,
                      std::string& foundName);
 
+// The name OpenLapFile would open now, without opening it: name when a file
+// of that name is there (or cannot be told to be missing), else the name
+// that differs only in case which it would take, else name.
+std::string ChosenLapFileName(const std::string& folder, std::string_view name);
+
 }  // namespace virelap

@@ -14,6 +14,7 @@ namespace virelap {
 
 struct Track {
     std::string TrackPath;    // the chosen path, a to z upper-cased
+    std::string TrackFile;    // the chosen path, as the track file was opened under it
     std::string TrackFolder;  // folder of the path as chosen
     // How refusals name the track data: "TRACK1.TRK", or "TRACK1.TRK in track1.dat".
     std::string TrackDataName;

@@ -32,6 +32,7 @@ StageResult ReadTrackFile(Track& track, const std::string& chosen) {
 // Everything an open reads and checks, into a track of its own.
 StageResult ReadAndCheck(Track& track, const std::string& chosen, OpenResult& result) {
     track.TrackPath = UpperCaseAscii(chosen);
+    track.TrackFile = chosen;
     track.TrackFolder = FolderPart(chosen);
     if (auto end = ReadTrackFile(track, chosen)) return end;
     result.Log.push_back("TRK Loaded...");

@@ -43,6 +43,10 @@ PixelPoint FormFixture::Pixel(double x, double y, double z) {
 }
 
 std::string FormFixture::WriteTrack() {
+    return WriteTrackIn(dir.path());
+}
+
+std::string FormFixture::WriteTrackIn(const std::filesystem::path& folder) {
     constexpr int32_t kUnit = 19685;  // track units to a scene unit
     const int32_t half = 30 * kUnit;
     const writer::TrkFile trk = writer::TrackBuilder({-half, half})
@@ -55,9 +59,9 @@ std::string FormFixture::WriteTrack() {
     const float dlats[kLapFileCount] = {-20.0f, -12.0f, -4.0f, 4.0f, 12.0f, 20.0f};
     for (int i = 0; i < kLapFileCount; ++i)
         laps[static_cast<size_t>(i)] = writer::UniformLap(100, dlats[i]);
-    writer::WriteLapFiles(dir.path(), laps);
-    writer::WriteBytes(dir / "TRACK.TRK", writer::Serialize(trk));
-    return (dir / "TRACK.TRK").string();
+    writer::WriteLapFiles(folder, laps);
+    writer::WriteBytes(folder / "TRACK.TRK", writer::Serialize(trk));
+    return (folder / "TRACK.TRK").string();
 }
 
 std::vector<QColor> ColoursAround(const QImage& image, PixelPoint at) {

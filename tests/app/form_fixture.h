@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ class FormFixture : public ::testing::Test {
     // the centre, the six lap lines at distinct lateral positions; 100 records
     // over a length that is no multiple of 100, so the walk takes 101 steps.
     std::string WriteTrack();
+    // The same track in another folder.
+    std::string WriteTrackIn(const std::filesystem::path& folder);
 
     writer::TempFolder dir;
     ScriptedDialogs* dialogs = nullptr;

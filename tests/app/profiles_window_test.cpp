@@ -13,6 +13,7 @@
 
 #include "session/profile_csv.h"
 #include "tests/app/form_fixture.h"
+#include "tests/app/scripted_exports.h"
 #include "tools/tool_runner.h"
 #include "viewer/palette.h"
 
@@ -25,21 +26,6 @@ constexpr double kPi = 3.14159265358979323846;
 QColor Colour(const Rgba& c) {
     return QColor::fromRgbF(c.R, c.G, c.B);
 }
-
-// Export dialogs that answer from a queue and record the error boxes.
-class ScriptedExports : public ExportDialogs {
-  public:
-    std::deque<std::optional<std::string>> choices;
-    std::vector<std::string> errors;
-    std::optional<std::string> ChooseExportFile(QWidget*, const QString&, const QString&,
-                                                const QString&) override {
-        if (choices.empty()) return std::nullopt;
-        auto choice = choices.front();
-        choices.pop_front();
-        return choice;
-    }
-    void ShowError(QWidget*, const QString& text) override { errors.push_back(text.toStdString()); }
-};
 
 // The dump's --profile rows, cell by cell.
 std::vector<std::vector<double>> ReadCsv(const std::string& text) {
@@ -339,7 +325,8 @@ TEST_F(ProfilesWindowTest, ExportsWriteThePlotsAndTheDumpsCsv) {
     ASSERT_EQ(RunTool(VIRELAP_DUMP_BINARY, {"--profile", dumped, track}, dir.path()).exitStatus, 0);
     EXPECT_EQ(ReadWholeFile(csv), ReadWholeFile(dumped));
     EXPECT_EQ(exports->errors,
-              std::vector<std::string>{"Cannot write " + (dir / "no" / "x.csv").string() + "."});
+              std::vector<std::string>{"Could not write " + (dir / "no" / "x.csv").string() +
+                                       ": No such file or directory"});
 }
 
 }  // namespace

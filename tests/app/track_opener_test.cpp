@@ -11,7 +11,7 @@
 #include "app/start_up.h"
 #include "files/io_status.h"
 #include "files/refusals.h"
-#include "tests/app/form_fixture.h"
+#include "tests/app/track_opener_fixture.h"
 #include "tests/tools/tool_runner.h"
 #include "viewer/palette.h"
 
@@ -30,37 +30,6 @@ writer::Bytes ReadBytes(const fs::path& file) {
 QColor Colour(const Rgba& c) {
     return QColor::fromRgbF(c.R, c.G, c.B);
 }
-
-class TrackOpenerTest : public FormFixture {
-  public:
-    std::string Status() const { return form->StatusBar1->Text().toStdString(); }
-    bool StatusStartsWith(const std::string& text) const { return Status().rfind(text, 0) == 0; }
-    // Waits for the status line to start with text, for at most a second.
-    bool WaitForStatus(const std::string& text) {
-        return QTest::qWaitFor([&] { return StatusStartsWith(text); }, 1000);
-    }
-    void OpenWithDialog(const std::string& path) {
-        dialogs->choices.push_back(path);
-        form->Open1->trigger();
-    }
-    // Writes the file anew beside the old one and renames it over it, as
-    // editors save.
-    void Replace(const fs::path& file, const writer::Bytes& bytes) {
-        const fs::path fresh = file.string() + ".new";
-        writer::WriteBytes(fresh, bytes);
-        fs::rename(fresh, file);
-    }
-    // The camera somewhere an open would not put it: nearer, and turned.
-    void MoveCameraAway() {
-        const TLinePoint& p = state().Points.CenterPoints()[30];
-        scene().target.MoveTo(p.X, p.Y, p.Z);
-        scene().camera.MoveTo(p.X + 40.0f, p.Y - 60.0f, p.Z + 150.0f);
-        QApplication::processEvents();
-    }
-    static bool Same(const TCoordinates& a, const TCoordinates& b) {
-        return a.X == b.X && a.Y == b.Y && a.Z == b.Z;
-    }
-};
 
 // The command line's PATH opens once the event loop runs; a refused one
 // leaves the empty view and a window that opens the next track.
@@ -323,34 +292,48 @@ TEST_F(TrackOpenerTest, OpenRecentListsTheLastEightTracksThatStillExist) {
         fs::copy_file(track, tracks.back());
         OpenWithDialog(tracks.back());
     }
-    auto shown = [&] {
-        form->OpenRecent1->popup(form->mapToGlobal(QPoint(100, 100)));
-        std::vector<std::string> captions;
-        for (QAction* action : form->OpenRecent1->actions()) {
-            captions.push_back(action->isSeparator() ? "-" : action->text().toStdString());
-        }
-        form->OpenRecent1->hide();
-        return captions;
-    };
     auto entry = [&](int number, int i) { return "&" + std::to_string(number) + " " + tracks[i]; };
-    EXPECT_EQ(shown(), (std::vector<std::string>{entry(1, 9), entry(2, 8), entry(3, 7), entry(4, 6),
-                                                 entry(5, 5), entry(6, 4), entry(7, 3), entry(8, 2),
-                                                 "-", "Clear Menu"}));
+    EXPECT_EQ(RecentMenu(), (std::vector<std::string>{
+                                entry(1, 9), entry(2, 8), entry(3, 7), entry(4, 6), entry(5, 5),
+                                entry(6, 4), entry(7, 3), entry(8, 2), "-", "Clear Menu"}));
 
     fs::remove(tracks[8]);
-    EXPECT_EQ(shown(),
+    EXPECT_EQ(RecentMenu(),
               (std::vector<std::string>{entry(1, 9), entry(2, 7), entry(3, 6), entry(4, 5),
                                         entry(5, 4), entry(6, 3), entry(7, 2), "-", "Clear Menu"}));
     // An entry opens its track, which comes first.
     form->OpenRecent1->actions()[3]->trigger();
     EXPECT_EQ(form->session().CurrentPath(), tracks[5]);
-    EXPECT_EQ(shown()[0], entry(1, 5));
-    EXPECT_EQ(shown()[1], entry(2, 9));
+    EXPECT_EQ(RecentMenu()[0], entry(1, 5));
+    EXPECT_EQ(RecentMenu()[1], entry(2, 9));
 
     form->OpenRecent1->actions().back()->trigger();
-    EXPECT_EQ(shown(), std::vector<std::string>{"Clear Menu"});
+    EXPECT_EQ(RecentMenu(), std::vector<std::string>{"Clear Menu"});
     EXPECT_FALSE(form->OpenRecent1->actions().back()->isEnabled());
     EXPECT_TRUE(form->opener().Recent().Existing().isEmpty());
+}
+
+// A settings file edited by hand may hold any number of entries, some twice
+// and spelled differently: the menu shows each track once, eight at most,
+// in the file's order.
+TEST_F(TrackOpenerTest, OpenRecentTakesEightDistinctTracksFromAHandWrittenList) {
+    const std::string track = WriteTrack();
+    std::vector<std::string> tracks;
+    for (int i = 0; i < 10; ++i) {
+        tracks.push_back((dir / ("T" + std::to_string(i) + ".TRK")).string());
+        fs::copy_file(track, tracks.back());
+    }
+    QStringList entries;
+    for (int i = 0; i < 25; ++i) {
+        const std::string name = "T" + std::to_string(i / 2 % 10) + ".TRK";
+        entries.push_back(
+            QString::fromStdString((i % 2 == 0 ? dir / name : dir / "." / name).string()));
+    }
+    QSettings().setValue("recentTracks", entries);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 8; ++i) expected.push_back("&" + std::to_string(i + 1) + " " + tracks[i]);
+    expected.insert(expected.end(), {"-", "Clear Menu"});
+    EXPECT_EQ(RecentMenu(), expected);
 }
 
 // The open dialog starts in the current track's folder, or else in the

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "files/lap_file_lookup.h"
 #include "tests/support/expected_log.h"
 #include "tests/support/open_fixture.h"
 
@@ -108,6 +109,8 @@ TEST_F(LapFilesTest, FoundUnderAnotherLetterCase) {
         ExpectCompleted();
         EXPECT_EQ(state->track->LapFileFoundNames[0], c.found);
         EXPECT_EQ(state->track->LapFiles[0].RecordCount, c.records);
+        // Told without opening, as the watch of the track's files asks it.
+        EXPECT_EQ(ChosenLapFileName(dir.path().string(), "MinRace.LP"), c.found);
         for (const auto& [name, records] : c.files) std::filesystem::remove(dir / name);
     }
 }

@@ -97,19 +97,6 @@ TEST_F(DumpBinaryTest, ARefusedTrackIsAnErrorDialogAfterABeep) {
     EXPECT_EQ(open["dialogs"][0].members.count("file"), 0u);
 }
 
-TEST_F(DumpBinaryTest, ObjOfNoTrackHasNoObjects) {
-    const ToolRun run = Dump({"--obj", "lines.obj", "gone.trk"});
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(ReadWholeFile(Folder() / "lines.obj"), "# Track lines written by virelap-dump\n");
-}
-
-TEST_F(DumpBinaryTest, AnObjFileThatCannotBeWrittenIsAnError) {
-    const ToolRun run = Dump({"--json", "--obj", "no/folder/lines.obj", "gone.trk"});
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_NO_THROW(ParseStrictJson(run.out));
-    EXPECT_EQ(run.err, "error: cannot write no/folder/lines.obj\n");
-}
-
 // A straight of ten scene units along +X with three traces, and six lap files
 // of ten records half a unit toward the max side: ten steps of one unit.
 class DumpTrackTest : public DumpBinaryTest {

@@ -8,9 +8,9 @@
 
 namespace virelap::dump {
 
-bool RunCheck(const DumpOptions& options, State& state, std::ostream& out, std::ostream& err) {
+CheckRun RunCheck(const DumpOptions& options, State& state, std::ostream& out, std::ostream& err) {
     const bool several = options.paths.size() > 1;
-    bool allClosed = true;
+    CheckRun run;
     for (size_t i = 0; i < options.paths.size(); ++i) {
         const std::string& path = options.paths[i];
         if (several && !options.json) {
@@ -26,9 +26,10 @@ bool RunCheck(const DumpOptions& options, State& state, std::ostream& out, std::
             EchoOpen(result, nullptr, &err);
             if (check) WriteCheckText(out, *check);
         }
-        allClosed = allClosed && check && check->OpenCount == 0;
+        run.AllClosed = run.AllClosed && check && check->OpenCount == 0;
+        run.LastCompleted = result.Completed();
     }
-    return allClosed;
+    return run;
 }
 
 }  // namespace virelap::dump

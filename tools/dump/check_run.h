@@ -10,8 +10,12 @@
 
 namespace virelap::dump {
 
-// True when every PATH was read and every join of each is closed.
+struct CheckRun {
+    bool AllClosed = true;  // every PATH was read and every join of each is closed
+    bool LastCompleted = false;
+};
+
 // Without --json, a message of a PATH that cannot be read goes to err.
-bool RunCheck(const DumpOptions& options, State& state, std::ostream& out, std::ostream& err);
+CheckRun RunCheck(const DumpOptions& options, State& state, std::ostream& out, std::ostream& err);
 
 }  // namespace virelap::dump

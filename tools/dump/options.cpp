@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "files/file_identity.h"
 #include "tools/dump/option_table.h"
 
 namespace virelap::dump {
@@ -66,6 +67,14 @@ constexpr std::string_view kUsageTail =
     "Without --json each log line is printed to stdout as it is added and each\n"
     "dialog to stderr as \"error: TEXT\".\n"
     "\n"
+    "Each FILE is written whole or not at all: into a new file beside it, renamed\n"
+    "over it once complete, and only when the last open completed. A FILE that\n"
+    "is a track or lap file (a name ending in .TRK, .DAT or .LP, or a file an\n"
+    "open reads, under any name) is refused before anything is opened. When a\n"
+    "FILE is not written, it stays as it was and stderr says\n"
+    "\"error: cannot write FILE: REASON\". --obj and --profile cannot name the\n"
+    "same file.\n"
+    "\n"
     "Exit status: 0 when the last open completed, 1 when it was refused or failed\n"
     "(or a FILE could not be written), 2 for a usage error. With --check: 0 when\n"
     "every PATH was read and all its joins are closed, 1 when a join is open or\n"
@@ -111,6 +120,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         }
     }
     if (parsed.options.paths.empty()) return fail("no PATH given");
+    const DumpOptions& options = parsed.options;
+    if (options.objPath && options.profilePath &&
+        SameFile(*options.objPath, *options.profilePath)) {
+        return fail("--obj and --profile name the same file");
+    }
     return parsed;
 }
 

@@ -1,47 +1,14 @@
 #include "tools/dump/run_dump.h"
 
-#include <fstream>
-
 #include "session/open_command.h"
-#include "session/profile_csv.h"
 #include "session/state.h"
 #include "tools/dump/check_run.h"
+#include "tools/dump/dump_outputs.h"
 #include "tools/dump/json_report.h"
-#include "tools/dump/obj_writer.h"
 #include "tools/dump/open_record.h"
 #include "tools/dump/options.h"
 
 namespace virelap::dump {
-
-namespace {
-
-bool WriteObjFile(const std::string& path, const Scene& scene, std::ostream& err) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) {
-        WriteObj(file, scene);
-        file.close();
-    }
-    if (!file) {
-        err << "error: cannot write " << path << std::endl;
-        return false;
-    }
-    return true;
-}
-
-bool WriteProfileFile(const std::string& path, const State& state, std::ostream& err) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) {
-        WriteProfileCsv(file, MakeProfileTable(state));
-        file.close();
-    }
-    if (!file) {
-        err << "error: cannot write " << path << std::endl;
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
     const ParsedCommandLine parsed = ParseCommandLine(args);
@@ -56,13 +23,18 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
             break;
     }
     const DumpOptions& options = parsed.options;
+    const DumpOutputs outputs(options);
+    if (!outputs.Allowed(err)) return kExitFailed;
 
     // One state for all opens, as the window keeps it from one File > Open to the next.
     std::unique_ptr<State> state = MakeState();
     bool passed = false;
+    bool lastCompleted = false;
     if (options.check) {
         // The check's report takes the place of the log: stdout stays the check's alone.
-        passed = RunCheck(options, *state, out, err);
+        const CheckRun run = RunCheck(options, *state, out, err);
+        passed = run.AllClosed;
+        lastCompleted = run.LastCompleted;
     } else {
         std::vector<OpenRecord> opens;
         LogLines log{""};  // the log starts with one empty line
@@ -74,15 +46,13 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
             } else {
                 EchoOpen(result, &out, &err);
             }
-            passed = result.Completed();
+            passed = lastCompleted = result.Completed();
         }
         if (options.json) WriteJsonReport(out, opens, log, *state);
     }
     out.flush();
-    const bool objWritten = !options.objPath || WriteObjFile(*options.objPath, state->scene, err);
-    const bool profileWritten =
-        !options.profilePath || WriteProfileFile(*options.profilePath, *state, err);
-    return passed && objWritten && profileWritten ? kExitCompleted : kExitFailed;
+    const bool written = outputs.Write(*state, lastCompleted, err);
+    return passed && written ? kExitCompleted : kExitFailed;
 }
 
 }  // namespace virelap::dump

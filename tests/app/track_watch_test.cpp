@@ -1,0 +1,169 @@
+// The reload after a change on disk follows the track's folder and the names
+// the lap-file lookup chooses: a folder removed, renamed or made again, a
+// new exact-name lap file, a lap file that leads to a device, and the changes
+// made while File > Reload When Files Change was off.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QTest>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include "tests/app/track_opener_fixture.h"
+
+namespace virelap::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRace = 2;  // lap line 2, from Race.LP, at -4
+constexpr int kReloadMilliseconds = 2000;
+constexpr const char* kGone = "TRACK.TRK: the folder is gone; the view keeps the track as it was";
+constexpr const char* kReloaded = "Reloaded TRACK.TRK: 2 segments, 100 records";
+
+class TrackWatchTest : public TrackOpenerTest {
+  protected:
+    // The fixture's track with its Race line moved to +8.
+    void WriteMovedTrackIn(const fs::path& folder) {
+        fs::create_directories(folder);
+        WriteTrackIn(folder);
+        writer::WriteBytes(folder / "Race.LP", writer::Serialize(writer::UniformLap(100, 8.0f)));
+    }
+    float RaceMovedBy(const TLinePoint& before) {
+        const TLinePoint now = state().Points.LapPoints(kRace)[40];
+        return std::hypot(now.X - before.X, now.Y - before.Y);
+    }
+};
+
+double CpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+// Another process that writes to /dev/null as fast as it can until the
+// object goes.
+class DevNullWriter {
+  public:
+    DevNullWriter() : pid_(::fork()) {
+        if (pid_ != 0) return;
+        const int fd = ::open("/dev/null", O_WRONLY);
+        for (;;) {
+            if (::write(fd, "x", 1) < 0) ::_exit(1);
+        }
+    }
+    ~DevNullWriter() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    DevNullWriter(const DevNullWriter&) = delete;
+    DevNullWriter& operator=(const DevNullWriter&) = delete;
+    bool Started() const { return pid_ > 0; }
+
+  private:
+    pid_t pid_;
+};
+
+// While the folder is gone the status line says so; the folder back, made
+// again or another in its place, the track reloads from it.
+TEST_F(TrackWatchTest, AFolderThatGoesAndComesBackReloads) {
+    struct Way {
+        const char* name;
+        std::function<void(const fs::path& folder)> away;
+        std::function<void(const fs::path& folder)> back;
+    };
+    const auto anotherMovedIn = [this](const fs::path& folder) {
+        const fs::path other = folder.string() + ".other";
+        WriteMovedTrackIn(other);
+        fs::rename(other, folder);
+    };
+    const Way ways[] = {
+        {"removed, another moved in", [](const fs::path& f) { fs::remove_all(f); }, anotherMovedIn},
+        {"renamed, another moved in",
+         [](const fs::path& f) { fs::rename(f, f.string() + ".renamed"); }, anotherMovedIn},
+        {"removed, made again", [](const fs::path& f) { fs::remove_all(f); },
+         [this](const fs::path& f) { WriteMovedTrackIn(f); }},
+    };
+    int n = 0;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const fs::path folder = dir / ("h" + std::to_string(n++));
+        fs::create_directory(folder);
+        OpenWithDialog(WriteTrackIn(folder));
+        ASSERT_TRUE(dialogs->errors.empty());
+        const TLinePoint before = state().Points.LapPoints(kRace)[40];
+
+        way.away(folder);
+        ASSERT_TRUE(WaitForStatus(kGone, kReloadMilliseconds)) << Status();
+        EXPECT_EQ(Status(), kGone);
+        way.back(folder);
+        ASSERT_TRUE(WaitForStatus(kReloaded, kReloadMilliseconds)) << Status();
+        EXPECT_GT(RaceMovedBy(before), 11.0f);
+        EXPECT_TRUE(dialogs->errors.empty());
+    }
+}
+
+// The lookup prefers the exact name: a Race.LP made beside the RACE.LP in
+// use is the track's lap file from now on.
+TEST_F(TrackWatchTest, AnExactNameLapFileBesideTheCaseVariantInUseReloads) {
+    const std::string track = WriteTrack();
+    fs::rename(dir / "Race.LP", dir / "RACE.LP");
+    OpenWithDialog(track);
+    ASSERT_EQ(state().track->LapFileFoundNames[kRace], "RACE.LP");
+    const TLinePoint before = state().Points.LapPoints(kRace)[40];
+
+    writer::WriteBytes(dir / "Race.LP", writer::Serialize(writer::UniformLap(100, 8.0f)));
+    ASSERT_TRUE(WaitForStatus(kReloaded, kReloadMilliseconds)) << Status();
+    EXPECT_EQ(state().track->LapFileFoundNames[kRace], "Race.LP");
+    EXPECT_GT(RaceMovedBy(before), 11.0f);
+}
+
+// A device is read as before but never watched: a watch on /dev/null would
+// wake the viewer on every write to it by any process.
+TEST_F(TrackWatchTest, ALapFileLeadingToDevNullCostsNoTimeWhileOthersWriteToIt) {
+    OpenWithDialog(WriteTrack());
+    fs::remove(dir / "Pit.LP");
+    fs::create_symlink("/dev/null", dir / "Pit.LP");
+    ASSERT_TRUE(
+        WaitForStatus("TRACK.TRK not reloaded: Pit.LP is 0 bytes long", kReloadMilliseconds))
+        << Status();
+
+    const double cpuBefore = CpuSeconds();
+    {
+        const DevNullWriter writer;
+        ASSERT_TRUE(writer.Started());
+        QTest::qWait(2000);
+    }
+    const double cpu = CpuSeconds() - cpuBefore;
+    EXPECT_LT(cpu, 0.05 * 2.0) << cpu << " s of CPU time in 2 s";
+}
+
+// Off, a change waits; on again, the files are compared with those of the
+// track on screen, and only a difference reloads.
+TEST_F(TrackWatchTest, TurningTheReloadBackOnCatchesUpWithChangesMadeWhileOff) {
+    OpenWithDialog(WriteTrack());
+    const std::string opened = Status();
+    QAction* reload = form->ReloadWhenFilesChange1;
+    reload->setChecked(false);
+    reload->setChecked(true);
+    QTest::qWait(TrackWatcher::kQuietMilliseconds * 2);
+    EXPECT_EQ(Status(), opened);  // nothing changed
+
+    reload->setChecked(false);
+    const TLinePoint before = state().Points.LapPoints(kRace)[40];
+    Replace(dir / "Race.LP", writer::Serialize(writer::UniformLap(100, 8.0f)));
+    QTest::qWait(TrackWatcher::kQuietMilliseconds * 2);
+    EXPECT_EQ(Status(), opened);
+    reload->setChecked(true);
+    ASSERT_TRUE(WaitForStatus(kReloaded, kReloadMilliseconds)) << Status();
+    EXPECT_GT(RaceMovedBy(before), 11.0f);
+}
+
+}  // namespace
+}  // namespace virelap::testing

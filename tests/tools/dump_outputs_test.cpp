@@ -1,0 +1,168 @@
+// What virelap-dump writes with --obj and --profile: never one of the files
+// it reads, never two outputs into one file, nothing after a last open that
+// did not complete, and on a failed write the old file as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+#include "support/track_writer.h"
+#include "tests/support/full_disk.h"
+#include "tools/tool_runner.h"
+
+namespace virelap::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kOld(1000, 'o');
+
+void Put(const fs::path& file, const std::string& text) {
+    writer::WriteBytes(file, writer::Bytes(text.begin(), text.end()));
+}
+
+// Every file under the folder with its bytes.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_directory()) {
+            contents[fs::relative(entry.path(), folder).string()] = ReadWholeFile(entry.path());
+        }
+    }
+    return contents;
+}
+
+// A one-straight track with its lap files in track/, and two old outputs.
+class DumpOutputsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directory(Folder() / "track");
+        const writer::TrkFile trk =
+            writer::TrackBuilder({-20000, 0, 20000}).StartAt(0, 0, 0).Straight(196850).Build();
+        writer::WriteBytes(Folder() / "track" / "TRACK.TRK", writer::Serialize(trk));
+        writer::WriteLapFiles(Folder() / "track", writer::SameLaps(writer::UniformLap(10, 0.5f)));
+        Put(Folder() / "old.csv", kOld);
+        Put(Folder() / "old.obj", kOld);
+    }
+    ToolRun Dump(const std::vector<std::string>& args) {
+        return RunTool(VIRELAP_DUMP_BINARY, args, folder_.path());
+    }
+    const fs::path& Folder() const { return folder_.path(); }
+
+  private:
+    writer::TempFolder folder_;
+};
+
+// Refused before any open: nothing on stdout, every file as it was.
+TEST_F(DumpOutputsTest, AnOutputOntoATrackFileIsRefusedUnderAnyName) {
+    fs::create_symlink("track/Race.LP", Folder() / "race.csv");
+    fs::create_hard_link(Folder() / "track" / "TRACK.TRK", Folder() / "copy.obj");
+    const std::string refused = "; Virelap does not write track files.\n";
+    struct Case {
+        const char* option;
+        const char* target;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"--profile", "track/Race.LP",
+         "error: cannot write track/Race.LP: Race.LP is a track file" + refused},
+        {"--obj", "track/TRACK.TRK",
+         "error: cannot write track/TRACK.TRK: TRACK.TRK is a track file" + refused},
+        {"--profile", "race.csv",
+         "error: cannot write race.csv: race.csv is the track file Race.LP" + refused},
+        {"--obj", "copy.obj",
+         "error: cannot write copy.obj: copy.obj is the track file TRACK.TRK" + refused},
+        {"--profile", "new.trk", "error: cannot write new.trk: new.trk is a track file" + refused},
+    };
+    const auto before = Contents(Folder());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        const ToolRun run = Dump({c.option, c.target, "track/TRACK.TRK"});
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_TRUE(Contents(Folder()) == before);
+    }
+}
+
+TEST_F(DumpOutputsTest, ObjAndProfileIntoOneFileIsAUsageError) {
+    fs::create_directory(Folder() / "sub");
+    fs::create_symlink("old.csv", Folder() / "link.csv");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"a.csv", "a.csv"},
+        {"a.csv", "./a.csv"},
+        {"sub/../a.csv", "a.csv"},
+        {"old.csv", "link.csv"},
+    };
+    const auto before = Contents(Folder());
+    for (const auto& [obj, profile] : cases) {
+        SCOPED_TRACE(obj + " " + profile);
+        const ToolRun run = Dump({"--obj", obj, "--profile", profile, "track/TRACK.TRK"});
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("virelap-dump: --obj and --profile name the same file\n", 0), 0u)
+            << run.err;
+        EXPECT_TRUE(Contents(Folder()) == before);
+    }
+}
+
+// The lines of an earlier track, or of none, would pass for the last one's.
+TEST_F(DumpOutputsTest, AfterALastOpenThatDidNotCompleteNothingIsWritten) {
+    const std::string err =
+        "error: cannot write old.obj: the last open did not complete\n"
+        "error: cannot write new.csv: the last open did not complete\n";
+    const auto before = Contents(Folder());
+    for (const std::vector<std::string>& paths :
+         {std::vector<std::string>{"gone.trk"}, {"track/TRACK.TRK", "gone.trk"}}) {
+        SCOPED_TRACE(paths.size());
+        std::vector<std::string> args = {"--json", "--obj", "old.obj", "--profile", "new.csv"};
+        args.insert(args.end(), paths.begin(), paths.end());
+        const ToolRun run = Dump(args);
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err, err);
+        EXPECT_TRUE(Contents(Folder()) == before);
+    }
+    // The same outputs after a completed open are written.
+    EXPECT_EQ(Dump({"--obj", "old.obj", "--profile", "new.csv", "track/TRACK.TRK"}).exitStatus, 0);
+    EXPECT_EQ(ReadWholeFile(Folder() / "old.obj").rfind("# Track lines", 0), 0u);
+    EXPECT_EQ(ReadWholeFile(Folder() / "new.csv").rfind("record,distance_m,", 0), 0u);
+}
+
+// A pipe has nothing to keep and cannot be replaced: the CSV goes into it
+// as it is made, after the log.
+TEST_F(DumpOutputsTest, AProfileToAPipeIsWrittenIntoIt) {
+    const ToolRun run = RunTool("/bin/sh",
+                                {"-c", std::string("'") + VIRELAP_DUMP_BINARY +
+                                           "' --profile /dev/stdout track/TRACK.TRK | cat"},
+                                Folder());
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("TRK Loaded...\n", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("\nrecord,distance_m,"), std::string::npos) << run.out;
+}
+
+TEST_F(DumpOutputsTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
+    const ToolRun missing = Dump({"--obj", "no/folder/lines.obj", "track/TRACK.TRK"});
+    EXPECT_EQ(missing.exitStatus, 1);
+    EXPECT_EQ(missing.err, "error: cannot write no/folder/lines.obj: No such file or directory\n");
+
+    FullDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
+    const std::string csv = (disk / "old.csv").string();
+    const std::string obj = (disk / "old.obj").string();
+    Put(csv, kOld);
+    Put(obj, kOld);
+    disk.Fill();
+    const ToolRun full = Dump({"--profile", csv, "--obj", obj, "track/TRACK.TRK"});
+    EXPECT_EQ(full.exitStatus, 1);
+    EXPECT_EQ(full.err, "error: cannot write " + obj + ": No space left on device\n" +
+                            "error: cannot write " + csv + ": No space left on device\n");
+    EXPECT_TRUE(ReadWholeFile(csv) == kOld);
+    EXPECT_TRUE(ReadWholeFile(obj) == kOld);
+    EXPECT_EQ(disk.Names(), (std::vector<std::string>{"old.csv", "old.obj"}));
+}
+
+}  // namespace
+}  // namespace virelap::testing

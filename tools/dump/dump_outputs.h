@@ -1,0 +1,31 @@
+// The files virelap-dump writes after its opens, --obj and --profile: never
+// one of the files it reads, and only from a last open that completed.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "session/state.h"
+#include "tools/dump/options.h"
+
+namespace virelap::dump {
+
+class DumpOutputs {
+  public:
+    // The files read are every PATH and the lap files beside it.
+    explicit DumpOutputs(const DumpOptions& options);
+
+    // Before any open: false, with "error: cannot write FILE: REASON" on err
+    // for each, when an output is a track or lap file.
+    bool Allowed(std::ostream& err) const;
+    // Writes each output whole, or says on err why not; nothing when the last
+    // open did not complete. True when every output was written.
+    bool Write(const State& state, bool lastOpenCompleted, std::ostream& err) const;
+
+  private:
+    const DumpOptions& options_;
+    std::vector<std::string> inputs_;
+};
+
+}  // namespace virelap::dump
