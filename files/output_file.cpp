@@ -156,7 +156,12 @@ void FlushFolder(const std::string& folder) {
 }  // namespace
 
 std::string ErrorText(int error) {
+#ifdef __GLIBC__
     const char* text = ::strerrordesc_np(error);
+#else
+    // Emscripten's C library has no strerrordesc_np; its texts are musl's.
+    const char* text = std::strerror(error);
+#endif
     return text != nullptr ? text : "Unknown error " + std::to_string(error);
 }
 

@@ -29,7 +29,7 @@ std::string RoffWord(const OptionRow& row, std::string_view word) {
     const size_t end = std::max(word.find_last_not_of(".,:;)\"") + 1, begin);
     const std::string_view core = word.substr(begin, end - begin);
     std::string marked;
-    if (std::ranges::find(row.arguments, core) != row.arguments.end()) {
+    if (std::find(row.arguments.begin(), row.arguments.end(), core) != row.arguments.end()) {
         marked = "\\fI" + std::string(core) + "\\fR";
     } else if (core.starts_with("--") && FindOption(core)) {
         marked = "\\fB" + RoffName(core) + "\\fR";

@@ -148,7 +148,8 @@ std::span<const OptionRow> OptionTable() {
 
 const OptionRow* FindOption(std::string_view name) {
     const std::span<const OptionRow> rows = OptionTable();
-    const auto row = std::ranges::find(rows, name, &OptionRow::name);
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [name](const OptionRow& r) { return r.name == name; });
     return row == rows.end() ? nullptr : &*row;
 }
 

@@ -16,7 +16,8 @@ bool StartsLikeAnOption(std::string_view value) {
 }
 
 bool Given(const std::vector<const OptionRow*>& given, std::string_view name) {
-    return std::ranges::any_of(given, [name](const OptionRow* row) { return row->name == name; });
+    return std::any_of(given.begin(), given.end(),
+                       [name](const OptionRow* row) { return row->name == name; });
 }
 
 // Words on lines of at most width characters.
@@ -104,7 +105,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
         const OptionValues values =
             std::span(args).subspan(i + 1, std::min(count, args.size() - (i + 1)));
         // "--obj --json" lacks its FILE: it does not write a file named "--json".
-        if (values.size() < count || std::ranges::any_of(values, StartsLikeAnOption) ||
+        if (values.size() < count ||
+            std::any_of(values.begin(), values.end(), StartsLikeAnOption) ||
             !row->take(state, values)) {
             return fail("option " + std::string(row->name) + " needs " + std::string(row->needs));
         }
