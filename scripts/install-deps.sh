@@ -2,8 +2,10 @@
 # Installs, with apt-get, the Debian 12 packages that building and testing
 # Virelap needs, but only those that are missing, and makes the de_DE.UTF-8
 # locale (the window tests run once more under its decimal comma) if it is
-# not there: when everything is present it asks nothing of the network and
-# returns at once.
+# not there; then the browser page's npm packages (web/package.json, at the
+# versions web/package-lock.json holds) when web/node_modules does not hold
+# exactly those. When everything is present it asks nothing of the network
+# and returns at once.
 set -euo pipefail
 
 # Each entry is one requirement; "a|b" is met by either package.
@@ -20,6 +22,9 @@ required=(
     xdg-utils shared-mime-info libglib2.0-bin
     # A decimal-comma locale for one run of the window tests.
     locales
+    # The browser page (scripts/web.sh) and its tests: Emscripten, whose
+    # driver needs acorn, Node.js and the browser the tests drive.
+    emscripten node-acorn nodejs chromium
 )
 
 is_installed() {
@@ -38,6 +43,10 @@ for entry in "${required[@]}"; do
     done
     [[ $met == yes ]] || missing+=("${choices[0]}")
 done
+# Debian's nodejs comes without npm; other builds of it bring their own.
+if ! command -v npm >/dev/null && ! is_installed npm; then
+    missing+=(npm)
+fi
 
 test_locale=de_DE.UTF-8
 has_test_locale() {
@@ -46,7 +55,19 @@ has_test_locale() {
 needed=("${missing[@]}")
 has_test_locale || needed+=("the locale $test_locale")
 
+# The page's npm packages: installed again only when the lock file changed
+# since the last install, which leaves a copy of it in node_modules.
+web="$(cd "$(dirname "${BASH_SOURCE[0]}")/../web" && pwd)"
+npm_packages() {
+    local stamp="$web/node_modules/.installed-package-lock.json"
+    if ! cmp -s "$web/package-lock.json" "$stamp" 2>/dev/null; then
+        (cd "$web" && npm ci --no-audit --no-fund --loglevel=error)
+        cp "$web/package-lock.json" "$stamp"
+    fi
+}
+
 if ((${#needed[@]} == 0)); then
+    npm_packages
     exit 0
 fi
 
@@ -71,3 +92,5 @@ if ! has_test_locale; then
     echo "Making the locale ${test_locale}"
     "${as_root[@]}" localedef -i de_DE -f UTF-8 "$test_locale"
 fi
+
+npm_packages

@@ -1,0 +1,236 @@
+// The page: loads the core (the session and the renderer as WebAssembly),
+// then ties the controls to it. Every figure, text and rule comes from the
+// core; this file only moves bytes and events to it and shows its answers.
+import createVirelap from '../virelap.js';
+import { Profiles } from './profiles.js';
+import { FileListSource, FolderSource, SampleSource, sourceOfDrop } from './sources.js';
+import { TrackOpener } from './track_opener.js';
+import { ViewEvents } from './view_events.js';
+import {
+  appendLog, buildLapLines, buildShowPanel, showMessage, showProgress, showReadout, showStatus,
+  showTrackCheck,
+} from './panels.js';
+
+const $ = (id) => document.getElementById(id);
+const FOLLOW_POLL_MS = 5;
+
+function download(blob, name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+function chooseTrack(paths) {
+  const box = $('track-chooser');
+  const list = $('track-choice');
+  list.replaceChildren(...paths.map((path) => new Option(path, path)));
+  list.selectedIndex = 0;
+  box.showModal();
+  return new Promise((resolve) => {
+    list.ondblclick = () => box.close('open');
+    box.onclose = () => resolve(box.returnValue === 'open' && list.value ? list.value : null);
+  });
+}
+
+async function start() {
+  const module = await createVirelap();
+  const viewer = new module.Viewer('#view');
+  const page = { module, viewer, opened: 0 };
+  window.virelap = page; // for the tests and benchmarks, and for a look from the console
+  if (viewer.failure()) showStatus(`${viewer.failure()}; the view stays black.`);
+
+  const profiles = new Profiles(viewer, $('plot-lateral'), $('plot-height'), () => {
+    view.requestFrame();
+  });
+  const showView = () => {
+    showReadout(viewer.readout());
+    profiles.cursors(viewer.followDistance(), viewer.pinnedDistance());
+    view.requestFrame();
+  };
+  const view = new ViewEvents(viewer, $('view'), showView);
+
+  buildLapLines(viewer.lapLines(), (index) => viewer.setItemIndex(index));
+  buildShowPanel(viewer.showGroups(), (key, shown) => {
+    viewer.setShown(key, shown);
+    view.requestFrame();
+  });
+
+  // What an open did: the log, then the box over it (never after a change on
+  // disk, which says how it ended in the status line only), the status line.
+  const show = (result, kind) => {
+    if (result === null) return;
+    appendLog(result.log);
+    if (result.message && kind !== 'change') showMessage(result.message);
+    showStatus(result.status);
+    showProgress(viewer.progress());
+    if (result.completed) {
+      document.title = result.title;
+      showTrackCheck(result.check, (row) => viewer.frameJoin(row) && view.requestFrame());
+      $('reload').disabled = false;
+      profiles.refill();
+      page.opened += 1;
+    }
+    showView();
+  };
+  const opener = new TrackOpener(module, viewer, { show, chooseTrack, say: showStatus });
+  page.opener = opener;
+  page.view = view;
+  page.profiles = profiles;
+
+  const open = async (source) => {
+    if (source === null) return null;
+    try {
+      return await opener.open(source);
+    } catch (error) {
+      showStatus(`Could not read ${source.label}: ${error.message}`);
+      return null;
+    }
+  };
+  page.open = open;
+  page.openFolderHandle = (handle) => open(new FolderSource(handle));
+  page.openSample = async (name) => open(await SampleSource.named(name));
+
+  // Open folder…: the folder picker where there is one, else the folder input.
+  $('open-folder').addEventListener('click', async () => {
+    if (!('showDirectoryPicker' in window)) {
+      $('open-folder-input').click();
+      return;
+    }
+    let handle;
+    try {
+      handle = await window.showDirectoryPicker({ id: 'tracks', mode: 'read' });
+    } catch {
+      return; // cancelled
+    }
+    await open(new FolderSource(handle));
+  });
+  for (const id of ['open-files', 'open-folder-input']) {
+    $(id).addEventListener('change', async (event) => {
+      const files = event.target.files;
+      if (files.length > 0) await open(FileListSource.fromInput(files));
+      event.target.value = '';
+    });
+  }
+  $('open-sample').addEventListener('change', async (event) => {
+    const name = event.target.value;
+    event.target.value = '';
+    if (name) await page.openSample(name);
+  });
+  const openFromAddress = async () => {
+    const sample = new URLSearchParams(location.hash.slice(1)).get('sample');
+    if (sample) await page.openSample(sample);
+  };
+  window.addEventListener('hashchange', openFromAddress);
+
+  // A drop anywhere on the page.
+  let dragDepth = 0;
+  document.addEventListener('dragenter', (event) => {
+    event.preventDefault();
+    dragDepth += 1;
+    $('drop-hint').hidden = false;
+  });
+  document.addEventListener('dragleave', () => {
+    dragDepth = Math.max(0, dragDepth - 1);
+    if (dragDepth === 0) $('drop-hint').hidden = true;
+  });
+  document.addEventListener('dragover', (event) => event.preventDefault());
+  document.addEventListener('drop', async (event) => {
+    event.preventDefault();
+    dragDepth = 0;
+    $('drop-hint').hidden = true;
+    await open(await sourceOfDrop(event.dataTransfer));
+  });
+
+  const reload = () => opener.reload('reload');
+  $('reload').addEventListener('click', reload);
+  const wholeTrack = () => {
+    viewer.wholeTrack();
+    view.requestFrame();
+  };
+  $('whole-track').addEventListener('click', wholeTrack);
+  $('back-to-start').addEventListener('click', () => {
+    viewer.backToStart();
+    view.requestFrame();
+  });
+
+  // Follow: the timer polls the core's clock, which ticks twenty times a
+  // second at most.
+  let followTimer = null;
+  $('follow').addEventListener('click', () => {
+    const on = viewer.toggleFollow(performance.now() / 1000);
+    $('follow').setAttribute('aria-pressed', String(on));
+    clearInterval(followTimer);
+    if (on) {
+      followTimer = setInterval(() => {
+        if (viewer.tick(performance.now() / 1000)) showView();
+      }, FOLLOW_POLL_MS);
+    }
+    showView();
+  });
+
+  $('profiles').addEventListener('click', () => {
+    const pane = $('profiles-pane');
+    pane.hidden = !pane.hidden;
+    $('profiles').setAttribute('aria-pressed', String(!pane.hidden));
+    if (!pane.hidden) {
+      profiles.refill();
+      profiles.cursors(viewer.followDistance(), viewer.pinnedDistance());
+    }
+  });
+
+  // Export View: the frame as drawn, or at twice the pixels from the same
+  // camera, read from the canvas right after it is drawn.
+  const exportView = async () => {
+    const canvas = $('view');
+    const scale = $('export-twice').checked ? 2 : 1;
+    const [width, height] = [canvas.width, canvas.height];
+    if (scale !== 1) {
+      canvas.width = width * scale;
+      canvas.height = height * scale;
+    }
+    viewer.drawAt(canvas.width, canvas.height);
+    const blob = await new Promise((done) => canvas.toBlob(done, 'image/png'));
+    if (scale !== 1) {
+      canvas.width = width;
+      canvas.height = height;
+      view.resize();
+    }
+    download(blob, `${viewer.exportName()}-view.png`);
+    return blob;
+  };
+  page.exportView = exportView;
+  $('export-view').addEventListener('click', exportView);
+  $('export-profiles-csv').addEventListener('click', () => {
+    download(new Blob([viewer.profileCsv()], { type: 'text/csv' }), `${viewer.exportName()}-profiles.csv`);
+  });
+  $('export-profiles-png').addEventListener('click', async () => {
+    download(await profiles.png(), `${viewer.exportName()}-profiles.png`);
+  });
+
+  // The keys of the window: Home anywhere but the log, F5 and Ctrl+O.
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'F5') {
+      event.preventDefault();
+      reload();
+    } else if (event.key === 'o' && (event.ctrlKey || event.metaKey) && !event.altKey) {
+      event.preventDefault();
+      $('open-folder').click();
+    } else if (event.key === 'Home' && document.activeElement !== $('log') &&
+      !(document.activeElement instanceof HTMLInputElement && document.activeElement.type === 'text')) {
+      event.preventDefault();
+      wholeTrack();
+    }
+  });
+
+  page.ready = true;
+  await openFromAddress();
+}
+
+start().catch((error) => {
+  showStatus(`The viewer could not start: ${error.message}`);
+  console.error(error);
+});

@@ -1,0 +1,135 @@
+// The page's controls that show what the core says: the log, the progress
+// bar, the status line with the readout, the error box, the Lap Lines List,
+// the Show panel and the list of open joins. They hold no rule of their own:
+// every text and every choice comes from the viewer.
+
+const $ = (id) => document.getElementById(id);
+
+// The log is never cleared; like the desktop's it starts with an empty line,
+// and each line goes below the last.
+export function appendLog(lines) {
+  const log = $('log');
+  const followsEnd = log.scrollTop + log.clientHeight >= log.scrollHeight - 2;
+  if (lines.length > 0) log.append('\n' + lines.join('\n'));
+  if (followsEnd) log.scrollTop = log.scrollHeight;
+}
+
+export function showProgress({ max, position }) {
+  const bar = $('progress');
+  bar.max = Math.max(max, 1);
+  // The build may leave its position one past the end; that shows as full.
+  bar.value = Math.min(Math.max(position, 0), Math.max(max, 0));
+}
+
+export function showStatus(text) {
+  $('status').textContent = text;
+  $('status').title = text;
+}
+
+export function showReadout(text) {
+  $('readout').textContent = text;
+  $('readout').title = text;
+}
+
+let audio = null;
+// The desktop's beep: a short tone, once the page may play sound.
+function beep() {
+  try {
+    audio ??= new AudioContext();
+    const tone = audio.createOscillator();
+    const level = audio.createGain();
+    tone.frequency.value = 880;
+    level.gain.value = 0.08;
+    tone.connect(level).connect(audio.destination);
+    tone.start();
+    tone.stop(audio.currentTime + 0.12);
+  } catch {
+    // No sound on this page: the box still says it.
+  }
+}
+
+// The box of a message: its text and, for a text that names no file, the
+// file's name and folder below it.
+export function showMessage(message) {
+  if (message.beep) beep();
+  $('message-text').textContent = message.text;
+  $('message-details').textContent = message.details;
+  const box = $('message-box');
+  if (!box.open) box.showModal();
+}
+
+export function buildLapLines(captions, chosen) {
+  const group = $('lap-lines');
+  captions.forEach((caption, index) => {
+    const label = document.createElement('label');
+    const item = document.createElement('input');
+    item.type = 'radio';
+    item.name = 'lap-line';
+    item.value = String(index);
+    item.checked = index === 0;
+    item.addEventListener('change', () => item.checked && chosen(index));
+    label.append(item, caption);
+    group.append(label);
+  });
+}
+
+const showKey = (key) => 'virelap.show.' + key;
+
+// One checkbox per Show group, with its swatch; the choice is kept in the
+// browser for the next visit, as the desktop keeps it in its settings.
+export function buildShowPanel(groups, apply) {
+  const panel = $('show');
+  for (const group of groups) {
+    const kept = localStorage.getItem(showKey(group.key));
+    const shown = kept === null ? group.shown : kept === 'true';
+    apply(group.key, shown);
+    const label = document.createElement('label');
+    const box = document.createElement('input');
+    box.type = 'checkbox';
+    box.checked = shown;
+    box.dataset.key = group.key;
+    box.addEventListener('change', () => {
+      localStorage.setItem(showKey(group.key), String(box.checked));
+      apply(group.key, box.checked);
+    });
+    const swatch = document.createElement('span');
+    swatch.className = 'swatch';
+    for (const colour of group.swatch) {
+      const part = document.createElement('span');
+      part.style.background = colour;
+      swatch.append(part);
+    }
+    label.append(box, swatch, group.caption);
+    panel.append(label);
+  }
+}
+
+// The open joins of the last completed open; a chosen row turns the view to
+// its join.
+export function showTrackCheck(check, choose) {
+  $('check-summary').textContent = check.summary;
+  const table = $('check-table');
+  const body = table.tBodies[0];
+  body.replaceChildren();
+  check.rows.forEach((cells, row) => {
+    const line = body.insertRow();
+    line.tabIndex = 0;
+    for (const text of cells) line.insertCell().textContent = text;
+    const chosen = () => {
+      for (const other of body.rows) other.classList.toggle('chosen', other === line);
+      choose(row);
+    };
+    line.addEventListener('click', chosen);
+    line.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' || event.key === ' ') chosen();
+      const next = event.key === 'ArrowDown' ? line.nextElementSibling
+        : event.key === 'ArrowUp' ? line.previousElementSibling : null;
+      if (next) {
+        event.preventDefault();
+        next.focus();
+        next.click();
+      }
+    });
+  });
+  table.classList.toggle('has-rows', check.rows.length > 0);
+}

@@ -1,0 +1,196 @@
+// The profiles: two plots over one axis, the distance along the lap in
+// metres, drawn with uPlot from the table the core hands over. The lateral
+// plot shows each lap line's DLat, the traces' DLats (the boundary traces
+// dashed) and the track's lateral extent shaded; the height plot the height
+// of the centre line and of each lap line. A white line marks the ride's
+// position, a dashed one the pinned point. A click moves the view's target
+// to the centre line there; the wheel zooms the distance axis about the
+// mouse, a drag pans it, both plots together.
+
+const ZOOM_PER_NOTCH = 1.25;
+const CURSOR = 'rgba(255,255,255,0.95)';
+const AXIS = { stroke: '#bbb', grid: { stroke: 'rgba(255,255,255,0.08)' }, ticks: { stroke: '#555' } };
+
+export class Profiles {
+  constructor(viewer, lateralBox, heightBox, moved) {
+    this.viewer = viewer;
+    this.boxes = [lateralBox, heightBox];
+    this.moved = moved; // after a click moved the view's target
+    this.plots = [];
+    this.table = null;
+    this.followAt = null;
+    this.pinnedAt = null;
+    this.range = null;
+    new ResizeObserver(() => this.resize()).observe(lateralBox.parentElement);
+  }
+
+  get shown() {
+    return !this.boxes[0].parentElement.hidden;
+  }
+
+  // After an open, or when the pane is shown: the plots are made again.
+  refill() {
+    if (!this.shown) {
+      this.table = null;
+      return;
+    }
+    this.table = this.viewer.profile();
+    for (const plot of this.plots) plot.destroy();
+    const t = this.table;
+    const x = Array.from(t.distance);
+    const constant = (value) => new Array(x.length).fill(value);
+    const lateralSeries = [{ label: 'm' }];
+    const lateralData = [x];
+    // The extent first, so that the lines draw over its band.
+    lateralSeries.push({ label: 'extent', stroke: 'transparent', points: { show: false } },
+      { label: '', stroke: 'transparent', points: { show: false } });
+    lateralData.push(constant(t.extentMax), constant(t.extentMin));
+    for (const trace of t.traces) {
+      lateralSeries.push({ label: '', stroke: t.traceColour, width: 1, dash: trace.boundary ? [6, 4] : undefined,
+        points: { show: false } });
+      lateralData.push(constant(trace.dlat));
+    }
+    for (const line of t.lines.slice(1)) {
+      lateralSeries.push({ label: line.name, stroke: line.colour, width: 1.5, points: { show: false } });
+      lateralData.push(Array.from(line.dlat));
+    }
+    const heightSeries = [{ label: 'm' }];
+    const heightData = [x];
+    for (const line of t.lines) {
+      heightSeries.push({ label: line.name, stroke: line.colour, width: 1.5, points: { show: false } });
+      heightData.push(Array.from(line.height));
+    }
+    const full = this.fullTo();
+    this.range = [0, full];
+    this.plots = [
+      this.plot(this.boxes[0], 'Lateral position (DLat, m)', lateralSeries, lateralData,
+        [{ series: [1, 2], fill: 'rgba(255,255,255,0.16)' }]),
+      this.plot(this.boxes[1], 'Height (m)', heightSeries, heightData, []),
+    ];
+    this.setRange(0, full);
+  }
+
+  fullTo() {
+    const d = this.table.distance;
+    const last = d.length > 0 ? d[d.length - 1] : 0;
+    return last > 0 ? last : 1;
+  }
+
+  plot(box, title, series, data, bands) {
+    const { width, height } = box.getBoundingClientRect();
+    const options = {
+      title,
+      width: Math.max(100, width),
+      height: Math.max(80, height - 4),
+      series,
+      bands,
+      legend: { show: true, live: false },
+      cursor: { drag: { x: false, y: false }, sync: { key: 'profiles' }, points: { show: false } },
+      scales: { x: { time: false, auto: false } },
+      axes: [{ ...AXIS, label: 'distance along the lap (m)' }, { ...AXIS }],
+      hooks: { draw: [(u) => this.drawCursors(u)] },
+    };
+    const plot = new uPlot(options, data, box);
+    // Only the lines of the lap go into the legend.
+    plot.root.querySelectorAll('.u-legend .u-series').forEach((row, i) => {
+      if (i === 0 || series[i].label === '' || series[i].label === 'extent') row.style.display = 'none';
+    });
+    this.handle(plot);
+    return plot;
+  }
+
+  drawCursors(u) {
+    const ctx = u.ctx;
+    const mark = (at, dash) => {
+      if (at === null || !Number.isFinite(at)) return;
+      const px = u.valToPos(at, 'x', true);
+      if (px < u.bbox.left || px > u.bbox.left + u.bbox.width) return;
+      ctx.save();
+      ctx.strokeStyle = CURSOR;
+      ctx.lineWidth = 1.5 * devicePixelRatio;
+      ctx.setLineDash(dash);
+      ctx.beginPath();
+      ctx.moveTo(px, u.bbox.top);
+      ctx.lineTo(px, u.bbox.top + u.bbox.height);
+      ctx.stroke();
+      ctx.restore();
+    };
+    mark(this.followAt, []);
+    mark(this.pinnedAt, [6 * devicePixelRatio, 4 * devicePixelRatio]);
+  }
+
+  handle(plot) {
+    const over = plot.over;
+    let downAt = null;
+    let lastX = null;
+    over.addEventListener('mousedown', (event) => {
+      downAt = event.clientX;
+      lastX = event.clientX;
+    });
+    window.addEventListener('mousemove', (event) => {
+      if (lastX === null || !(event.buttons & 1)) return;
+      const width = plot.bbox.width / devicePixelRatio;
+      if (width > 0) {
+        const shift = ((event.clientX - lastX) * (this.range[1] - this.range[0])) / width;
+        this.setRange(this.range[0] - shift, this.range[1] - shift);
+      }
+      lastX = event.clientX;
+    });
+    window.addEventListener('mouseup', (event) => {
+      if (downAt !== null && Math.abs(event.clientX - downAt) < 3 && event.target === over) {
+        this.viewer.moveTargetTo(plot.posToVal(event.offsetX, 'x'));
+        this.moved();
+      }
+      downAt = null;
+      lastX = null;
+    });
+    over.addEventListener('wheel', (event) => {
+      event.preventDefault();
+      const anchor = Math.min(Math.max(plot.posToVal(event.offsetX, 'x'), this.range[0]), this.range[1]);
+      const factor = Math.pow(ZOOM_PER_NOTCH, Math.sign(event.deltaY));
+      this.setRange(anchor - (anchor - this.range[0]) * factor, anchor + (this.range[1] - anchor) * factor);
+    }, { passive: false });
+  }
+
+  setRange(from, to) {
+    const full = this.fullTo();
+    const narrowest = Math.min(Math.max(20 * this.table.stepMetres, 10), full);
+    let width = Math.min(Math.max(to - from, narrowest), full);
+    if (!Number.isFinite(width)) width = full;
+    const start = Math.min(Math.max(Number.isFinite(from) ? from : 0, 0), full - width);
+    this.range = [start, start + width];
+    for (const plot of this.plots) plot.setScale('x', { min: this.range[0], max: this.range[1] });
+  }
+
+  resize() {
+    this.plots.forEach((plot, i) => {
+      const { width, height } = this.boxes[i].getBoundingClientRect();
+      plot.setSize({ width: Math.max(100, width), height: Math.max(80, height - 4) });
+    });
+  }
+
+  // The ride moved, or the pin changed.
+  cursors(followAt, pinnedAt) {
+    if (followAt === this.followAt && pinnedAt === this.pinnedAt) return;
+    this.followAt = followAt;
+    this.pinnedAt = pinnedAt;
+    for (const plot of this.plots) plot.redraw(false, false);
+  }
+
+  // Both plots as one picture, one above the other.
+  async png() {
+    const canvases = this.plots.map((plot) => plot.ctx.canvas);
+    const out = document.createElement('canvas');
+    out.width = Math.max(...canvases.map((c) => c.width));
+    out.height = canvases.reduce((sum, c) => sum + c.height, 0);
+    const ctx = out.getContext('2d');
+    ctx.fillStyle = '#202020';
+    ctx.fillRect(0, 0, out.width, out.height);
+    let y = 0;
+    for (const c of canvases) {
+      ctx.drawImage(c, 0, y);
+      y += c.height;
+    }
+    return new Promise((done) => out.toBlob(done, 'image/png'));
+  }
+}

@@ -1,0 +1,168 @@
+// Where the files of a track come from: a folder the browser gives a handle
+// to (it can be read again and watched), files picked or dropped (read
+// again as the browser allows), or a built-in sample. Each source lists its
+// files by their paths inside what was chosen and hands out their bytes; it
+// knows nothing of tracks.
+
+const name = (path) => path.slice(path.lastIndexOf('/') + 1);
+
+// A folder handle from showDirectoryPicker or a drop: its own files and
+// those of its subfolders, read fresh every time.
+export class FolderSource {
+  constructor(handle) {
+    this.handle = handle;
+    this.watchable = true;
+    this.label = handle.name;
+  }
+
+  async list() {
+    const paths = [];
+    const walk = async (folder, prefix, depth) => {
+      for await (const [entryName, entry] of folder.entries()) {
+        if (entry.kind === 'file') paths.push(prefix + entryName);
+        // A track's folder lies at most a few levels below the chosen one.
+        else if (depth < 3) await walk(entry, prefix + entryName + '/', depth + 1);
+      }
+    };
+    await walk(this.handle, '', 0);
+    return paths;
+  }
+
+  async file(path) {
+    const parts = path.split('/');
+    let folder = this.handle;
+    for (const part of parts.slice(0, -1)) folder = await folder.getDirectoryHandle(part);
+    return (await folder.getFileHandle(parts[parts.length - 1])).getFile();
+  }
+
+  async read(path) {
+    return new Uint8Array(await (await this.file(path)).arrayBuffer());
+  }
+
+  // What tells a change: the size and the last-modified time; null for a
+  // file that is not there.
+  async stamp(path) {
+    try {
+      const file = await this.file(path);
+      return `${file.size}:${file.lastModified}`;
+    } catch (error) {
+      if (error.name === 'NotFoundError' || error.name === 'TypeMismatchError') return null;
+      throw error;
+    }
+  }
+}
+
+// Files from a file input (with their folder paths from a folder input), or
+// dropped: the browser lets them be read again, but some browsers only as
+// they were when chosen.
+export class FileListSource {
+  constructor(files, label) {
+    this.files = new Map();
+    for (const entry of files) this.files.set(entry.path, entry.file);
+    this.watchable = false;
+    this.label = label;
+  }
+
+  static fromInput(fileList) {
+    const files = [...fileList].map((file) => ({ path: file.webkitRelativePath || file.name, file }));
+    return new FileListSource(files, files.length === 1 ? files[0].path : 'the chosen files');
+  }
+
+  async list() {
+    return [...this.files.keys()];
+  }
+
+  async read(path) {
+    return new Uint8Array(await this.files.get(path).arrayBuffer());
+  }
+}
+
+// File handles (a drop of files in a browser that gives handles): read fresh
+// and watched like a folder's, over the files dropped.
+export class HandleListSource {
+  constructor(handles) {
+    this.handles = new Map(handles.map((handle) => [handle.name, handle]));
+    this.watchable = true;
+    this.label = handles.length === 1 ? handles[0].name : 'the dropped files';
+  }
+
+  async list() {
+    return [...this.handles.keys()];
+  }
+
+  async read(path) {
+    return new Uint8Array(await (await this.handles.get(path).getFile()).arrayBuffer());
+  }
+
+  async stamp(path) {
+    const handle = this.handles.get(path);
+    if (!handle) return null;
+    try {
+      const file = await handle.getFile();
+      return `${file.size}:${file.lastModified}`;
+    } catch (error) {
+      if (error.name === 'NotFoundError') return null;
+      throw error;
+    }
+  }
+}
+
+// A sample circuit of the site: its files are stored compressed beside the
+// page (samples/index.json lists them).
+export class SampleSource {
+  constructor(sample, files) {
+    this.sample = sample;
+    this.names = files;
+    this.watchable = false;
+    this.label = sample;
+  }
+
+  static async named(sample) {
+    const index = await (await fetch('samples/index.json')).json();
+    if (!Object.hasOwn(index, sample)) return null;
+    return new SampleSource(sample, index[sample]);
+  }
+
+  async list() {
+    return [...this.names];
+  }
+
+  async read(path) {
+    const response = await fetch(`samples/${this.sample}/${name(path)}.gz`);
+    if (!response.ok) throw new Error(`${path}: ${response.status} ${response.statusText}`);
+    const bytes = response.body.pipeThrough(new DecompressionStream('gzip'));
+    return new Uint8Array(await new Response(bytes).arrayBuffer());
+  }
+}
+
+// What a drop holds: a folder or files, as handles where the browser gives
+// them (so the page can watch them), else as files.
+export async function sourceOfDrop(transfer) {
+  const items = [...transfer.items].filter((item) => item.kind === 'file');
+  if (items.length > 0 && 'getAsFileSystemHandle' in items[0]) {
+    const handles = (await Promise.all(items.map((item) => item.getAsFileSystemHandle()))).filter(Boolean);
+    const folder = handles.find((handle) => handle.kind === 'directory');
+    if (folder) return new FolderSource(folder);
+    if (handles.length > 0) return new HandleListSource(handles);
+  }
+  const entries = items.map((item) => item.webkitGetAsEntry?.()).filter(Boolean);
+  const files = [];
+  const walk = async (entry, prefix, depth) => {
+    if (entry.isFile) {
+      files.push({ path: prefix + entry.name, file: await new Promise((ok, fail) => entry.file(ok, fail)) });
+    } else if (entry.isDirectory && depth < 4) {
+      const reader = entry.createReader();
+      for (;;) {
+        const batch = await new Promise((ok, fail) => reader.readEntries(ok, fail));
+        if (batch.length === 0) break;
+        for (const child of batch) await walk(child, prefix + entry.name + '/', depth + 1);
+      }
+    }
+  };
+  if (entries.length > 0) {
+    for (const entry of entries) await walk(entry, '', 0);
+  } else {
+    for (const file of transfer.files) files.push({ path: file.name, file });
+  }
+  return files.length > 0 ? new FileListSource(files, 'the dropped files') : null;
+}
