@@ -23,4 +23,9 @@ class IoStatus {
     bool endOfFile_;
 };
 
+// The number Linux gives an error, whatever the platform's own: "I/O error
+// N" reads the same in every build (WebAssembly's C library numbers errors
+// its own way). An error Linux does not know keeps the platform's number.
+int LinuxErrno(int error);
+
 }  // namespace virelap

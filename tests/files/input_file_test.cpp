@@ -36,6 +36,33 @@ TEST(IoStatus, TextsOfTheRuntimeReport) {
     EXPECT_TRUE(IoStatus::Ok().ok());
 }
 
+// Every build reports an error by the number Linux gives it, also where the
+// C library numbers errors otherwise (WebAssembly).
+TEST(IoStatus, ErrorNumbersAreThoseOfLinux) {
+    struct Case {
+        int error;
+        int number;
+    };
+    const Case cases[] = {
+        {EPERM, 1},         {ENOENT, 2},   {EINTR, 4},    {EIO, 5},        {ENXIO, 6},
+        {EBADF, 9},         {EAGAIN, 11},  {ENOMEM, 12},  {EACCES, 13},    {EFAULT, 14},
+        {EBUSY, 16},        {EEXIST, 17},  {EXDEV, 18},   {ENODEV, 19},    {ENOTDIR, 20},
+        {EISDIR, 21},       {EINVAL, 22},  {ENFILE, 23},  {EMFILE, 24},    {ETXTBSY, 26},
+        {EFBIG, 27},        {ENOSPC, 28},  {ESPIPE, 29},  {EROFS, 30},     {EPIPE, 32},
+        {ENAMETOOLONG, 36}, {ENOSYS, 38},  {ELOOP, 40},   {EOVERFLOW, 75}, {EOPNOTSUPP, 95},
+        {ETIMEDOUT, 110},   {ESTALE, 116}, {EDQUOT, 122},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LinuxErrno(c.error), c.number) << c.number;
+    }
+    EXPECT_EQ(IoStatus::FromErrno(EIO).Text(), "I/O error 5");
+    EXPECT_EQ(IoStatus::FromErrno(ENOSPC).Text(), "I/O error 28");
+    EXPECT_EQ(IoStatus::FromErrno(EOVERFLOW).Text(), "I/O error 75");
+    // An error of no name keeps its number.
+    EXPECT_EQ(LinuxErrno(4000), 4000);
+    EXPECT_EQ(IoStatus::FromErrno(4000).Text(), "I/O error 4000");
+}
+
 class InputFileTest : public ::testing::Test {
   protected:
     writer::TempFolder dir;
