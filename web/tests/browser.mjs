@@ -1,15 +1,10 @@
 // The headless Chromium that the page's tests and benchmarks drive: Debian's
 // chromium through puppeteer-core (no browser of its own), with SwiftShader
 // for WebGL 2, and the site served on 127.0.0.1.
-import { fileURLToPath } from 'node:url';
-import { dirname, join } from 'node:path';
 import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
 import { serve } from '../tools/serve.mjs';
-
-const here = dirname(fileURLToPath(import.meta.url));
-export const root = join(here, '..', '..');
-export const site = join(root, 'build-web', 'site');
+import { site } from './paths.mjs';
 
 function chromium() {
   for (const name of ['chromium', 'chromium-browser']) {

@@ -1,0 +1,148 @@
+// The WebAssembly virelap-dump against the native one. On the samples every
+// output (--json, --check, --check --json, --profile) must be the same byte
+// for byte, with the same exit status. On the largest tracks and on further
+// generated ones every number must agree within 2 float32 ulps or 1e-6
+// absolute, and every other byte must be the same; the share of numbers that
+// came out byte-identical is printed. One line PASS or FAIL per check.
+//
+//   node web/tests/dump_identity.mjs NATIVE_DUMP WASM_DUMP MAKE_SAMPLE WORK_FOLDER
+import { execFileSync, spawnSync } from 'node:child_process';
+import { mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import { root } from './paths.mjs';
+
+const [native, wasm, makeSample, work] = process.argv.slice(2);
+if (!work) {
+  console.error('usage: dump_identity.mjs NATIVE_DUMP WASM_DUMP MAKE_SAMPLE WORK_FOLDER');
+  process.exit(2);
+}
+rmSync(work, { recursive: true, force: true });
+mkdirSync(work, { recursive: true });
+
+let failures = 0;
+const pass = (name) => console.log(`PASS ${name}`);
+const fail = (name, why) => {
+  failures += 1;
+  console.log(`FAIL ${name}: ${why}`);
+};
+
+// One run: stdout, stderr and the exit status, and the file an option wrote.
+function run(tool, args, fileOption) {
+  const out = fileOption ? join(work, `out-${Math.random().toString(36).slice(2)}`) : null;
+  const full = fileOption ? [fileOption, out, ...args] : args;
+  const result = spawnSync(tool, full, { maxBuffer: 1 << 30 });
+  const written = out ? readFileSync(out, { flag: 'a+' }) : Buffer.alloc(0);
+  if (out) rmSync(out, { force: true });
+  return { stdout: result.stdout, stderr: result.stderr, status: result.status, written };
+}
+
+const outputs = [
+  { name: '--json', args: ['--json'] },
+  { name: '--check', args: ['--check'] },
+  { name: '--check --json', args: ['--check', '--json'] },
+  { name: '--profile', args: [], file: '--profile' },
+];
+
+function compare(path, output) {
+  const a = run(native, [...output.args, path], output.file);
+  const b = run(wasm, [...output.args, path], output.file);
+  return { a, b, text: (r) => Buffer.concat([r.stdout, r.written]).toString() };
+}
+
+// The samples: the same bytes.
+for (const sample of ['harbour/HARBOUR.TRK', 'ridgeway/RIDGEWAY.DAT']) {
+  const path = join(root, 'samples', sample);
+  for (const output of outputs) {
+    const name = `dump identical: ${sample} ${output.name}`;
+    const { a, b } = compare(path, output);
+    if (a.status !== b.status) fail(name, `exit status ${b.status}, natively ${a.status}`);
+    else if (!a.stdout.equals(b.stdout)) fail(name, 'stdout differs');
+    else if (!a.stderr.equals(b.stderr)) fail(name, 'stderr differs');
+    else if (!a.written.equals(b.written)) fail(name, 'the file written differs');
+    else pass(name);
+  }
+}
+
+// Refusals and usage errors: the same messages and exit statuses.
+{
+  const missing = join(work, 'nowhere', 'NONE.TRK');
+  const cases = [
+    { name: 'a missing track', args: [missing] },
+    { name: 'a missing track, --json', args: ['--json', missing] },
+    { name: 'a usage error', args: ['--no-such-option'] },
+  ];
+  for (const c of cases) {
+    const a = run(native, c.args);
+    const b = run(wasm, c.args);
+    const same = a.status === b.status && a.stdout.equals(b.stdout) && a.stderr.equals(b.stderr);
+    if (same) pass(`dump identical: ${c.name}`);
+    else fail(`dump identical: ${c.name}`, `exit ${b.status} vs ${a.status}: ${b.stderr} vs ${a.stderr}`);
+  }
+}
+
+// Larger tracks: the same text around the numbers, each number within two
+// float32 ulps or 1e-6.
+const NUMBER = /-?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?/g;
+const f32 = new DataView(new ArrayBuffer(4));
+function ulpsApart(x, y) {
+  const bits = (v) => {
+    f32.setFloat32(0, v);
+    const i = f32.getInt32(0);
+    return i < 0 ? -2147483648 - i : i; // ordered: negative floats below positive
+  };
+  return Math.abs(bits(x) - bits(y));
+}
+function agree(textA, textB) {
+  const numbersA = textA.match(NUMBER) ?? [];
+  const numbersB = textB.match(NUMBER) ?? [];
+  if (textA.replace(NUMBER, '#') !== textB.replace(NUMBER, '#') || numbersA.length !== numbersB.length) {
+    return { ok: false, why: 'the text around the numbers differs', numbers: 0, same: 0 };
+  }
+  let same = 0;
+  let worst = null;
+  for (let i = 0; i < numbersA.length; ++i) {
+    if (numbersA[i] === numbersB[i]) {
+      same += 1;
+      continue;
+    }
+    const x = Number(numbersA[i]);
+    const y = Number(numbersB[i]);
+    if (Math.abs(x - y) <= 1e-6 || ulpsApart(x, y) <= 2) continue;
+    worst ??= `${numbersB[i]} where natively ${numbersA[i]}`;
+  }
+  return { ok: worst === null, why: worst, numbers: numbersA.length, same };
+}
+
+const tracks = [];
+const largest = join(root, 'build', 'largest');
+for (const [shape, file] of [['250x16', 'L250X16.TRK'], ['1000x4', 'L1000X4.TRK']]) {
+  tracks.push({ name: `largest ${shape}`, path: join(largest, shape, file), shape });
+}
+// Further generated tracks of other shapes.
+for (const shape of ['40x2', '160x9', '500x8']) {
+  const folder = join(work, shape);
+  execFileSync(makeSample, ['--largest', shape, folder]);
+  tracks.push({ name: `generated ${shape}`, path: join(folder, `L${shape.toUpperCase()}.TRK`), shape });
+}
+
+let numbers = 0;
+let same = 0;
+for (const track of tracks) {
+  for (const output of outputs) {
+    const name = `dump agrees: ${track.name} ${output.name}`;
+    const { a, b, text } = compare(track.path, output);
+    if (a.status !== b.status) {
+      fail(name, `exit status ${b.status}, natively ${a.status}`);
+      continue;
+    }
+    const result = agree(text(a), text(b));
+    numbers += result.numbers;
+    same += result.same;
+    if (result.ok && a.stderr.equals(b.stderr)) pass(name);
+    else fail(name, result.why ?? 'stderr differs');
+  }
+}
+console.log(`Of ${numbers} numbers on the larger tracks, ${same} (${((100 * same) / numbers).toFixed(4)} %) ` +
+  'were byte-identical; the others within 2 float32 ulps or 1e-6.');
+rmSync(work, { recursive: true, force: true });
+process.exit(failures > 0 ? 1 : 0);
