@@ -103,6 +103,17 @@ class Viewer {
     void DrawAt(int pixelWidth, int pixelHeight) {
         if (view_) view_->Draw(page_.session(), pixelWidth, pixelHeight);
     }
+    // Where the camera stands and what it looks at: [x, y, z, tx, ty, tz].
+    val Camera() const {
+        const Scene& scene = page_.session().state().scene;
+        val at = val::array();
+        for (const TCoordinates& p : {scene.camera.Position, scene.target.Position}) {
+            at.call<void>("push", p.X);
+            at.call<void>("push", p.Y);
+            at.call<void>("push", p.Z);
+        }
+        return at;
+    }
     double Revision() const {
         return static_cast<double>(page_.session().state().scene.Changes.Revision());
     }
@@ -289,6 +300,7 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("drawChanges", &Viewer::DrawChanges)
         .function("drawAt", &Viewer::DrawAt)
         .function("revision", &Viewer::Revision)
+        .function("camera", &Viewer::Camera)
         .function("pointer", &Viewer::Pointer)
         .function("wheel", &Viewer::Wheel)
         .function("key", &Viewer::Key)

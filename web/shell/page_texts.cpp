@@ -10,7 +10,10 @@ std::string PageTitle(const std::string& path) {
 }
 
 std::string FileInformativeText(const std::string& path) {
-    return "File: " + FileNamePart(path) + "\nFolder: " + FolderPart(path);
+    const std::string text = "File: " + FileNamePart(path);
+    // Files picked on their own lie in no folder the page can name.
+    if (path.find('/') == std::string::npos) return text;
+    return text + "\nFolder: " + FolderPart(path);
 }
 
 bool IsTrackFileName(std::string_view name) {

@@ -10,7 +10,8 @@ namespace virelap::web {
 
 // "HARBOUR.TRK - Virelap"; "Virelap" before any track.
 std::string PageTitle(const std::string& path);
-// "File: Pass2.LP\nFolder: tracks/harbour", as the desktop's box shows it.
+// "File: Pass2.LP\nFolder: tracks/harbour", as the desktop's box shows it;
+// without the folder for files picked on their own ("Pass2.LP").
 std::string FileInformativeText(const std::string& path);
 // A .TRK or .DAT name in any letter case.
 bool IsTrackFileName(std::string_view name);

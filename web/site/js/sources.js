@@ -7,7 +7,8 @@
 const name = (path) => path.slice(path.lastIndexOf('/') + 1);
 
 // A folder handle from showDirectoryPicker or a drop: its own files and
-// those of its subfolders, read fresh every time.
+// those of its subfolders, read fresh every time. Their paths start with the
+// folder's name, as a folder input gives them ("harbour/HARBOUR.TRK").
 export class FolderSource {
   constructor(handle) {
     this.handle = handle;
@@ -24,12 +25,12 @@ export class FolderSource {
         else if (depth < 3) await walk(entry, prefix + entryName + '/', depth + 1);
       }
     };
-    await walk(this.handle, '', 0);
+    await walk(this.handle, this.handle.name + '/', 0);
     return paths;
   }
 
   async file(path) {
-    const parts = path.split('/');
+    const parts = path.split('/').slice(1);
     let folder = this.handle;
     for (const part of parts.slice(0, -1)) folder = await folder.getDirectoryHandle(part);
     return (await folder.getFileHandle(parts[parts.length - 1])).getFile();

@@ -56,16 +56,24 @@ export class TrackOpener {
     const root = `/picked/${++this.count}`;
     this.lay(root, paths);
     this.FS.chdir(root);
-    await this.fill(source, path);
+    const back = () => {
+      // The track on screen stays the one the session reloads.
+      this.FS.chdir(this.current ? this.current.root : '/');
+      this.remove(root);
+    };
+    try {
+      await this.fill(source, path);
+    } catch (error) {
+      back();
+      throw error;
+    }
     const result = this.viewer.open(path);
     if (result.completed) {
       if (this.current) this.remove(this.current.root);
       this.current = { source, root, path, stamps: null };
       this.watch();
     } else {
-      // The track on screen stays the one the session reloads.
-      this.FS.chdir(this.current ? this.current.root : '/');
-      this.remove(root);
+      back();
     }
     this.show(result, 'open');
     return result;
@@ -85,6 +93,8 @@ export class TrackOpener {
         this.say(`${nameOf(path)}: the folder is gone; the view keeps the track as it was`);
         return null;
       }
+      // Its folder is laid again from what the source holds now.
+      this.FS.chdir('/');
       this.remove(root);
       this.lay(root, paths);
       this.FS.chdir(root);

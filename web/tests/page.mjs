@@ -1,0 +1,310 @@
+// The page in headless Chromium, against the site served on 127.0.0.1: the
+// samples open through the file input and through #sample=, the frame shows
+// the lines in their colours, Whole Track, Show, the readout and its pin,
+// a refused file's box, the open joins, the reloads and the exports, and no
+// errors on the console. One line PASS or FAIL per check.
+//
+//   node web/tests/page.mjs NATIVE_DUMP
+import { spawnSync } from 'node:child_process';
+import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { COLOURS, frameColours, pixelOf } from './frame.mjs';
+import { launch, newPage, ready } from './browser.mjs';
+import { root } from './paths.mjs';
+
+const [nativeDump] = process.argv.slice(2);
+if (!nativeDump) {
+  console.error('usage: page.mjs NATIVE_DUMP');
+  process.exit(2);
+}
+
+let failures = 0;
+async function check(name, body) {
+  try {
+    await body();
+    console.log(`PASS ${name}`);
+  } catch (error) {
+    failures += 1;
+    console.log(`FAIL ${name}: ${error.message.split('\n')[0]}`);
+  }
+}
+function expect(condition, what) {
+  if (!condition) throw new Error(what);
+}
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+const work = mkdtempSync(join(tmpdir(), 'virelap-page-'));
+const samples = join(root, 'samples');
+const filesOf = (folder) => readdirSync(folder).map((name) => join(folder, name));
+// A copy of a sample folder, to change.
+function copyOf(sample, name) {
+  const folder = join(work, name);
+  spawnSync('cp', ['-r', join(samples, sample), folder]);
+  return folder;
+}
+// The native tool's log and message for a track, as the page must show them.
+function nativeOpen(path) {
+  const result = spawnSync(nativeDump, ['--json', path], { maxBuffer: 1 << 28 });
+  return JSON.parse(result.stdout.toString());
+}
+
+const status = (page) => page.$eval('#status', (e) => e.textContent);
+const readout = (page) => page.$eval('#readout', (e) => e.textContent);
+const logText = (page) => page.$eval('#log', (e) => e.textContent);
+const opened = (page) => page.evaluate(() => window.virelap.opened);
+async function openFiles(page, paths) {
+  const before = await opened(page);
+  const input = await page.$('#open-files');
+  await input.uploadFile(...paths);
+  return before;
+}
+async function untilOpened(page, count) {
+  await page.waitForFunction((n) => window.virelap.opened >= n, { timeout: 20000 }, count);
+}
+async function setShown(page, key, on) {
+  await page.$eval(`#show input[data-key="${key}"]`, (box, value) => {
+    if (box.checked !== value) box.click();
+  }, on);
+}
+
+const { browser, url, close } = await launch();
+const consoleErrors = [];
+const pages = [];
+async function freshPage(hash = '') {
+  const page = await newPage(browser);
+  pages.push(page);
+  await page.goto(url + hash);
+  await ready(page);
+  return page;
+}
+
+try {
+  // Each sample through the file input: the title, the status line and the
+  // log as the native tool has them.
+  for (const [folder, track] of [['harbour', 'HARBOUR.TRK'], ['ridgeway', 'RIDGEWAY.DAT']]) {
+    await check(`open ${track} through the file input`, async () => {
+      const page = await freshPage();
+      const before = await openFiles(page, filesOf(join(samples, folder)));
+      await untilOpened(page, before + 1);
+      expect((await page.title()) === `${track} - Virelap`, `title "${await page.title()}"`);
+      const native = nativeOpen(join(samples, folder, track));
+      expect((await logText(page)) === native.log.join('\n'), 'the log differs from virelap-dump\'s');
+      expect((await status(page)).startsWith(`Opened ${track}: `), `status "${await status(page)}"`);
+      const frame = await frameColours(page);
+      expect(frame.traces.count > 200, `only ${frame.traces.count} pink pixels`);
+    });
+  }
+
+  const page = await freshPage('#sample=harbour');
+  await check('open a sample through #sample=', async () => {
+    await untilOpened(page, 1);
+    expect((await page.title()) === 'HARBOUR.TRK - Virelap', `title "${await page.title()}"`);
+    await page.evaluate(() => { location.hash = '#sample=ridgeway'; });
+    await untilOpened(page, 2);
+    expect((await page.title()) === 'RIDGEWAY.DAT - Virelap', `title "${await page.title()}"`);
+  });
+
+  await check('Whole Track fills the view', async () => {
+    await page.click('#back-to-start');
+    await page.click('#whole-track');
+    await setShown(page, 'axes', false);
+    const frame = await frameColours(page);
+    const lit = frame.lit;
+    const wide = lit.minX <= 0.03 * frame.width && lit.maxX >= 0.97 * frame.width;
+    const tall = lit.minY <= 0.03 * frame.height && lit.maxY >= 0.97 * frame.height;
+    expect(wide || tall, `the lines span x ${lit.minX}-${lit.maxX} of ${frame.width}, y ${lit.minY}-${lit.maxY} of ${frame.height}`);
+    expect(lit.minX >= 0 && lit.minY >= 0 && lit.maxX < frame.width && lit.maxY < frame.height, 'clipped');
+  });
+
+  // With the axes off, each box of a line group takes its colour from the
+  // frame and no other: the lines under it can only show more.
+  const groups = [
+    ['centreLine', 'centreLine'], ['minRace', 'minRace'], ['pass1', 'pass1'], ['race', 'race'],
+    ['pass2', 'pass2'], ['maxRace', 'maxRace'], ['pit', 'pit'], ['traces', 'traces'],
+  ];
+  await check('each Show box removes exactly its colour', async () => {
+    await setShown(page, 'boundaryTraces', false);
+    const all = await frameColours(page);
+    for (const [key, colour] of groups) {
+      expect(all[colour].count > 0, `no ${colour} pixels with every line shown`);
+      await setShown(page, key, false);
+      const without = await frameColours(page);
+      await setShown(page, key, true);
+      expect(without[colour].count === 0, `${key} off leaves ${without[colour].count} pixels of its colour`);
+      for (const other of Object.keys(COLOURS)) {
+        if (other !== colour && without[other].count < all[other].count) {
+          throw new Error(`${key} off takes ${all[other].count - without[other].count} pixels of ${other}`);
+        }
+      }
+    }
+    await setShown(page, 'boundaryTraces', true);
+    await setShown(page, 'axes', true);
+  });
+
+  await check('the readout on hover, a pin on click, Escape lets it go', async () => {
+    await page.evaluate(() => { location.hash = '#sample=harbour'; });
+    await untilOpened(page, 3);
+    await page.click('#whole-track');
+    for (const key of ['traces', 'boundaryTraces', 'centreLine', 'minRace', 'pass1', 'pass2', 'maxRace', 'pit', 'axes']) {
+      await setShown(page, key, false);
+    }
+    const at = await pixelOf(page, COLOURS.race);
+    expect(at !== null, 'no Race pixel in the frame');
+    await page.mouse.move(at.x, at.y);
+    const text = await readout(page);
+    const pattern = /^Race\.LP · record \d+ of 2000 · \d+\.\d\d m along the lap · DLat -?\d+\.\d\d m · height -?\d+\.\d\d m · x -?\d+\.\d\d y -?\d+\.\d\d z -?\d+\.\d\d m$/;
+    expect(pattern.test(text), `readout "${text}"`);
+    await page.mouse.click(at.x, at.y);
+    await page.mouse.move(at.x + 200, at.y + 150);
+    expect((await readout(page)) === text, `the pinned readout became "${await readout(page)}"`);
+    await page.keyboard.press('Escape');
+    await page.mouse.move(at.x + 201, at.y + 150);
+    expect((await readout(page)) !== text, 'Escape kept the pin');
+    for (const key of ['traces', 'boundaryTraces', 'centreLine', 'minRace', 'pass1', 'pass2', 'maxRace', 'pit', 'axes']) {
+      await setShown(page, key, true);
+    }
+  });
+
+  await check('a refused lap file: its box names it, the view keeps the track', async () => {
+    const folder = copyOf('harbour', 'short-race');
+    writeFileSync(join(folder, 'Race.LP'), Buffer.from([1, 2, 3]));
+    const native = nativeOpen(join(folder, 'HARBOUR.TRK'));
+    const expected = native.opens[0].dialogs[0].text;
+    const before = await logText(page);
+    await openFiles(page, filesOf(folder));
+    await page.waitForSelector('#message-box[open]', { timeout: 10000 });
+    const text = await page.$eval('#message-text', (e) => e.textContent);
+    expect(text === expected && text.includes('Race.LP'), `the box says "${text}", virelap-dump "${expected}"`);
+    expect((await status(page)).startsWith('HARBOUR.TRK not opened: '), `status "${await status(page)}"`);
+    expect((await logText(page)).startsWith(before), 'the log lost lines');
+    expect((await page.title()) === 'HARBOUR.TRK - Virelap', 'the title changed');
+    await page.click('#message-box button');
+  });
+
+  await check('a missing lap file: the box names the file and its folder', async () => {
+    const folder = copyOf('harbour', 'harbour');
+    rmSync(join(folder, 'Pass2.LP'));
+    await page.evaluate(() => { document.getElementById('open-folder-input').removeAttribute('hidden'); });
+    const input = await page.$('#open-folder-input');
+    await input.uploadFile(folder);
+    await page.waitForSelector('#message-box[open]', { timeout: 10000 });
+    const text = await page.$eval('#message-text', (e) => e.textContent);
+    const details = await page.$eval('#message-details', (e) => e.textContent);
+    expect(text === 'File not found', `the box says "${text}"`);
+    expect(details === 'File: Pass2.LP\nFolder: harbour', `under it "${details}"`);
+    await page.click('#message-box button');
+  });
+
+  await check('the open join of a straight one metre longer: marks, list and a row framing it', async () => {
+    const folder = copyOf('harbour', 'longer');
+    const trk = readFileSync(join(folder, 'HARBOUR.TRK'));
+    const i32 = (at) => trk.readInt32LE(at);
+    const traces = i32(12);
+    const segments = i32(16);
+    const header = (s) => 92 + 4 * segments + segments * traces * 32 + Math.floor(i32(20) / 32) * 32 + 52 * s;
+    let straight = 1;
+    while (i32(header(straight)) !== 1) straight += 1;
+    trk.writeInt32LE(i32(header(straight) + 8) + 19685, header(straight) + 8);
+    writeFileSync(join(folder, 'HARBOUR.TRK'), trk);
+    const before = await openFiles(page, filesOf(folder));
+    await untilOpened(page, before + 1);
+    expect(/Track check: \d+ of 75 joins open/.test(await status(page)), `status "${await status(page)}"`);
+    const rows = await page.$$eval('#check-table tbody tr', (r) => r.map((row) => row.cells[0].textContent));
+    expect(rows.includes(`${straight}/${straight + 1}`), `the list holds ${rows.join(', ')}`);
+    const far = await frameColours(page);
+    expect(far.openJoins.count > 0, 'no amber mark in the frame');
+    const revision = await page.evaluate(() => window.virelap.viewer.revision());
+    await page.click(`#check-table tbody tr:nth-child(${rows.indexOf(`${straight}/${straight + 1}`) + 1})`);
+    expect((await page.evaluate(() => window.virelap.viewer.revision())) !== revision, 'the view did not move');
+    const near = await frameColours(page);
+    const mark = near.openJoins;
+    const middleX = (mark.minX + mark.maxX) / 2;
+    const middleY = (mark.minY + mark.maxY) / 2;
+    expect(Math.abs(middleX - near.width / 2) < 0.1 * near.width &&
+      Math.abs(middleY - near.height / 2) < 0.1 * near.height, `the mark lies at ${middleX}, ${middleY}`);
+  });
+
+  await check('Reload (F5) reads the chosen files again', async () => {
+    const before = await opened(page);
+    const lines = (await logText(page)).split('\n').length;
+    await page.keyboard.press('F5');
+    await untilOpened(page, before + 1);
+    expect((await logText(page)).split('\n').length === lines + 12, 'the log did not grow by an open');
+  });
+
+  // A folder the page holds a handle to (the origin's private file system
+  // stands in for one the user picked): a change reloads it by itself.
+  await check('a changed lap file reloads by itself; a failed reload says so in the status line only', async () => {
+    const bytes = {};
+    for (const file of filesOf(join(samples, 'harbour'))) {
+      bytes[file.slice(file.lastIndexOf('/') + 1)] = [...readFileSync(file)];
+    }
+    await page.evaluate(async (files) => {
+      const top = await navigator.storage.getDirectory();
+      const folder = await top.getDirectoryHandle('harbour', { create: true });
+      for (const [name, content] of Object.entries(files)) {
+        const writable = await (await folder.getFileHandle(name, { create: true })).createWritable();
+        await writable.write(new Uint8Array(content));
+        await writable.close();
+      }
+      await window.virelap.openFolderHandle(folder);
+    }, bytes);
+    expect((await page.title()) === 'HARBOUR.TRK - Virelap', `title "${await page.title()}"`);
+    await page.click('#whole-track');
+    const camera = await page.evaluate(() => window.virelap.viewer.camera().join(' '));
+    const before = await opened(page);
+    const write = (name, content) => page.evaluate(async (file, data) => {
+      const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('harbour');
+      const writable = await (await folder.getFileHandle(file)).createWritable();
+      await writable.write(new Uint8Array(data));
+      await writable.close();
+    }, name, content);
+    await write('Race.LP', bytes['Pass1.LP']);
+    await untilOpened(page, before + 1);
+    expect((await status(page)).startsWith('Reloaded HARBOUR.TRK: 75 segments'), `status "${await status(page)}"`);
+    expect((await page.evaluate(() => window.virelap.viewer.camera().join(' '))) === camera, 'the camera moved');
+    await write('Race.LP', [1, 2, 3]);
+    await page.waitForFunction(() => document.getElementById('status').textContent ===
+      'HARBOUR.TRK not reloaded: Race.LP is 3 bytes long; a lap file holds at least 8 bytes. ' +
+      '(the view keeps the track as it was)', { timeout: 5000 }).catch(async () => {
+      throw new Error(`status "${await status(page)}"`);
+    });
+    expect(!(await page.$('#message-box[open]')), 'a box came up');
+    expect((await page.title()) === 'HARBOUR.TRK - Virelap', 'the title changed');
+  });
+
+  await check('Export View writes the frame as a PNG, Export CSV the profile table', async () => {
+    const downloads = join(work, 'downloads');
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.evaluate(() => { location.hash = '#sample=ridgeway'; });
+    await untilOpened(page, (await opened(page)) + 1);
+    const size = await page.$eval('#view', (c) => [c.width, c.height]);
+    await page.click('#export-view');
+    await page.click('#profiles');
+    await page.waitForSelector('#plot-height canvas');
+    await page.click('#export-profiles-csv');
+    const wanted = ['RIDGEWAY-view.png', 'RIDGEWAY-profiles.csv'];
+    for (let i = 0; i < 100 && !wanted.every((f) => readdirSync(downloads, { withFileTypes: false }).includes(f)); ++i) {
+      await sleep(100);
+    }
+    const png = readFileSync(join(downloads, 'RIDGEWAY-view.png'));
+    expect(png.subarray(1, 4).toString() === 'PNG', 'not a PNG');
+    expect(png.readUInt32BE(16) === size[0] && png.readUInt32BE(20) === size[1],
+      `${png.readUInt32BE(16)} x ${png.readUInt32BE(20)}, the view ${size.join(' x ')}`);
+    const native = join(work, 'native.csv');
+    spawnSync(nativeDump, ['--profile', native, join(samples, 'ridgeway', 'RIDGEWAY.DAT')]);
+    expect(readFileSync(join(downloads, 'RIDGEWAY-profiles.csv')).equals(readFileSync(native)),
+      'the CSV differs from virelap-dump --profile');
+  });
+
+  await check('no errors on the console', async () => {
+    for (const p of pages) consoleErrors.push(...p.errors);
+    expect(consoleErrors.length === 0, consoleErrors.join(' | '));
+  });
+} finally {
+  await close();
+  rmSync(work, { recursive: true, force: true });
+}
+process.exit(failures > 0 ? 1 : 0);
