@@ -18,7 +18,9 @@ void Put(std::string& row, Number value) {
 
 void WriteProfileCsv(std::ostream& out, const ProfileTable& table) {
     std::string row = "record,distance_m";
-    for (std::string_view name : kProfileLineNames) {
+    // The centre line, then the lap lines in the order of the lap files.
+    for (const LapLinesListItem& line : kLapLinesList) {
+        const std::string_view name = line.Caption;
         row.append(",").append(name).append("_dlat_m,").append(name).append("_height_m");
     }
     out << row << '\n';
