@@ -225,14 +225,44 @@ constexpr int BitLength(const Wide& wide) {
     return BitLength(wide[0]);
 }
 
+// 5^q for the q whose powers fit in 64 bits.
+inline constexpr auto kSmallPowersOfFive = [] {
+    std::array<uint64_t, 28> fives{};
+    fives[0] = 1;
+    for (size_t i = 1; i < fives.size(); ++i) fives[i] = fives[i - 1] * 5;
+    return fives;
+}();
+
+constexpr Fraction FractionOf(Uint128 bits, Uint128 half) {
+    if (bits == 0) return Fraction::Zero;
+    if (bits < half) return Fraction::BelowHalf;
+    return bits == half ? Fraction::Half : Fraction::AboveHalf;
+}
+
 // floor(n·2^k·10^q) and the place of its fraction, when the whole part is
 // below 2^61 and the table settles the fraction; false otherwise.
-inline bool ScaleFast(uint64_t n, int k, int q, Scaled& out) {
+[[gnu::always_inline]] inline bool ScaleFast(uint64_t n, int k, int q, Scaled& out) {
+    // Most values: n·5^q in 128 bits, shifted by k + q, exactly.
+    const int shift = -(k + q);
+    if (q >= 0 && q < static_cast<int>(kSmallPowersOfFive.size()) && n < (uint64_t{1} << 56) &&
+        shift < 128) {
+        const Uint128 product = Uint128{n} * kSmallPowersOfFive[static_cast<size_t>(q)];
+        constexpr Uint128 kWholeLimit = Uint128{1} << 61;
+        if (shift <= 0) {
+            if (-shift > 60 || product >= (kWholeLimit >> -shift)) return false;
+            out = {static_cast<uint64_t>(product << -shift), Fraction::Zero};
+            return true;
+        }
+        if ((product >> shift) >= kWholeLimit) return false;
+        const Uint128 one = Uint128{1} << shift;
+        out = {static_cast<uint64_t>(product >> shift), FractionOf(product & (one - 1), one >> 1)};
+        return true;
+    }
     if (q < kMinPowerOfFive || q > kMaxPowerOfFive) return false;
     const PowerOfFive& power = kPowersOfFive[static_cast<size_t>(q - kMinPowerOfFive)];
     // n·2^k·10^q = n·5^q·2^(k+q): the product's binary point is at `point`.
     const Wide product = Multiply(n, power);
-    const int point = -(k + q + power.exponent);
+    const int point = shift - power.exponent;
     if (point < 64 || BitLength(product) > point + 61) return false;
     const uint64_t fraction = Bits64(product, point - 64);
     const bool below = AnyBitBelow(product, point - 64);

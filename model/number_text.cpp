@@ -27,20 +27,25 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 int DigitCount(uint64_t value) {
-    int count = 1;
-    while (count < 20 && value >= kPowersOfTen[static_cast<size_t>(count)]) ++count;
-    return count;
+    // log10 from the bit length (1233 / 4096 just above log10(2)), then one check.
+    const int guess = (BitLength(value) * 1233) >> 12;
+    return std::max(1, guess + (value >= kPowersOfTen[static_cast<size_t>(guess)] ? 1 : 0));
 }
 
-// The `count` lowest digits of value, leading zeros included, ending at end.
-void WriteDigitsBefore(char* end, uint64_t value, int count) {
+// The `count` lowest digits of value, leading zeros included, ending at end;
+// returns the digits above them.
+uint64_t WriteDigitsBefore(char* end, uint64_t value, int count) {
     for (; count >= 2; count -= 2) {
         const size_t pair = static_cast<size_t>(value % 100) * 2;
         value /= 100;
         *--end = kDigitPairs[pair + 1];
         *--end = kDigitPairs[pair];
     }
-    if (count == 1) *--end = static_cast<char>('0' + value % 10);
+    if (count == 1) {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return value;
 }
 
 char* WriteUnsigned(char* out, uint64_t value) {
@@ -66,11 +71,11 @@ char* WriteZeros(char* out, int count) {
 char* WriteFraction(char* out, uint64_t digits, int count, int exponent) {
     const int decimals = -exponent;
     if (decimals < count) {
-        const uint64_t scale = kPowersOfTen[static_cast<size_t>(decimals)];
-        out = WriteUnsigned(out, digits / scale);
-        *out++ = '.';
-        WriteDigitsBefore(out + decimals, digits % scale, decimals);
-        return out + decimals;
+        const int wholeDigits = count - decimals;
+        const uint64_t whole = WriteDigitsBefore(out + count + 1, digits, decimals);
+        out[wholeDigits] = '.';
+        WriteDigitsBefore(out + wholeDigits, whole, wholeDigits);
+        return out + count + 1;
     }
     *out++ = '0';
     *out++ = '.';
@@ -188,21 +193,19 @@ int DecimalExponentEstimate(const Binary& binary) {
     return FloorLog10Pow2(binary.exponent + BitLength(binary.mantissa) - 1);
 }
 
-// scaled / 10^digits, rounded half to even.
-uint64_t RoundOff(const Scaled& scaled, int digits) {
-    const uint64_t unit = kPowersOfTen[static_cast<size_t>(digits)];
-    const uint64_t kept = scaled.whole / unit;
-    const uint64_t dropped = scaled.whole % unit;
-    const uint64_t half = unit / 2;
-    bool up = false;
-    if (digits == 0) {
-        up = scaled.fraction == Fraction::AboveHalf ||
-             (scaled.fraction == Fraction::Half && (kept & 1) != 0);
-    } else {
-        up = dropped > half ||
-             (dropped == half && (scaled.fraction != Fraction::Zero || (kept & 1) != 0));
-    }
-    return kept + (up ? 1 : 0);
+// whole + fraction, rounded half to even.
+uint64_t RoundOff(uint64_t whole, Fraction fraction) {
+    const bool up =
+        fraction == Fraction::AboveHalf || (fraction == Fraction::Half && (whole & 1) != 0);
+    return whole + (up ? 1 : 0);
+}
+
+// kept + (lastDigit + rest) / 10, rounded half to even, where rest < 1 lies
+// at fraction.
+uint64_t RoundOff(const Scaled& kept, uint64_t lastDigit) {
+    const bool up = lastDigit > 5 ||
+                    (lastDigit == 5 && (kept.fraction != Fraction::Zero || (kept.whole & 1) != 0));
+    return kept.whole + (up ? 1 : 0);
 }
 
 // ---- Shortest ----------------------------------------------------------------
@@ -230,6 +233,11 @@ Decimal ShortestDecimal(const Binary& binary) {
     const bool endsReadBack = (binary.mantissa & 1) == 0;
     uint64_t low = lower.whole + (lower.fraction != Fraction::Zero || !endsReadBack ? 1 : 0);
     uint64_t high = upper.whole - (upper.fraction == Fraction::Zero && !endsReadBack ? 1 : 0);
+    // Drop digits while a whole number remains in range, and round the value
+    // off as far: by its last dropped digit and whether any below it was not 0.
+    uint64_t kept = value.whole;
+    uint64_t lastDropped = 0;
+    bool restIsZero = value.fraction == Fraction::Zero;
     int dropped = 0;
     while (true) {
         const uint64_t nextLow = (low + 9) / 10;
@@ -237,10 +245,16 @@ Decimal ShortestDecimal(const Binary& binary) {
         if (nextLow > nextHigh) break;
         low = nextLow;
         high = nextHigh;
+        restIsZero = restIsZero && lastDropped == 0;
+        lastDropped = kept % 10;
+        kept /= 10;
         ++dropped;
     }
-    const uint64_t nearest = std::clamp(RoundOff(value, dropped), low, high);
-    return {nearest, dropped - scale};
+    const uint64_t nearest =
+        dropped == 0
+            ? RoundOff(kept, value.fraction)
+            : RoundOff({kept, restIsZero ? Fraction::Zero : Fraction::BelowHalf}, lastDropped);
+    return {std::clamp(nearest, low, high), dropped - scale};
 }
 
 template <typename Float>
@@ -338,7 +352,7 @@ char* WriteFixed(char* out, double value, int decimals) {
     char* digitsEnd = nullptr;
     Scaled scaled;
     if (number_scaling::ScaleFast(binary.mantissa, binary.exponent, decimals, scaled)) {
-        digitsEnd = WriteUnsigned(digits, RoundOff(scaled, 0));
+        digitsEnd = WriteUnsigned(digits, RoundOff(scaled.whole, scaled.fraction));
     } else {
         BigScaled exact = number_scaling::ScaleExact(binary.mantissa, binary.exponent, decimals);
         if (exact.fraction == Fraction::AboveHalf ||
@@ -358,9 +372,13 @@ char* WriteNineDigits(char* out, float value) {
     int exponent = DecimalExponentEstimate(binary);
     // At least 10^8 and below 10^10.
     const Scaled scaled = Scale(binary.mantissa, binary.exponent, 8 - exponent);
-    const int dropped = scaled.whole >= kTen9 ? 1 : 0;
-    exponent += dropped;
-    uint64_t digits = RoundOff(scaled, dropped);
+    uint64_t digits = 0;
+    if (scaled.whole >= kTen9) {
+        ++exponent;
+        digits = RoundOff({scaled.whole / 10, scaled.fraction}, scaled.whole % 10);
+    } else {
+        digits = RoundOff(scaled.whole, scaled.fraction);
+    }
     if (digits == kTen9) {
         digits = kTen8;
         ++exponent;
