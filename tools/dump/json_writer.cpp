@@ -1,9 +1,10 @@
 #include "tools/dump/json_writer.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "model/number_text.h"
 #include "tools/dump/float_text.h"
 
 namespace virelap::dump {
@@ -46,6 +47,15 @@ size_t ValidUtf8Length(std::string_view s) {
     return length;
 }
 
+// The texts of JsonFloat and JsonDouble at out; they return their end.
+char* WriteJsonFloat(char* out, float value) {
+    return std::isfinite(value) ? WriteFloatText(out, value) : std::copy_n("null", 4, out);
+}
+
+char* WriteJsonDouble(char* out, double value) {
+    return std::isfinite(value) ? WriteShortest(out, value) : std::copy_n("null", 4, out);
+}
+
 }  // namespace
 
 std::string JsonEscape(std::string_view bytes) {
@@ -76,14 +86,13 @@ std::string JsonEscape(std::string_view bytes) {
 }
 
 std::string JsonFloat(float value) {
-    return std::isfinite(value) ? FloatText(value) : "null";
+    char buffer[kShortestTextCapacity];
+    return std::string(buffer, WriteJsonFloat(buffer, value));
 }
 
 std::string JsonDouble(double value) {
-    if (!std::isfinite(value)) return "null";
-    char buffer[32];
-    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    char buffer[kShortestTextCapacity];
+    return std::string(buffer, WriteJsonDouble(buffer, value));
 }
 
 void JsonWriter::Indent(size_t depth) {
@@ -153,12 +162,14 @@ void JsonWriter::Bool(bool value) {
 
 void JsonWriter::Float(float value) {
     BeforeValue();
-    out_ << JsonFloat(value);
+    char buffer[kShortestTextCapacity];
+    out_.write(buffer, WriteJsonFloat(buffer, value) - buffer);
 }
 
 void JsonWriter::Double(double value) {
     BeforeValue();
-    out_ << JsonDouble(value);
+    char buffer[kShortestTextCapacity];
+    out_.write(buffer, WriteJsonDouble(buffer, value) - buffer);
 }
 
 void JsonWriter::Null() {
