@@ -1,6 +1,7 @@
 #include "tools/dump/json_writer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -96,8 +97,8 @@ std::string JsonDouble(double value) {
 }
 
 void JsonWriter::Indent(size_t depth) {
-    out_ << '\n';
-    for (size_t i = 0; i < depth; ++i) out_ << "  ";
+    text_ += '\n';
+    text_.append(2 * depth, ' ');
 }
 
 void JsonWriter::BeforeValue() {
@@ -107,14 +108,23 @@ void JsonWriter::BeforeValue() {
     }
     if (open_.empty()) return;
     Container& container = open_.back();
-    if (!container.empty) out_ << (container.layout == Layout::Block ? "," : ", ");
+    if (!container.empty) text_ += container.layout == Layout::Block ? "," : ", ";
     if (container.layout == Layout::Block) Indent(open_.size());
     container.empty = false;
 }
 
+void JsonWriter::AfterValue() {
+    if (open_.empty() || text_.size() >= kPieceBytes) Flush();
+}
+
+void JsonWriter::Flush() {
+    out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    text_.clear();
+}
+
 void JsonWriter::Open(char bracket, Layout layout) {
     BeforeValue();
-    out_ << bracket;
+    text_ += bracket;
     open_.push_back({layout});
 }
 
@@ -122,8 +132,9 @@ void JsonWriter::Close(char bracket) {
     const Container container = open_.back();
     open_.pop_back();
     if (container.layout == Layout::Block && !container.empty) Indent(open_.size());
-    out_ << bracket;
-    if (open_.empty()) out_ << '\n';
+    text_ += bracket;
+    if (open_.empty()) text_ += '\n';
+    AfterValue();
 }
 
 void JsonWriter::BeginObject(Layout layout) {
@@ -141,40 +152,47 @@ void JsonWriter::EndArray() {
 
 void JsonWriter::Key(std::string_view key) {
     BeforeValue();
-    out_ << '"' << JsonEscape(key) << "\": ";
+    text_.append("\"").append(JsonEscape(key)).append("\": ");
     afterKey_ = true;
 }
 
 void JsonWriter::String(std::string_view value) {
     BeforeValue();
-    out_ << '"' << JsonEscape(value) << '"';
+    text_.append("\"").append(JsonEscape(value)).append("\"");
+    AfterValue();
 }
 
 void JsonWriter::Int(int64_t value) {
     BeforeValue();
-    out_ << value;
+    char buffer[24];
+    text_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    AfterValue();
 }
 
 void JsonWriter::Bool(bool value) {
     BeforeValue();
-    out_ << (value ? "true" : "false");
+    text_ += value ? "true" : "false";
+    AfterValue();
 }
 
 void JsonWriter::Float(float value) {
     BeforeValue();
     char buffer[kShortestTextCapacity];
-    out_.write(buffer, WriteJsonFloat(buffer, value) - buffer);
+    text_.append(buffer, WriteJsonFloat(buffer, value));
+    AfterValue();
 }
 
 void JsonWriter::Double(double value) {
     BeforeValue();
     char buffer[kShortestTextCapacity];
-    out_.write(buffer, WriteJsonDouble(buffer, value) - buffer);
+    text_.append(buffer, WriteJsonDouble(buffer, value));
+    AfterValue();
 }
 
 void JsonWriter::Null() {
     BeforeValue();
-    out_ << "null";
+    text_ += "null";
+    AfterValue();
 }
 
 }  // namespace virelap::dump
