@@ -287,6 +287,43 @@ constexpr Fraction FractionOf(Uint128 bits, Uint128 half) {
     return true;
 }
 
+// A value and the two ends of its rounding range, scaled alike.
+struct ScaledRange {
+    Scaled lower;
+    Scaled value;
+    Scaled upper;
+};
+
+template <typename Int>
+constexpr Scaled SplitAt(Int scaled, int shift) {
+    const Int one = Int{1} << shift;
+    return {static_cast<uint64_t>(scaled >> shift), FractionOf(scaled & (one - 1), one >> 1)};
+}
+
+// ScaleFast of centre - below, centre and centre + above, with one
+// multiplication: in 64 bits where the product fits (most floats), else in
+// 128. False where ScaleFast would take its table or not settle.
+[[gnu::always_inline]] inline bool ScaleRangeFast(uint64_t centre, uint64_t below, uint64_t above,
+                                                  int k, int q, ScaledRange& out) {
+    const int shift = -(k + q);
+    if (q < 0 || q >= static_cast<int>(kSmallPowersOfFive.size()) || shift <= 0 || shift >= 128 ||
+        centre + above >= (uint64_t{1} << 56)) {
+        return false;
+    }
+    const uint64_t five = kSmallPowersOfFive[static_cast<size_t>(q)];
+    // 5^16 < 2^38, so below 2^26 the product of 64 bits holds.
+    if (q <= 16 && centre + above < (uint64_t{1} << 26) && shift < 64) {
+        const uint64_t value = centre * five;
+        out = {SplitAt(value - below * five, shift), SplitAt(value, shift),
+               SplitAt(value + above * five, shift)};
+    } else {
+        const Uint128 value = Uint128{centre} * five;
+        out = {SplitAt(value - Uint128{below} * five, shift), SplitAt(value, shift),
+               SplitAt(value + Uint128{above} * five, shift)};
+    }
+    return out.upper.whole < (uint64_t{1} << 61);
+}
+
 // The same exactly, for a whole part of any size.
 struct BigScaled {
     BigUnsigned whole;

@@ -17,6 +17,7 @@ using number_scaling::Fraction;
 using number_scaling::kPowersOfTen;
 using number_scaling::Scale;
 using number_scaling::Scaled;
+using number_scaling::ScaleFast;
 using number_scaling::Uint128;
 
 // ---- Digits ----------------------------------------------------------------
@@ -137,7 +138,7 @@ struct Binary {
 };
 
 template <typename Float>
-Binary Decompose(Float value) {
+[[gnu::always_inline]] inline Binary Decompose(Float value) {
     using F = Format<Float>;
     const auto bits = BitCast<typename F::Bits>(value);
     Binary binary;
@@ -161,8 +162,9 @@ Binary Decompose(Float value) {
 
 // The sign, and the whole text of a value that is not finite and not zero.
 // Returns nullptr when value is finite and not zero, after the sign.
-char* WriteSignAndSpecial(char*& out, const Binary& binary) {
+[[gnu::always_inline]] inline char* WriteSignAndSpecial(char*& out, const Binary& binary) {
     if (binary.negative) *out++ = '-';
+    if (binary.kind == Kind::Finite) return nullptr;
     const char* text = nullptr;
     switch (binary.kind) {
         case Kind::Finite:
@@ -226,10 +228,19 @@ Decimal ShortestDecimal(const Binary& binary) {
     // unit, so it holds a whole number; the value itself is below 10^(kDigits+1).
     const int scale = kDigits - 1 - DecimalExponentEstimate(binary);
     const uint64_t centre = binary.mantissa << 2;
+    const uint64_t below = binary.lowerIsNearer ? 1 : 2;
     const int exponent = binary.exponent - 2;
-    const Scaled lower = Scale(centre - (binary.lowerIsNearer ? 1 : 2), exponent, scale);
-    const Scaled value = Scale(centre, exponent, scale);
-    const Scaled upper = Scale(centre + 2, exponent, scale);
+    number_scaling::ScaledRange range;
+    if (!number_scaling::ScaleRangeFast(centre, below, 2, exponent, scale, range) &&
+        !(ScaleFast(centre - below, exponent, scale, range.lower) &&
+          ScaleFast(centre, exponent, scale, range.value) &&
+          ScaleFast(centre + 2, exponent, scale, range.upper))) {
+        range = {Scale(centre - below, exponent, scale), Scale(centre, exponent, scale),
+                 Scale(centre + 2, exponent, scale)};
+    }
+    const Scaled& lower = range.lower;
+    const Scaled& value = range.value;
+    const Scaled& upper = range.upper;
     const bool endsReadBack = (binary.mantissa & 1) == 0;
     uint64_t low = lower.whole + (lower.fraction != Fraction::Zero || !endsReadBack ? 1 : 0);
     uint64_t high = upper.whole - (upper.fraction == Fraction::Zero && !endsReadBack ? 1 : 0);
@@ -351,7 +362,7 @@ char* WriteFixed(char* out, double value, int decimals) {
     char digits[kFixedTextCapacity];
     char* digitsEnd = nullptr;
     Scaled scaled;
-    if (number_scaling::ScaleFast(binary.mantissa, binary.exponent, decimals, scaled)) {
+    if (ScaleFast(binary.mantissa, binary.exponent, decimals, scaled)) {
         digitsEnd = WriteUnsigned(digits, RoundOff(scaled.whole, scaled.fraction));
     } else {
         BigScaled exact = number_scaling::ScaleExact(binary.mantissa, binary.exponent, decimals);

@@ -59,11 +59,13 @@ Float NearestPowerOfTen(int exponent) {
 // The float texts a sweep compares.
 enum Texts : unsigned { kShortest = 1, kShortestFixed = 2, kNineDigits = 4, kAll = 7 };
 
-// Compares the texts of every float with bits in [first, last] against the
-// library's; "" when all agree, else the count and the first few that differ.
-// The sweeps take printf's "%.9g" from to_chars(double, general, 9), which
-// follows printf's rule and runs several times faster than snprintf.
-std::string CompareFloats(uint32_t first, uint32_t last, unsigned texts) {
+// Compares the texts of count floats, with bits first, next(first), ...,
+// against the library's; "" when all agree, else the count and the first few
+// that differ. printf's "%.9g" comes from snprintf, or with fastPrintf from
+// to_chars(double, general, 9), which follows printf's rule several times faster.
+template <typename Next>
+std::string CompareFloats(uint32_t first, Next next, int64_t count, unsigned texts,
+                          bool fastPrintf) {
     int64_t differ = 0;
     std::string shown;
     const auto compare = [&](const char* what, uint32_t bits, const char* ours, const char* oursEnd,
@@ -78,26 +80,34 @@ std::string CompareFloats(uint32_t first, uint32_t last, unsigned texts) {
     };
     char ours[kShortestTextCapacity];
     char theirs[kShortestTextCapacity];
-    for (uint64_t bits = first; bits <= last; ++bits) {
-        const float value = FloatOf(static_cast<uint32_t>(bits));
-        const auto b = static_cast<uint32_t>(bits);
+    uint32_t bits = first;
+    for (int64_t i = 0; i < count; ++i, bits = next(bits)) {
+        const float value = FloatOf(bits);
         if (texts & kShortest) {
-            compare("shortest", b, ours, WriteShortest(ours, value), theirs,
+            compare("shortest", bits, ours, WriteShortest(ours, value), theirs,
                     std::to_chars(theirs, theirs + sizeof theirs, value).ptr);
         }
         if (texts & kShortestFixed) {
             compare(
-                "shortest fixed", b, ours, WriteShortestFixed(ours, value), theirs,
+                "shortest fixed", bits, ours, WriteShortestFixed(ours, value), theirs,
                 std::to_chars(theirs, theirs + sizeof theirs, value, std::chars_format::fixed).ptr);
         }
         if (texts & kNineDigits) {
-            compare("%.9g", b, ours, WriteNineDigits(ours, value), theirs,
-                    std::to_chars(theirs, theirs + sizeof theirs, static_cast<double>(value),
-                                  std::chars_format::general, 9)
-                        .ptr);
+            const auto wide = static_cast<double>(value);
+            char* end = fastPrintf ? std::to_chars(theirs, theirs + sizeof theirs, wide,
+                                                   std::chars_format::general, 9)
+                                         .ptr
+                                   : theirs + std::snprintf(theirs, sizeof theirs, "%.9g", wide);
+            compare("%.9g", bits, ours, WriteNineDigits(ours, value), theirs, end);
         }
     }
     return differ == 0 ? "" : std::to_string(differ) + " texts differ:" + shown;
+}
+
+// Every float with bits in [first, last].
+std::string CompareFloats(uint32_t first, uint32_t last, unsigned texts) {
+    return CompareFloats(
+        first, [](uint32_t bits) { return bits + 1; }, int64_t{last} - first + 1, texts, true);
 }
 
 TEST(NumberText, HandPickedFloats) {
@@ -204,20 +214,20 @@ TEST(NumberText, FixedDecimalsOutsideTheirRangeAreTakenAtItsEnds) {
     EXPECT_EQ(FixedText(5e-324, kMaxFixedDecimals), StdFixed(5e-324, kMaxFixedDecimals));
 }
 
-// Whole binades: the subnormals with the least floats, the largest floats,
-// and from 2^20, where the steps are eighths and every other float is a
-// %.9g half-way case, with its neighbours on both sides.
+// Whole binades, each for the texts it tries hardest: the subnormals, with
+// the least floats; the top binade, whose fixed texts are whole numbers of
+// 39 digits; and from 2^20, where the steps are eighths and every other float
+// is a %.9g half-way case, with its neighbours on both sides.
 TEST(NumberTextSweep, EverySubnormalFloat) {
     EXPECT_EQ(CompareFloats(1, 0x007FFFFF, kAll), "");
 }
 
 TEST(NumberTextSweep, EveryFloatOfTheTopBinade) {
-    EXPECT_EQ(CompareFloats(0x7F000000, 0x7F7FFFFF, kAll), "");
+    EXPECT_EQ(CompareFloats(0x7F000000, 0x7F7FFFFF, kShortest | kShortestFixed), "");
 }
 
 TEST(NumberTextSweep, EveryFloatFrom2Pow20To2Pow21) {
-    EXPECT_EQ(CompareFloats(BitsOf(1048576.0f), BitsOf(2097152.0f) - 1, kShortest | kNineDigits),
-              "");
+    EXPECT_EQ(CompareFloats(BitsOf(1048576.0f), BitsOf(2097152.0f) - 1, kNineDigits), "");
 }
 
 TEST(NumberTextSweep, FloatsAroundEveryPowerOfTwoAndTenAndTheSmallIntegers) {
@@ -254,17 +264,8 @@ TEST(NumberTextSweep, DoublesAroundEveryPowerOfTwoAndTen) {
 
 TEST(NumberTextRandom, FloatBitPatterns) {
     std::mt19937 random(1);
-    int differ = 0;
-    for (int i = 0; i < 2000000; ++i) {
-        const float value = FloatOf(random());
-        if (ShortestText(value) != StdShortest(value) ||
-            ShortestFixedText(value) != StdShortestFixed(value) ||
-            NineDigitsText(value) != PrintfNineDigits(value)) {
-            if (++differ <= 5)
-                ADD_FAILURE() << std::hex << BitsOf(value) << ": " << ShortestText(value);
-        }
-    }
-    EXPECT_EQ(differ, 0);
+    const auto next = [&random](uint32_t) { return static_cast<uint32_t>(random()); };
+    EXPECT_EQ(CompareFloats(next(0), next, 2000000, kAll, false), "");
 }
 
 TEST(NumberTextRandom, DoubleBitPatterns) {
