@@ -1,7 +1,6 @@
-// number_text/TEXT/WAY: the texts of model/number_text.h side by side with the
-// standard library's, on track-like values (coordinates of -10000 to 10000 m,
-// DLats, heights, the small figures of a check); items_per_second counts
-// values written or read.
+// number_text/TEXT/WAY, in virelap_number_text_bench: the texts of model/number_text.h side by side
+// with the standard library's, on track-like values (coordinates of -10000 to 10000 m, DLats,
+// heights, the small figures of a check); items_per_second counts values written or read.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
