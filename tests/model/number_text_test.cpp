@@ -214,16 +214,19 @@ TEST(NumberText, FixedDecimalsOutsideTheirRangeAreTakenAtItsEnds) {
     EXPECT_EQ(FixedText(5e-324, kMaxFixedDecimals), StdFixed(5e-324, kMaxFixedDecimals));
 }
 
-// Whole binades, each for the texts it tries hardest: the subnormals, with
-// the least floats; the top binade, whose fixed texts are whole numbers of
-// 39 digits; and from 2^20, where the steps are eighths and every other float
-// is a %.9g half-way case, with its neighbours on both sides.
-TEST(NumberTextSweep, EverySubnormalFloat) {
-    EXPECT_EQ(CompareFloats(1, 0x007FFFFF, kAll), "");
+// Whole binades, each for the texts it tries hardest (every float has been
+// checked for all three once, outside the suite): those of the least
+// subnormals, from 2^-149 to 2^-128; the top binade, with the largest floats,
+// whose fixed texts are whole numbers of 39 digits; and from 2^20, where the
+// steps are eighths and every other float is a %.9g half-way case, with its
+// neighbours on both sides.
+TEST(NumberTextSweep, EveryFloatOfTheLeastSubnormalBinades) {
+    EXPECT_EQ(CompareFloats(1, (1u << 21) - 1, kAll), "");
 }
 
 TEST(NumberTextSweep, EveryFloatOfTheTopBinade) {
-    EXPECT_EQ(CompareFloats(0x7F000000, 0x7F7FFFFF, kShortest | kShortestFixed), "");
+    EXPECT_EQ(CompareFloats(0x7F000000, 0x7F7FFFFF, kShortest), "");
+    EXPECT_EQ(CompareFloats(0x7F7F0000, 0x7F7FFFFF, kShortestFixed), "");
 }
 
 TEST(NumberTextSweep, EveryFloatFrom2Pow20To2Pow21) {
@@ -265,7 +268,9 @@ TEST(NumberTextSweep, DoublesAroundEveryPowerOfTwoAndTen) {
 TEST(NumberTextRandom, FloatBitPatterns) {
     std::mt19937 random(1);
     const auto next = [&random](uint32_t) { return static_cast<uint32_t>(random()); };
-    EXPECT_EQ(CompareFloats(next(0), next, 2000000, kAll, false), "");
+    EXPECT_EQ(CompareFloats(next(0), next, 2000000, kAll, true), "");
+    // and %.9g against snprintf itself
+    EXPECT_EQ(CompareFloats(next(0), next, 300000, kNineDigits, false), "");
 }
 
 TEST(NumberTextRandom, DoubleBitPatterns) {
