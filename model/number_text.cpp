@@ -28,7 +28,7 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 int DigitCount(uint64_t value) {
-    // log10 from the bit length (1233 / 4096 just above log10(2)), then one check.
+    // log10 from the bit length (1233 / 4096 is just below log10(2)), then one check.
     const int guess = (BitLength(value) * 1233) >> 12;
     return std::max(1, guess + (value >= kPowersOfTen[static_cast<size_t>(guess)] ? 1 : 0));
 }
@@ -160,25 +160,13 @@ template <typename Float>
     return binary;
 }
 
-// The sign, and the whole text of a value that is not finite and not zero.
-// Returns nullptr when value is finite and not zero, after the sign.
+// The sign, and then for zero, infinities and NaN the whole text, returning
+// its end; nullptr for any other value.
 [[gnu::always_inline]] inline char* WriteSignAndSpecial(char*& out, const Binary& binary) {
     if (binary.negative) *out++ = '-';
     if (binary.kind == Kind::Finite) return nullptr;
-    const char* text = nullptr;
-    switch (binary.kind) {
-        case Kind::Finite:
-            return nullptr;
-        case Kind::Zero:
-            text = "0";
-            break;
-        case Kind::Infinite:
-            text = "inf";
-            break;
-        case Kind::NaN:
-            text = "nan";
-            break;
-    }
+    const char* text =
+        binary.kind == Kind::Zero ? "0" : (binary.kind == Kind::Infinite ? "inf" : "nan");
     const size_t length = std::strlen(text);
     std::memcpy(out, text, length);
     return out + length;
@@ -275,6 +263,7 @@ char* WriteShortestOf(char* out, Float value) {
     const Decimal decimal = ShortestDecimal<Float>(binary);
     const int count = DigitCount(decimal.digits);
     const int exponent = decimal.exponent + count - 1;
+    // The lengths of both notations; a tie goes to fixed.
     const int magnitude = exponent < 0 ? -exponent : exponent;
     const int scientificLength = count + (count > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
     int fixedLength = count + 1;

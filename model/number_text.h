@@ -63,8 +63,9 @@ std::string NineDigitsText(float value);
 // "nan" with an optional "(chars)" in any letter case; no '+', no spaces, no
 // hexadecimal. value is rounded exactly (half-way cases to even). Returns the
 // end of what was read and errc(); or first and errc::invalid_argument when
-// nothing could be read; or errc::result_out_of_range when the number rounds to
-// zero or beyond the largest double. value changes only with errc().
+// nothing could be read; or the end and errc::result_out_of_range when a number
+// other than zero rounds to zero (it lies at or below half the least double)
+// or beyond the largest double. value changes only with errc().
 std::from_chars_result ReadDouble(const char* first, const char* last, double& value);
 
 }  // namespace virelap
