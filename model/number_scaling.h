@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace virelap::number_scaling {
+#include "model/uint128.h"
 
-__extension__ typedef unsigned __int128 Uint128;
+namespace virelap::number_scaling {
 
 constexpr int BitLength(uint64_t value) {
     return std::bit_width(value);

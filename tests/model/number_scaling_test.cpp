@@ -129,5 +129,40 @@ TEST(NumberScaling, ExactScalingPlacesTheFraction) {
     }
 }
 
+#if defined(__SIZEOF_INT128__)
+// The pair stands in for the compiler's 128-bit integer where it has none.
+TEST(Uint128Pair, AgreesWithTheCompilersOwn) {
+    __extension__ typedef unsigned __int128 Builtin;
+    const auto same = [](Uint128Pair pair, Builtin builtin) {
+        return static_cast<uint64_t>(pair) == static_cast<uint64_t>(builtin) &&
+               static_cast<uint64_t>(pair >> 64) == static_cast<uint64_t>(builtin >> 64);
+    };
+    std::mt19937_64 random(6);
+    const auto number = [&random] {
+        const Builtin value = (Builtin{random()} << 64) | random();
+        return value >> (random() % 128);
+    };
+    const auto pair = [](Builtin value) {
+        return (Uint128Pair{static_cast<uint64_t>(value >> 64)} << 64) +
+               Uint128Pair{static_cast<uint64_t>(value)};
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const Builtin a = number();
+        const Builtin b = number() | 1;
+        const int bits = static_cast<int>(random() % 128);
+        ASSERT_TRUE(same(pair(a) + pair(b), a + b));
+        ASSERT_TRUE(same(pair(a) - pair(b), a - b));
+        ASSERT_TRUE(same(pair(a) * pair(b), a * b));
+        ASSERT_TRUE(same(pair(a) & pair(b), a & b));
+        ASSERT_TRUE(same(pair(a) << bits, a << bits));
+        ASSERT_TRUE(same(pair(a) >> bits, a >> bits));
+        ASSERT_TRUE(same(pair(a) / pair(b), a / b));
+        ASSERT_TRUE(same(pair(a) % pair(b), a % b));
+        ASSERT_EQ(pair(a) < pair(b), a < b);
+        ASSERT_EQ(pair(a) == pair(a), true);
+    }
+}
+#endif
+
 }  // namespace
 }  // namespace virelap::number_scaling
