@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "model/uint128.h"
 
@@ -44,8 +45,9 @@ inline constexpr std::array<uint64_t, 20> kPowersOfTen = {1ull,
                                                           10000000000000000000ull};
 
 // An unsigned integer of up to kLimbs·32 bits: room for the largest value the
-// texts meet, the 800 digits a reader keeps against a half-way point times 5^1126
-// (about 2,700 bits). Nothing checks the room: the callers stay within it.
+// texts meet, the 800 digits a reader keeps against a half-way point times
+// 5^1126 (about 2,700 bits). Growing past it stops the program (and fails the
+// build in a constant expression) rather than write past the limbs.
 class BigUnsigned {
   public:
     static constexpr int kLimbs = 96;
@@ -87,7 +89,7 @@ class BigUnsigned {
             limbs_[i] = static_cast<uint32_t>(product);
             carry = product >> 32;
         }
-        if (carry != 0) limbs_[size_++] = static_cast<uint32_t>(carry);
+        if (carry != 0) limbs_[Grow(1)] = static_cast<uint32_t>(carry);
         if (factor == 0) size_ = 0;
     }
     constexpr void AddSmall(uint32_t addend) {
@@ -97,7 +99,7 @@ class BigUnsigned {
             limbs_[i] = static_cast<uint32_t>(sum);
             carry = sum >> 32;
         }
-        if (carry != 0) limbs_[size_++] = static_cast<uint32_t>(carry);
+        if (carry != 0) limbs_[Grow(1)] = static_cast<uint32_t>(carry);
     }
     constexpr void MultiplyPowerOfFive(int exponent) {
         constexpr uint32_t kFiveTo13 = 1220703125u;
@@ -121,13 +123,13 @@ class BigUnsigned {
         if (size_ == 0 || bits == 0) return;
         const int limbs = bits / 32;
         const int rest = bits % 32;
-        limbs_[size_ + limbs] = 0;
-        for (int i = size_ - 1; i >= 0; --i) {
+        const int size = size_;
+        limbs_[Grow(limbs + 1) + limbs] = 0;
+        for (int i = size - 1; i >= 0; --i) {
             if (rest != 0) limbs_[i + limbs + 1] |= limbs_[i] >> (32 - rest);
             limbs_[i + limbs] = limbs_[i] << rest;
         }
         for (int i = 0; i < limbs; ++i) limbs_[i] = 0;
-        size_ += limbs + 1;
         Trim();
     }
     constexpr void ShiftRight(int bits) {
@@ -164,6 +166,13 @@ class BigUnsigned {
         uint32_t limb = limbs_[index] >> rest;
         if (rest != 0 && index + 1 < size_) limb |= limbs_[index + 1] << (32 - rest);
         return limb;
+    }
+    // Makes room for `more` limbs on top; returns the index of the first.
+    constexpr int Grow(int more) {
+        if (size_ + more > kLimbs) std::abort();
+        const int first = size_;
+        size_ += more;
+        return first;
     }
     constexpr void Trim() {
         while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
