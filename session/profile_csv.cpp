@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <string>
+#include <type_traits>
+
+#include "model/number_text.h"
 
 namespace virelap {
 
@@ -9,9 +12,12 @@ namespace {
 
 template <typename Number>
 void Put(std::string& row, Number value) {
-    char buffer[32];
-    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    row.append(buffer, result.ptr);
+    char buffer[kShortestTextCapacity];
+    if constexpr (std::is_integral_v<Number>) {
+        row.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    } else {
+        row.append(buffer, WriteShortest(buffer, value));
+    }
 }
 
 }  // namespace
