@@ -7,6 +7,8 @@
 #include "files/file_identity.h"
 #include "tools/dump/option_table.h"
 
+#include "model/number_text.h"
+
 namespace virelap::dump {
 
 namespace {
