@@ -197,7 +197,7 @@ class Viewer {
         val lines = val::array();
         for (size_t k = 0; k < table.Lines.size(); ++k) {
             val line = val::object();
-            line.set("name", std::string(kProfileLineNames[k]));
+            line.set("name", std::string(kLapLinesList[k].Caption));
             line.set("colour", CssColour(kLapLinesList[k].Color));
             line.set("dlat", Copied("Float32Array", table.Lines[k].DLat));
             line.set("height", Copied("Float32Array", table.Lines[k].Height));
