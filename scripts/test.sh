@@ -3,8 +3,11 @@
 # tree in build/ (viewer window tests included, under Xvfb; benchmarks built,
 # not run), then the core tests once more in build-asan/ under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the desktop files,
-# manual pages and Debian package (scripts/check-package.sh), then short fuzz
-# runs. Ends with one line "N passed, N failed" over all tests and checks run.
+# manual pages and Debian package (scripts/check-package.sh), then the
+# browser page: the WebAssembly build (scripts/web.sh), its virelap-dump held
+# to the native one under Node.js and the page in headless Chromium; then
+# short fuzz runs. Ends with one line "N passed, N failed" over all tests and
+# checks run.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -91,6 +94,17 @@ run_ctest "$root/build-asan" || result=1
 
 # The desktop files, the manual pages and the Debian package, from build/.
 run_checks "scripts/check-package.sh" "$root/scripts/check-package.sh" || result=1
+
+# The browser page: the WebAssembly build in build-web/ (only what changed),
+# virelap-dump as WebAssembly against the native one, and the page in
+# headless Chromium against the site served on 127.0.0.1.
+building=build-web/
+"$root/scripts/web.sh"
+building=""
+run_checks "The WebAssembly virelap-dump test" node "$root/web/tests/dump_identity.mjs" \
+    "$root/build/bin/virelap-dump" "$root/build-web/bin/virelap-dump" \
+    "$root/build/bin/virelap-make-sample" "$root/build-web/dump-identity" || result=1
+run_checks "The page test" node "$root/web/tests/page.mjs" "$root/build/bin/virelap-dump" || result=1
 
 # Short fuzz runs: scripts/fuzz.sh builds the harnesses in build-fuzz/ with
 # clang and runs them side by side for 30 s each, so the whole step takes

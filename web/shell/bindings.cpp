@@ -114,6 +114,12 @@ class Viewer {
         }
         return at;
     }
+    // Draws and waits until the frame is there: the benchmarks time this.
+    void DrawAndFinish(int pixelWidth, int pixelHeight) {
+        if (!view_) return;
+        view_->Draw(page_.session(), pixelWidth, pixelHeight);
+        view_->Finish();
+    }
     double Revision() const {
         return static_cast<double>(page_.session().state().scene.Changes.Revision());
     }
@@ -299,6 +305,7 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("resize", &Viewer::Resize)
         .function("drawChanges", &Viewer::DrawChanges)
         .function("drawAt", &Viewer::DrawAt)
+        .function("drawAndFinish", &Viewer::DrawAndFinish)
         .function("revision", &Viewer::Revision)
         .function("camera", &Viewer::Camera)
         .function("pointer", &Viewer::Pointer)

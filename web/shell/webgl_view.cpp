@@ -59,4 +59,10 @@ void WebGlView::Draw(Session& session, int width, int height) {
     drawn_ = width == width_ && height == height_;
 }
 
+void WebGlView::Finish() {
+    emscripten_webgl_make_context_current(context_);
+    GLubyte pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+}
+
 }  // namespace virelap::web

@@ -34,6 +34,9 @@ class WebGlView {
     // than the view), with the projection of the view's size.
     void Draw(Session& session, int width, int height);
     uint64_t DrawnRevision() const { return drawnRevision_; }
+    // Waits until the frame is drawn, by reading a pixel of it back (WebGL's
+    // finish need not wait): for timing a frame.
+    void Finish();
 
   private:
     explicit WebGlView(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);

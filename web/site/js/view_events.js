@@ -21,6 +21,7 @@ export class ViewEvents {
     this.scheduled = false;
     this.dragging = false;
     this.frames = 0;
+    this.lastFrameAt = null; // when the last frame was drawn, for the benchmarks
 
     new ResizeObserver(() => this.resize()).observe(canvas.parentElement);
     this.resize();
@@ -42,7 +43,10 @@ export class ViewEvents {
     this.scheduled = true;
     requestAnimationFrame(() => {
       this.scheduled = false;
-      if (this.viewer.drawChanges()) this.frames += 1;
+      if (this.viewer.drawChanges()) {
+        this.frames += 1;
+        this.lastFrameAt = performance.now();
+      }
     });
   }
 

@@ -1,0 +1,143 @@
+// The page's speed in headless Chromium (software WebGL, SwiftShader), with
+// the native figures of the same run beside them: the open of the largest
+// tracks against open_largest, the samples' opens, the first frame after the
+// files are chosen, a frame with every line against the desktop's
+// frame_largest, and the site's weight. Prints a Markdown table.
+//
+//   node web/bench/page_bench.mjs NATIVE_TSV REPETITIONS
+// NATIVE_TSV: the summaries of virelap_bench and virelap_gui_bench (name,
+// seconds), as scripts/bench-web.sh writes them.
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { launch, newPage, ready } from '../tests/browser.mjs';
+import { root, site } from '../tests/paths.mjs';
+
+const [nativeTsv, repetitionsText] = process.argv.slice(2);
+const repetitions = Number(repetitionsText ?? 5);
+const native = {};
+for (const line of readFileSync(nativeTsv, 'utf8').split('\n')) {
+  const [name, seconds] = line.split('\t');
+  if (name) native[name] = Number(seconds) * 1000;
+}
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const filesOf = (folder) => readdirSync(folder).map((name) => join(folder, name));
+const ms = (value) => `${value.toFixed(2)} ms`;
+
+const { browser, url, close } = await launch();
+const rows = [];
+try {
+  const page = await newPage(browser);
+  await page.goto(url);
+  await ready(page);
+  await page.evaluate(() => {
+    document.getElementById('open-files').addEventListener('change', (event) => {
+      window.virelap.chosenAt = event.timeStamp;
+    }, { capture: true });
+  });
+
+  // Chooses files through the file input; resolves to the milliseconds from
+  // the choice to the first frame of the track.
+  const choose = async (paths) => {
+    const before = await page.evaluate(() => window.virelap.opened);
+    await (await page.$('#open-files')).uploadFile(...paths);
+    await page.waitForFunction((n) => window.virelap.opened > n && window.virelap.view.lastFrameAt !== null &&
+      window.virelap.view.lastFrameAt > window.virelap.chosenAt, { timeout: 60000 }, before);
+    return page.evaluate(() => window.virelap.view.lastFrameAt - window.virelap.chosenAt);
+  };
+  // The core's open of the track on screen again, its files in memory.
+  const opens = (count) => page.evaluate((n) => {
+    const { viewer } = window.virelap;
+    const path = viewer.currentPath();
+    const times = [];
+    for (let i = 0; i < n; ++i) {
+      const start = performance.now();
+      if (!viewer.open(path).completed) throw new Error('the open failed');
+      times.push(performance.now() - start);
+    }
+    return times;
+  }, count);
+  // A frame with every line, 800 x 600, as the open leaves the camera.
+  const frames = (count) => page.evaluate((n) => {
+    const { viewer } = window.virelap;
+    const canvas = document.getElementById('view');
+    canvas.width = 800;
+    canvas.height = 600;
+    viewer.resize(800, 600, 800, 600);
+    viewer.open(viewer.currentPath());
+    for (let i = 0; i < 3; ++i) viewer.drawAndFinish(800, 600);
+    const times = [];
+    for (let i = 0; i < n; ++i) {
+      const start = performance.now();
+      viewer.drawAndFinish(800, 600);
+      times.push(performance.now() - start);
+    }
+    window.virelap.view.resize();
+    return times;
+  }, count);
+
+  for (const shape of ['250x16', '1000x4']) {
+    const folder = join(root, 'build', 'largest', shape);
+    const firstFrames = [];
+    for (let i = 0; i < repetitions; ++i) firstFrames.push(await choose(filesOf(folder)));
+    const open = median(await opens(Math.max(repetitions, 5)));
+    const nativeOpen = native[`open_largest/${shape}`];
+    rows.push([`open_largest, page`, shape, ms(open), '']);
+    rows.push([`open_largest, native`, shape, ms(nativeOpen), '']);
+    rows.push([`open_largest, page / native`, shape, `${(open / nativeOpen).toFixed(2)} x`, 'at most 15 x']);
+    rows.push([`first frame after the files are chosen`, shape, ms(median(firstFrames)), 'at most 400 ms']);
+    const frame = median(await frames(Math.max(4 * repetitions, 20)));
+    const nativeFrame = native[`frame_largest/${shape}`];
+    rows.push([`frame_largest, page`, shape, ms(frame), '']);
+    rows.push([`frame_largest, desktop (llvmpipe)`, shape, ms(nativeFrame), '']);
+    rows.push([`frame_largest, page / desktop`, shape, `${(frame / nativeFrame).toFixed(2)} x`, 'at most 2 x']);
+  }
+
+  for (const [sample, folder] of [['harbour', 'harbour'], ['ridgeway', 'ridgeway']]) {
+    const firstFrames = [];
+    for (let i = 0; i < repetitions; ++i) firstFrames.push(await choose(filesOf(join(root, 'samples', folder))));
+    rows.push([`open of the sample, core`, sample, ms(median(await opens(Math.max(repetitions, 5)))), 'at most 60 ms']);
+    const whole = await page.evaluate(async (name, n) => {
+      const times = [];
+      for (let i = 0; i < n; ++i) {
+        const start = performance.now();
+        await window.virelap.openSample(name);
+        times.push(performance.now() - start);
+      }
+      return times;
+    }, sample, repetitions);
+    rows.push([`open a sample, from the menu to the open done`, sample, ms(median(whole)), 'at most 60 ms']);
+    rows.push([`first frame after the files are chosen`, sample, ms(median(firstFrames)), 'at most 400 ms']);
+  }
+  if (page.errors.length > 0) throw new Error(`errors on the console: ${page.errors.join(' | ')}`);
+} finally {
+  await close();
+}
+
+// The site's weight: every file, as served and gzipped.
+let bytes = 0;
+let gzipped = 0;
+const weigh = (folder) => {
+  for (const name of readdirSync(folder)) {
+    const path = join(folder, name);
+    if (statSync(path).isDirectory()) weigh(path);
+    else {
+      const content = readFileSync(path);
+      bytes += content.length;
+      // The samples are stored gzipped already.
+      gzipped += name.endsWith('.gz') ? content.length : gzipSync(content, { level: 9 }).length;
+    }
+  }
+};
+weigh(site);
+rows.push(['site weight', 'all files', `${(bytes / 1000).toFixed(1)} kB`, 'at most 1500 kB']);
+rows.push(['site weight, gzipped', 'all files', `${(gzipped / 1000).toFixed(1)} kB`, 'at most 600 kB']);
+
+console.log(`Medians of ${repetitions} runs or more; headless Chromium with SwiftShader WebGL.\n`);
+console.log('| figure | track | value | target |');
+console.log('|---|---|---|---|');
+for (const row of rows) console.log(`| ${row.join(' | ')} |`);
