@@ -1,6 +1,7 @@
 // Units, angle scales and the rounding rule shared by every geometric step.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -32,9 +33,33 @@ struct SinCos {
 // it: the track integers and points a build makes hang on the last bit.
 SinCos SinCosOf(long double radians);
 
+// float(value / divisor), the quotient rounded to long double and then to
+// float, exactly, by way of a division in double where that gives the same
+// float: the double quotient lies within 2^-52 of the exact one, so only a
+// quotient that near a tie between two floats (or out of the plain range)
+// needs the long double division. Where long double is binary128, computed
+// in software (WebAssembly), this is several times faster.
+inline float QuotientAsFloat(long double value, long double divisor) {
+    const double quotient = static_cast<double>(value) / static_cast<double>(divisor);
+    const double size = std::fabs(quotient);
+    if (size > 0x1p-60 && size < 0x1p60) {
+        const float rounded = static_cast<float>(quotient);
+        // The tie between rounded and its neighbour on the quotient's side.
+        const float neighbour =
+            std::nextafter(rounded, quotient > static_cast<double>(rounded) ? INFINITY : -INFINITY);
+        const double tie = (static_cast<double>(rounded) + static_cast<double>(neighbour)) / 2;
+        if (std::fabs(quotient - tie) > size * 0x1p-48) return rounded;
+    }
+    return static_cast<float>(value / divisor);
+}
+
 // Track units (or a sum or product of them) to scene units, stored as a float.
 inline float TrackToScene(long double trackValue) {
+#if LDBL_MANT_DIG == 113
+    return QuotientAsFloat(trackValue, static_cast<long double>(TrackUnitsPerSceneUnit));
+#else
     return static_cast<float>(trackValue / static_cast<long double>(TrackUnitsPerSceneUnit));
+#endif
 }
 
 // The one rounding that makes a track integer from a computed value: to single
