@@ -43,7 +43,7 @@ async function start() {
   window.virelap = page; // for the tests and benchmarks, and for a look from the console
   if (viewer.failure()) showStatus(`${viewer.failure()}; the view stays black.`);
 
-  const profiles = new Profiles(viewer, $('plot-lateral'), $('plot-height'), () => {
+  const profiles = new Profiles(viewer, $('plot-lateral'), $('plot-height'), $('profiles-legend'), () => {
     view.requestFrame();
   });
   const showView = () => {

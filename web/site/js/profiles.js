@@ -12,8 +12,9 @@ const CURSOR = 'rgba(255,255,255,0.95)';
 const AXIS = { stroke: '#bbb', grid: { stroke: 'rgba(255,255,255,0.08)' }, ticks: { stroke: '#555' } };
 
 export class Profiles {
-  constructor(viewer, lateralBox, heightBox, moved) {
+  constructor(viewer, lateralBox, heightBox, legend, moved) {
     this.viewer = viewer;
+    this.legend = legend;
     this.boxes = [lateralBox, heightBox];
     this.moved = moved; // after a click moved the view's target
     this.plots = [];
@@ -60,12 +61,21 @@ export class Profiles {
       heightSeries.push({ label: line.name, stroke: line.colour, width: 1.5, points: { show: false } });
       heightData.push(Array.from(line.height));
     }
+    // One legend for both plots: the lines of the lap in their colours.
+    this.legend.replaceChildren(...t.lines.map((line) => {
+      const item = document.createElement('span');
+      const swatch = document.createElement('span');
+      swatch.className = 'swatch';
+      swatch.style.background = line.colour;
+      item.append(swatch, line.name);
+      return item;
+    }));
     const full = this.fullTo();
     this.range = [0, full];
     this.plots = [
-      this.plot(this.boxes[0], 'Lateral position (DLat, m)', lateralSeries, lateralData,
+      this.plot(this.boxes[0], 'DLat (m) along the lap (m)', lateralSeries, lateralData,
         [{ series: [1, 2], fill: 'rgba(255,255,255,0.16)' }]),
-      this.plot(this.boxes[1], 'Height (m)', heightSeries, heightData, []),
+      this.plot(this.boxes[1], 'height (m) along the lap (m)', heightSeries, heightData, []),
     ];
     this.setRange(0, full);
   }
@@ -77,24 +87,24 @@ export class Profiles {
   }
 
   plot(box, title, series, data, bands) {
+    box.replaceChildren();
+    const label = document.createElement('div');
+    label.className = 'plot-title';
+    label.textContent = title;
+    box.append(label);
     const { width, height } = box.getBoundingClientRect();
     const options = {
-      title,
       width: Math.max(100, width),
-      height: Math.max(80, height - 4),
+      height: Math.max(60, height),
       series,
       bands,
-      legend: { show: true, live: false },
+      legend: { show: false },
       cursor: { drag: { x: false, y: false }, sync: { key: 'profiles' }, points: { show: false } },
       scales: { x: { time: false, auto: false } },
-      axes: [{ ...AXIS, label: 'distance along the lap (m)' }, { ...AXIS }],
+      axes: [{ ...AXIS, size: 30 }, { ...AXIS, size: 46 }],
       hooks: { draw: [(u) => this.drawCursors(u)] },
     };
     const plot = new uPlot(options, data, box);
-    // Only the lines of the lap go into the legend.
-    plot.root.querySelectorAll('.u-legend .u-series').forEach((row, i) => {
-      if (i === 0 || series[i].label === '' || series[i].label === 'extent') row.style.display = 'none';
-    });
     this.handle(plot);
     return plot;
   }
@@ -165,7 +175,7 @@ export class Profiles {
   resize() {
     this.plots.forEach((plot, i) => {
       const { width, height } = this.boxes[i].getBoundingClientRect();
-      plot.setSize({ width: Math.max(100, width), height: Math.max(80, height - 4) });
+      plot.setSize({ width: Math.max(100, width), height: Math.max(60, height) });
     });
   }
 

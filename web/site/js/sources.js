@@ -119,7 +119,8 @@ export class SampleSource {
   }
 
   static async named(sample) {
-    const index = await (await fetch('samples/index.json')).json();
+    SampleSource.index ??= fetch('samples/index.json').then((response) => response.json());
+    const index = await SampleSource.index;
     if (!Object.hasOwn(index, sample)) return null;
     return new SampleSource(sample, index[sample]);
   }
