@@ -278,8 +278,9 @@ try {
     const downloads = join(work, 'downloads');
     const session = await page.createCDPSession();
     await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    const count = await opened(page);
     await page.evaluate(() => { location.hash = '#sample=ridgeway'; });
-    await untilOpened(page, (await opened(page)) + 1);
+    await untilOpened(page, count + 1);
     const size = await page.$eval('#view', (c) => [c.width, c.height]);
     await page.click('#export-view');
     await page.click('#profiles');
