@@ -4,6 +4,7 @@
 // where a trace runs computes it exactly as the line build does.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "geometry/units.h"
@@ -51,9 +52,36 @@ inline long double Height(const TTraceRecord& r, long double t) {
     return r.C3 * t * t * t + r.C2 * t * t + r.C1 * t + r.C0;
 }
 
+// The height of trace record r at fraction t, in scene units; Quick: by way
+// of double (the same float).
+template <bool Quick = kQuickSceneFloats>
+inline float SceneHeight(const TTraceRecord& r, double t) {
+    if constexpr (Quick) {
+        const double c3 = r.C3 * t * t * t;
+        const double c2 = r.C2 * t * t;
+        const double c1 = r.C1 * t;
+        return SumToScene(
+            c3 + c2 + c1 + r.C0,
+            std::fabs(c3) + std::fabs(c2) + std::fabs(c1) + std::fabs(static_cast<double>(r.C0)),
+            [&] { return Height(r, t); });
+    }
+    return TrackToScene(Height(r, t));
+}
+
+// a + p * q in scene units: a a track integer, p and q long doubles.
+template <bool Quick = kQuickSceneFloats>
+inline float SceneSum(int32_t a, long double p, long double q) {
+    if constexpr (Quick) {
+        const double product = static_cast<double>(p) * static_cast<double>(q);
+        return SumToScene(a + product, std::fabs(static_cast<double>(a)) + std::fabs(product),
+                          [&] { return a + p * q; });
+    }
+    return TrackToScene(a + p * q);
+}
+
 inline TLinePoint RowBase(const TTraceRecord& r, int32_t traceDLat, const RowFrame& frame) {
     TLinePoint row;
-    row.Z = TrackToScene(Height(r, frame.T));
+    row.Z = SceneHeight(r, frame.T);
     row.Heading = frame.Heading;
     row.Dist = frame.Dist;
     row.DLat = static_cast<float>(traceDLat);
@@ -69,8 +97,8 @@ inline TLinePoint StraightTraceRow(const TSegmentRecord& segment, int trace, int
                                    const RowFrame& frame) {
     const TTraceRecord& r = segment.Traces[static_cast<size_t>(trace)];
     TLinePoint row = row_detail::RowBase(r, traceDLat, frame);
-    row.X = TrackToScene(r.X + frame.Along * frame.Cos);
-    row.Y = TrackToScene(r.Y + frame.Along * frame.Sin);
+    row.X = row_detail::SceneSum(r.X, frame.Along, frame.Cos);
+    row.Y = row_detail::SceneSum(r.Y, frame.Along, frame.Sin);
     return row;
 }
 
@@ -78,9 +106,10 @@ inline TLinePoint TurnTraceRow(const TSegmentRecord& segment, int trace, int32_t
                                const RowFrame& frame) {
     const TTraceRecord& r = segment.Traces[static_cast<size_t>(trace)];
     TLinePoint row = row_detail::RowBase(r, traceDLat, frame);
+    // The centre plus the radius turned: a sum is the same either way round.
     const long double radius = r.X;
-    row.X = TrackToScene(radius * frame.Cos + segment.Header.CenterX);
-    row.Y = TrackToScene(radius * frame.Sin + segment.Header.CenterY);
+    row.X = row_detail::SceneSum(segment.Header.CenterX, radius, frame.Cos);
+    row.Y = row_detail::SceneSum(segment.Header.CenterY, radius, frame.Sin);
     return row;
 }
 

@@ -33,33 +33,55 @@ struct SinCos {
 // it: the track integers and points a build makes hang on the last bit.
 SinCos SinCosOf(long double radians);
 
+// Where long double is binary128, computed in software (WebAssembly), the
+// scene's coordinates are computed in double first: the same floats, several
+// times faster. Natively (x87) the plain long double computation is as fast.
+inline constexpr bool kQuickSceneFloats = LDBL_MANT_DIG == 113;
+
+// The float of a value whose long double computation `exact` gives, from a
+// double approximation of the value and a bound on its error: where the
+// approximation lies farther than the bound from the tie between two floats
+// nearest to it, the long double result lies on the same side of that tie
+// and rounds to the same float. Only otherwise, or out of the plain range,
+// does exact run.
+template <typename Exact>
+inline float NearestFloat(double approximation, double bound, const Exact& exact) {
+    const double size = std::fabs(approximation);
+    if (size > 0x1p-60 && size < 0x1p60) {
+        const float rounded = static_cast<float>(approximation);
+        const float neighbour = std::nextafter(
+            rounded, approximation > static_cast<double>(rounded) ? INFINITY : -INFINITY);
+        const double tie = (static_cast<double>(rounded) + static_cast<double>(neighbour)) / 2;
+        if (std::fabs(approximation - tie) > bound) return rounded;
+    }
+    return exact();
+}
+
 // float(value / divisor), the quotient rounded to long double and then to
-// float, exactly, by way of a division in double where that gives the same
-// float: the double quotient lies within 2^-52 of the exact one, so only a
-// quotient that near a tie between two floats (or out of the plain range)
-// needs the long double division. Where long double is binary128, computed
-// in software (WebAssembly), this is several times faster.
+// float: the double quotient lies within 2^-52 of the exact one, the bound
+// allows sixteen times that.
 inline float QuotientAsFloat(long double value, long double divisor) {
     const double quotient = static_cast<double>(value) / static_cast<double>(divisor);
-    const double size = std::fabs(quotient);
-    if (size > 0x1p-60 && size < 0x1p60) {
-        const float rounded = static_cast<float>(quotient);
-        // The tie between rounded and its neighbour on the quotient's side.
-        const float neighbour =
-            std::nextafter(rounded, quotient > static_cast<double>(rounded) ? INFINITY : -INFINITY);
-        const double tie = (static_cast<double>(rounded) + static_cast<double>(neighbour)) / 2;
-        if (std::fabs(quotient - tie) > size * 0x1p-48) return rounded;
-    }
-    return static_cast<float>(value / divisor);
+    return NearestFloat(quotient, std::fabs(quotient) * 0x1p-48,
+                        [&] { return static_cast<float>(value / divisor); });
 }
 
 // Track units (or a sum or product of them) to scene units, stored as a float.
 inline float TrackToScene(long double trackValue) {
-#if LDBL_MANT_DIG == 113
-    return QuotientAsFloat(trackValue, static_cast<long double>(TrackUnitsPerSceneUnit));
-#else
-    return static_cast<float>(trackValue / static_cast<long double>(TrackUnitsPerSceneUnit));
-#endif
+    const long double divisor = TrackUnitsPerSceneUnit;
+    if constexpr (kQuickSceneFloats) return QuotientAsFloat(trackValue, divisor);
+    return static_cast<float>(trackValue / divisor);
+}
+
+// A sum of track values to scene units: the double sum and the sum of its
+// terms' sizes, each term with at most a few roundings in double (their
+// error, with the division's, lies within 2^-50 of the sizes), and the long
+// double computation of the same sum.
+template <typename Exact>
+inline float SumToScene(double sum, double sizes, const Exact& exact) {
+    const double units = TrackUnitsPerSceneUnit;
+    return NearestFloat(sum / units, sizes / units * 0x1p-46,
+                        [&] { return TrackToScene(exact()); });
 }
 
 // The one rounding that makes a track integer from a computed value: to single
