@@ -23,9 +23,9 @@ mkdir -p "$out"
 export LIBGL_ALWAYS_SOFTWARE=1 QT_QPA_PLATFORM=xcb
 repeated=(--benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true)
 "$tree/bin/virelap_bench" --benchmark_filter='^open_largest/' "${repeated[@]}" \
-    --summary_out="$out/native-core.tsv" >/dev/null
+    --summary_out="$out/native-core.tsv" >"$out/native-core.log" 2>&1
 xvfb-run -a -s "-screen 0 1280x1024x24" "$tree/bin/virelap_gui_bench" --benchmark_filter='^frame_largest/' \
-    "${repeated[@]}" --summary_out="$out/native-gui.tsv" >/dev/null
+    "${repeated[@]}" --summary_out="$out/native-gui.tsv" >"$out/native-gui.log" 2>&1
 cat "$out/native-core.tsv" "$out/native-gui.tsv" >"$out/native.tsv"
 
 node "$root/web/bench/page_bench.mjs" "$out/native.tsv" "$repetitions" | tee "$out/summary.md"

@@ -138,16 +138,17 @@ export class SampleSource {
 }
 
 // What a drop holds: a folder or files, as handles where the browser gives
-// them (so the page can watch them), else as files.
+// them (so the page can watch them), else as files. The drop's items are
+// only there while its event runs: everything is taken from them at once.
 export async function sourceOfDrop(transfer) {
   const items = [...transfer.items].filter((item) => item.kind === 'file');
-  if (items.length > 0 && 'getAsFileSystemHandle' in items[0]) {
-    const handles = (await Promise.all(items.map((item) => item.getAsFileSystemHandle()))).filter(Boolean);
-    const folder = handles.find((handle) => handle.kind === 'directory');
-    if (folder) return new FolderSource(folder);
-    if (handles.length > 0) return new HandleListSource(handles);
-  }
+  const asHandles = items.map((item) => item.getAsFileSystemHandle?.() ?? null);
   const entries = items.map((item) => item.webkitGetAsEntry?.()).filter(Boolean);
+  const dropped = [...transfer.files];
+  const handles = (await Promise.all(asHandles)).filter(Boolean);
+  const folder = handles.find((handle) => handle.kind === 'directory');
+  if (folder) return new FolderSource(folder);
+  if (handles.length > 0) return new HandleListSource(handles);
   const files = [];
   const walk = async (entry, prefix, depth) => {
     if (entry.isFile) {
@@ -164,7 +165,7 @@ export async function sourceOfDrop(transfer) {
   if (entries.length > 0) {
     for (const entry of entries) await walk(entry, '', 0);
   } else {
-    for (const file of transfer.files) files.push({ path: file.name, file });
+    for (const file of dropped) files.push({ path: file.name, file });
   }
   return files.length > 0 ? new FileListSource(files, 'the dropped files') : null;
 }

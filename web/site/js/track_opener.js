@@ -112,12 +112,14 @@ export class TrackOpener {
     }
   }
 
-  // An empty entry for every chosen file, in its folders.
+  // An empty entry for every chosen file, in its folders. A path that would
+  // climb out of its folder (no browser gives one) is left out.
   lay(root, paths) {
     this.FS.mkdir(root);
     const made = new Set();
     for (const path of paths) {
       const parts = path.split('/');
+      if (parts.some((part) => part === '' || part === '.' || part === '..')) continue;
       let folder = root;
       for (const part of parts.slice(0, -1)) {
         folder += '/' + part;
