@@ -13,6 +13,9 @@ const folderOf = (path) => (path.includes('/') ? path.slice(0, path.lastIndexOf(
 const nameOf = (path) => path.slice(path.lastIndexOf('/') + 1);
 // The core's paths start with "./" for a track chosen at the top.
 const plain = (path) => path.replace(/^(\.\/)+/, '');
+// A path that would climb out of the chosen folder (no browser gives one) is
+// left out of what the page lays down and reads.
+const inside = (path) => path.split('/').every((part) => part !== '' && part !== '.' && part !== '..');
 
 export class TrackOpener {
   // show(result, kind): shows an open's result ("open", "reload", "change");
@@ -37,7 +40,7 @@ export class TrackOpener {
     if (this.running) return null;
     this.running = true;
     try {
-      const paths = await source.list();
+      const paths = (await source.list()).filter(inside);
       let path = chosenPath;
       if (path === null) {
         const tracks = paths.filter((p) => this.viewer.isTrack(nameOf(p)));
@@ -88,7 +91,7 @@ export class TrackOpener {
       const { source, root, path } = this.current;
       let paths;
       try {
-        paths = await source.list();
+        paths = (await source.list()).filter(inside);
       } catch (error) {
         this.say(`${nameOf(path)}: the folder is gone; the view keeps the track as it was`);
         return null;
@@ -112,14 +115,12 @@ export class TrackOpener {
     }
   }
 
-  // An empty entry for every chosen file, in its folders. A path that would
-  // climb out of its folder (no browser gives one) is left out.
+  // An empty entry for every chosen file, in its folders.
   lay(root, paths) {
     this.FS.mkdir(root);
     const made = new Set();
     for (const path of paths) {
       const parts = path.split('/');
-      if (parts.some((part) => part === '' || part === '.' || part === '..')) continue;
       let folder = root;
       for (const part of parts.slice(0, -1)) {
         folder += '/' + part;
@@ -134,7 +135,7 @@ export class TrackOpener {
 
   // The bytes of the files the open reads, as the core's lookup names them.
   async fill(source, path) {
-    const chosen = new Set(await source.list());
+    const chosen = new Set((await source.list()).filter(inside));
     const inputs = [...new Set(this.viewer.inputFiles(path).map(plain))].filter((p) => chosen.has(p));
     const contents = await Promise.all(inputs.map((p) => source.read(p)));
     inputs.forEach((p, i) => this.FS.writeFile(p, contents[i]));
@@ -157,7 +158,7 @@ export class TrackOpener {
   // The stamps of the seven files the lookup would read now, in one text.
   async stamps() {
     const { source, path } = this.current;
-    const listed = new Set(await source.list());
+    const listed = new Set((await source.list()).filter(inside));
     // The lookup runs on the folder as it is now: a new Race.LP beside the
     // RACE.LP in use is the one read from then on.
     const root = this.current.root;
