@@ -5,9 +5,8 @@
 #include <string>
 
 #include "files/file_identity.h"
-#include "tools/dump/option_table.h"
-
 #include "model/number_text.h"
+#include "tools/dump/option_table.h"
 
 namespace virelap::dump {
 
