@@ -7,7 +7,7 @@
 //
 //   node web/tests/dump_identity.mjs NATIVE_DUMP WASM_DUMP MAKE_SAMPLE WORK_FOLDER
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { root } from './paths.mjs';
 
@@ -63,19 +63,36 @@ for (const sample of ['harbour/HARBOUR.TRK', 'ridgeway/RIDGEWAY.DAT']) {
   }
 }
 
-// Refusals and usage errors: the same messages and exit statuses.
+// Refusals, failed reads and usage errors: the same messages and exit
+// statuses, the I/O errors by their Linux numbers.
 {
   const missing = join(work, 'nowhere', 'NONE.TRK');
+  // A folder where the track should be: I/O error 21 (EISDIR).
+  const folder = join(work, 'FOLDER.TRK');
+  mkdirSync(folder);
+  // An archive whose member lies at 2^31: I/O error 22 (EINVAL).
+  const far = join(work, 'far');
+  mkdirSync(far);
+  for (const name of readdirSync(join(root, 'samples', 'ridgeway'))) {
+    copyFileSync(join(root, 'samples', 'ridgeway', name), join(far, name));
+  }
+  const dat = readFileSync(join(far, 'RIDGEWAY.DAT'));
+  dat.writeUInt32LE(2 ** 31, dat.indexOf('RIDGEWAY.TRK') + 13);
+  writeFileSync(join(far, 'RIDGEWAY.DAT'), dat);
   const cases = [
     { name: 'a missing track', args: [missing] },
     { name: 'a missing track, --json', args: ['--json', missing] },
+    { name: 'a folder in place of a track (I/O error 21)', args: [folder], says: 'I/O error 21' },
+    { name: 'an archive member at 2^31 (I/O error 22)', args: ['--json', join(far, 'RIDGEWAY.DAT')], says: 'I/O error 22' },
     { name: 'a usage error', args: ['--no-such-option'] },
   ];
   for (const c of cases) {
     const a = run(native, c.args);
     const b = run(wasm, c.args);
     const same = a.status === b.status && a.stdout.equals(b.stdout) && a.stderr.equals(b.stderr);
-    if (same) pass(`dump identical: ${c.name}`);
+    const says = !c.says || Buffer.concat([b.stdout, b.stderr]).includes(c.says);
+    if (same && says) pass(`dump identical: ${c.name}`);
+    else if (same) fail(`dump identical: ${c.name}`, `neither says ${c.says}`);
     else fail(`dump identical: ${c.name}`, `exit ${b.status} vs ${a.status}: ${b.stderr} vs ${a.stderr}`);
   }
 }
