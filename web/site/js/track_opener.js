@@ -46,6 +46,10 @@ export class TrackOpener {
         const tracks = paths.filter((p) => this.viewer.isTrack(nameOf(p)));
         // Nothing named as a track: any file may be one, as under "All Files".
         const offered = tracks.length > 0 ? tracks : paths;
+        if (offered.length === 0) {
+          this.say(`${source.label}: no files to open`);
+          return null;
+        }
         path = offered.length === 1 ? offered[0] : await this.chooseTrack(offered.sort());
       }
       if (path === null) return null;
