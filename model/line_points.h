@@ -43,8 +43,10 @@ struct PointTables {
     // The source of row r of every trace table.
     std::array<TraceRowSource, kMaxLinePoints> TraceRows{};
     // The step whose points node n of the centre line and of each lap line
-    // shows: n itself unless steps before the first segment placed nothing.
+    // shows: n itself unless steps before the first segment, or in a gap
+    // between two, placed nothing. The last build wrote the first StepsPlaced.
     std::array<int16_t, kMaxLinePoints> NodeSteps{};
+    int32_t StepsPlaced = 0;
 
     PointLine& CenterPoints() { return LinePoints[0]; }
     const PointLine& CenterPoints() const { return LinePoints[0]; }

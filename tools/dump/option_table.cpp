@@ -76,7 +76,10 @@ Record
 .I k
 lies
 .I k
-step lengths along the lap; only the records the build placed are written.
+step lengths along the lap; only the records the build placed are written,
+in order and each under its own number: a record where no segment lies,
+before a first segment that starts late or in a gap between two segments,
+has no row.
 Numbers are written in the shortest form that reads back to the same value,
 with a point as the decimal sign.)"},
         {.name = "--check",
