@@ -70,7 +70,8 @@ TEST(CheckUsageTest, NamesTheCheckItsTolerancesAndItsExitStatus) {
     const std::string_view usage = UsageText();
     for (std::string_view word :
          {"virelap-dump --check [--tolerance-m M] [--tolerance-deg D] [--json] PATH...",
-          "--tolerance-m M", "--tolerance-deg D", "==> PATH <==", "With --check: 0 when"}) {
+          "--tolerance-m M", "--tolerance-deg D",
+          "==> PATH <==", "1  --check found an open join"}) {
         EXPECT_NE(usage.find(word), std::string_view::npos) << word;
     }
 }

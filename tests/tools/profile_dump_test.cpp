@@ -166,7 +166,7 @@ TEST(ProfileDumpFileTest, AProfileThatCannotBeWrittenIsAnError) {
     const fs::path samples = fs::path(VIRELAP_CHECK_SAMPLES_DIR) / "harbour";
     const std::string path = (folder / "no" / "profile.csv").string();
     const ToolRun run = RunTool(VIRELAP_DUMP_BINARY, {"--profile", path, "HARBOUR.TRK"}, samples);
-    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.exitStatus, 4);
     EXPECT_EQ(run.err, "error: cannot write " + path + ": No such file or directory\n");
 }
 

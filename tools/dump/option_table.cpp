@@ -161,14 +161,18 @@ std::string ShownArguments(const OptionRow& row) {
     return shown;
 }
 
-std::vector<std::string_view> HelpWords(const OptionRow& row) {
+std::vector<std::string_view> WordsOf(std::string_view text) {
     std::vector<std::string_view> words;
-    for (std::string_view text = row.help; !text.empty();) {
+    while (!text.empty()) {
         const size_t end = std::min(text.find(' '), text.size());
         if (end > 0) words.push_back(text.substr(0, end));
         text.remove_prefix(std::min(end + 1, text.size()));
     }
     return words;
+}
+
+std::vector<std::string_view> HelpWords(const OptionRow& row) {
+    return WordsOf(row.help);
 }
 
 }  // namespace virelap::dump
