@@ -101,6 +101,20 @@ With several
 .IR PATH s,
 each report starts with a line
 .RI "==> " PATH " <==".)"},
+        {.name = "--recursive",
+         .take =
+             [](ParseState& state, OptionValues) {
+                 state.parsed.options.recursive = true;
+                 return true;
+             },
+         .onlyWith = "--check",
+         .help = "each PATH may be a folder: check every track under it, each .TRK and each "
+                 ".DAT that holds its track, in any letter case, through links but each folder "
+                 "once, side by side on every core. Prints one line per track, sorted by path, "
+                 "with its segments, records, joins, open joins and worst gap, or its error; "
+                 "then a summary. A .DAT that holds no track of its name is skipped and counted "
+                 "in the summary. On a terminal, stderr shows the progress. With --json: one "
+                 "document of all tracks."},
         {.name = "--tolerance-m",
          .arguments = {"M"},
          .take =

@@ -58,6 +58,8 @@ constexpr std::string_view kUsageHead =
     "Usage: virelap-dump [--json] [--obj FILE] PATH...\n"
     "       virelap-dump --profile FILE [--json] [--obj FILE] PATH...\n"
     "       virelap-dump --check [--tolerance-m M] [--tolerance-deg D] [--json] PATH...\n"
+    "       virelap-dump --check --recursive [--tolerance-m M] [--tolerance-deg D]\n"
+    "                    [--json] PATH...\n"
     "Opens each PATH (a .TRK track or a .DAT track archive, with its six lap files\n"
     "beside it) in turn, as File > Open of the viewer does, keeping everything\n"
     "between opens.\n"
@@ -137,6 +139,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     }
     if (parsed.options.paths.empty()) return fail("no PATH given");
     const DumpOptions& options = parsed.options;
+    // Side by side, no open is the last one.
+    if (options.recursive && (options.objPath || options.profilePath)) {
+        return fail("option --recursive writes no --obj or --profile");
+    }
     if (options.objPath && options.profilePath &&
         SameFile(*options.objPath, *options.profilePath)) {
         return fail("--obj and --profile name the same file");

@@ -6,6 +6,7 @@
 #include "tools/dump/dump_outputs.h"
 #include "tools/dump/exit_status.h"
 #include "tools/dump/json_report.h"
+#include "tools/dump/library_check.h"
 #include "tools/dump/open_record.h"
 #include "tools/dump/options.h"
 
@@ -25,6 +26,7 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
             break;
     }
     const DumpOptions& options = parsed.options;
+    if (options.recursive) return RunLibraryCheck(options, out, err, console);
     const DumpOutputs outputs(options);
     // Naming a track or lap file as an output is a wrong command line.
     if (!outputs.Allowed(err)) return kExitUsageError;
