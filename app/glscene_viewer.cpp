@@ -7,7 +7,7 @@
 #include <QOpenGLFunctions>
 #include <QResizeEvent>
 
-#include "viewer/gl/surface_format.h"
+#include "app/surface_format.h"
 
 namespace virelap {
 
@@ -59,7 +59,7 @@ PointerEvent PointerOf(const QMouseEvent& event) {
 
 TGLSceneViewer::TGLSceneViewer(Session& session, QWidget* parent)
     : QOpenGLWidget(parent), session_(session) {
-    setFormat(gl::ViewSurfaceFormat());
+    setFormat(ViewSurfaceFormat());
     setFocusPolicy(Qt::ClickFocus);
     // Moves without a button held feed the readout.
     setMouseTracking(true);
@@ -85,7 +85,12 @@ void TGLSceneViewer::initializeGL() {
     contextGoing_ = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
                             [this] { ReleaseRenderer(); });
     QString failure;
-    renderer_ = gl::SceneRenderer::Create(failure);
+    glApi_ = GlApiOf(*context(), failure);
+    if (glApi_) {
+        std::string why;
+        renderer_ = gl::SceneRenderer::Create(*glApi_, why);
+        failure = QString::fromStdString(why);
+    }
     if (renderer_ == nullptr) qWarning("%s; the view stays black.", qPrintable(failure));
 }
 

@@ -62,6 +62,7 @@ class TGLSceneViewer : public QOpenGLWidget {
     void Responded(const ViewResponse& response);
 
     Session& session_;
+    std::optional<gl::GlApi> glApi_;  // the renderer's entry points on the view's context
     std::unique_ptr<gl::SceneRenderer> renderer_;
     QMetaObject::Connection contextGoing_;
     MultisampleFrame multisample_;

@@ -4,7 +4,7 @@
 #include "app/command_line.h"
 #include "app/form1.h"
 #include "app/start_up.h"
-#include "viewer/gl/surface_format.h"
+#include "app/surface_format.h"
 
 int main(int argc, char** argv) {
     // Before the application object: --help and --version need no display.
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         std::fputs(line.err.c_str(), stderr);
         return *line.exitStatus;
     }
-    virelap::gl::RequestSurfaceFormat();
+    virelap::RequestSurfaceFormat();
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Virelap");
     QApplication::setApplicationName("Virelap");

@@ -95,9 +95,9 @@ ProfilesWindow::ProfilesWindow(State& state, std::function<int32_t()> chosenLine
     extent_->setBrush(kExtentColour);
     HideFromLegend(lateral_.chart, extent_);
     for (int k = 0; k < kLapLineCount; ++k) {
-        lateralLines_[static_cast<size_t>(k)] = AddSeries(
-            lateral_, Drawing::OpenGL, Colour(LapPalette[static_cast<size_t>(k)]), Qt::SolidLine,
-            QString::fromUtf8(kProfileLineNames[static_cast<size_t>(k) + 1].data()));
+        lateralLines_[static_cast<size_t>(k)] =
+            AddSeries(lateral_, Drawing::OpenGL, Colour(LapPalette[static_cast<size_t>(k)]),
+                      Qt::SolidLine, QString::fromUtf8(LapLineOfFile(k).Caption.data()));
     }
 
     height_ = MakeChart("Height", "Height (m)");
@@ -106,7 +106,7 @@ ProfilesWindow::ProfilesWindow(State& state, std::function<int32_t()> chosenLine
             line == 0 ? Colour(CenterColor) : Colour(LapPalette[static_cast<size_t>(line) - 1]);
         heightLines_[static_cast<size_t>(line)] =
             AddSeries(height_, Drawing::OpenGL, colour, Qt::SolidLine,
-                      QString::fromUtf8(kProfileLineNames[static_cast<size_t>(line)].data()));
+                      QString::fromUtf8(kLapLinesList[static_cast<size_t>(line)].Caption.data()));
     }
     for (Chart* chart : {&lateral_, &height_}) {
         chart->follow = AddSeries(*chart, Drawing::Raster, kCursorColour, Qt::SolidLine, {});

@@ -21,14 +21,14 @@
 #include "app/form1.h"
 #include "app/path_dialogs.h"
 #include "app/scratch_settings.h"
+#include "app/surface_format.h"
 #include "app/window_output.h"
 #include "session/track_inputs.h"
-#include "viewer/gl/surface_format.h"
 #include "viewer/navigation.h"
 #include "viewer/view_fit.h"
 
 int main(int argc, char** argv) {
-    virelap::gl::RequestSurfaceFormat();
+    virelap::RequestSurfaceFormat();
     QApplication app(argc, argv);
     // The picture shows every line, whatever the user chose to hide.
     const virelap::ScratchSettings settings;

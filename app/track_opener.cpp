@@ -101,7 +101,8 @@ std::optional<OpenResult> TrackOpener::Run(const std::string& path, OpenKind kin
     // An open started from inside another's box would read over it.
     if (running_) return std::nullopt;
     running_ = true;
-    const OpenOptions options{{}, progress_};
+    OpenOptions options;
+    options.Progress = progress_;
     std::optional<OpenResult> result =
         kind == OpenKind::Open ? session_.Open(path, options) : session_.Reload(options);
     if (result) {

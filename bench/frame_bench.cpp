@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "app/multisample_frame.h"
+#include "app/surface_format.h"
 #include "bench/gl_frame_target.h"
 #include "bench/largest_tracks.h"
 #include "session/open_command.h"
 #include "viewer/gl/matrix.h"
 #include "viewer/gl/scene_renderer.h"
-#include "viewer/gl/surface_format.h"
 #include "viewer/projection.h"
 
 namespace virelap::bench {
@@ -57,9 +57,11 @@ void FrameLargest(benchmark::State& bench, const LargestTrack& track, bool smoot
         return;
     }
     QString failure;
-    auto renderer = gl::SceneRenderer::Create(failure);
+    const std::optional<gl::GlApi> api = GlApiOf(target->context(), failure);
+    std::string why = failure.toStdString();
+    auto renderer = api ? gl::SceneRenderer::Create(*api, why) : nullptr;
     if (renderer == nullptr) {
-        bench.SkipWithError(failure.toStdString().c_str());
+        bench.SkipWithError(why.c_str());
         return;
     }
     ViewOrientation orientation;
@@ -90,11 +92,13 @@ void FrameFloor(benchmark::State& bench, const LargestTrack& track) {
         return;
     }
     QOpenGLFunctions& gl = target->gl();
-    const auto dialect = gl::DialectOf(target->context());
     QString failure;
-    auto shaders = dialect ? gl::LineShaders::Create(gl, *dialect, failure) : nullptr;
+    const std::optional<gl::GlApi> api = GlApiOf(target->context(), failure);
+    const std::optional<gl::GlslDialect> dialect = DialectOf(target->context());
+    std::string why = failure.toStdString();
+    auto shaders = api ? gl::LineShaders::Create(*api, why) : nullptr;
     if (shaders == nullptr) {
-        bench.SkipWithError(("no line program: " + failure).toStdString().c_str());
+        bench.SkipWithError(("no line program: " + why).c_str());
         return;
     }
     QOpenGLVertexArrayObject vertexArray;

@@ -1,12 +1,12 @@
 #include "bench/gl_frame_target.h"
 
-#include "viewer/gl/surface_format.h"
+#include "app/surface_format.h"
 
 namespace virelap::bench {
 
 std::unique_ptr<GlFrameTarget> GlFrameTarget::Create() {
     std::unique_ptr<GlFrameTarget> target(new GlFrameTarget);
-    target->context_.setFormat(gl::ViewSurfaceFormat());
+    target->context_.setFormat(ViewSurfaceFormat());
     if (!target->context_.create()) return nullptr;
     target->surface_.setFormat(target->context_.format());
     target->surface_.create();

@@ -4,11 +4,11 @@
 #include <QTemporaryDir>
 
 #include "app/scratch_settings.h"
+#include "app/surface_format.h"
 #include "bench/bench_main.h"
-#include "viewer/gl/surface_format.h"
 
 int main(int argc, char** argv) {
-    virelap::gl::RequestSurfaceFormat();
+    virelap::RequestSurfaceFormat();
     QApplication app(argc, argv);
     const virelap::ScratchSettings settings;
     return virelap::bench::RunBenchmarks(argc, argv);

@@ -2,10 +2,11 @@
 // decoded field by field through these, whatever the host's byte order.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+
+#include "model/number_text.h"
 
 namespace virelap {
 
@@ -26,7 +27,7 @@ inline int32_t LoadI32(std::span<const uint8_t> bytes, size_t at) {
 
 // IEEE 754 single precision.
 inline float LoadF32(std::span<const uint8_t> bytes, size_t at) {
-    return std::bit_cast<float>(LoadU32(bytes, at));
+    return BitCast<float>(LoadU32(bytes, at));
 }
 
 }  // namespace virelap

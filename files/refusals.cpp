@@ -1,10 +1,10 @@
 #include "files/refusals.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "model/lap_files.h"
 #include "model/line_points.h"
+#include "model/number_text.h"
 #include "model/track_tables.h"
 
 namespace virelap::refusals {
@@ -18,9 +18,7 @@ std::string Num(int64_t n) {
 std::string FloatText(float value) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
-    return std::string(text, end);
+    return ShortestFixedText(value);
 }
 
 std::string RecordsOutside(const std::string& name, int32_t segment, const char* kind,

@@ -1,9 +1,7 @@
 #include "geometry/join_figure_text.h"
 
-#include <charconv>
-#include <iterator>
-
 #include "geometry/track_check.h"
+#include "model/number_text.h"
 
 namespace virelap {
 
@@ -12,10 +10,7 @@ namespace {
 // As printf's "%.*f" in the C locale, whatever locale the program runs in:
 // the window runs under the user's, and its figures must read as the tool's.
 std::string Fixed(double value, int decimals) {
-    char buffer[400];  // the digits of the largest double, and its decimals
-    const std::to_chars_result end = std::to_chars(std::begin(buffer), std::end(buffer), value,
-                                                   std::chars_format::fixed, decimals);
-    std::string text(std::begin(buffer), end.ptr);
+    std::string text = FixedText(value, decimals);
     // A figure that rounds to zero reads as zero, whatever its sign.
     if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
     return text;

@@ -29,6 +29,7 @@ std::vector<TLinePoint> RowsAt(const TSegmentRecord& segment, const TTrkHeader& 
     const RowFrame frame = straight ? StraightRowFrame(segment.Header, place, 0)
                                     : TurnRowFrame(segment.Header, place, 0);
     std::vector<TLinePoint> rows;
+    rows.reserve(static_cast<size_t>(traces));
     for (int32_t j = 0; j < traces; ++j) {
         const int32_t dlat = header.TraceDLat[static_cast<size_t>(j)];
         rows.push_back(straight ? StraightTraceRow(segment, j, dlat, frame)
@@ -58,6 +59,7 @@ JoinFigures MeasureJoin(const TTrkHeader& header, std::span<const TSegmentRecord
     join.Ends = RowsAt(segments[from], header, traces, RowPlace::End);
     const std::vector<TLinePoint>& ends = join.Ends;
     const std::vector<TLinePoint> starts = RowsAt(segments[to], header, traces, RowPlace::Start);
+    join.Traces.reserve(ends.size());
     for (size_t j = 0; j < ends.size(); ++j) {
         const long double dx = static_cast<long double>(ends[j].X) - starts[j].X;
         const long double dy = static_cast<long double>(ends[j].Y) - starts[j].Y;
@@ -96,6 +98,7 @@ std::vector<JoinFigures> MeasureJoins(const TTrkHeader& header,
                                       std::span<const TSegmentRecord> segments) {
     const int32_t traces = std::clamp(header.TraceCount, 0, kMaxTraces);
     std::vector<JoinFigures> joins;
+    joins.reserve(segments.size());
     for (size_t s = 0; s < segments.size(); ++s) {
         joins.push_back(MeasureJoin(header, segments, s, traces));
     }

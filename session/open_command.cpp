@@ -80,12 +80,12 @@ OpenResult OpenTrack(State& state, const std::string& path, const OpenOptions& o
     state.spareTrack = std::move(next);
 
     result.Outcome = OpenOutcome::Completed;
-    result.Check = CheckTablesAsRead(*state.track, options.Tolerances);
+    if (options.CheckJoins) result.Check = CheckTablesAsRead(*state.track, options.Tolerances);
     result.Summary.Segments = state.track->Tables.TrkHeader.SegmentCount;
     result.Summary.Records = state.track->LapFiles[0].RecordCount;
     const LogLines built = RebuildScene(state, options.Progress);
     result.Log.insert(result.Log.end(), built.begin(), built.end());
-    state.scene.Joins.Set(BarsOf(*result.Check));
+    state.scene.Joins.Set(result.Check ? BarsOf(*result.Check) : std::vector<JoinBar>{});
     return result;
 }
 

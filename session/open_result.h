@@ -31,8 +31,8 @@ struct OpenResult {
     LogLines Log;
     // The box to show when a file ended the open.
     std::optional<UserMessage> Message;
-    // Of a completed open: the joins measured on the tables as the files gave
-    // them, before the build added boundary traces.
+    // Of a completed open that measured its joins: the joins measured on the
+    // tables as the files gave them, before the build added boundary traces.
     std::optional<TrackCheck> Check;
     // Of a completed open.
     OpenSummary Summary;
@@ -41,6 +41,9 @@ struct OpenResult {
 };
 
 struct OpenOptions {
+    // Whether the open measures the track's joins and marks them in the view;
+    // a shell that never shows them spares the work (a few percent of an open).
+    bool CheckJoins = true;
     JoinTolerances Tolerances;  // of the track check
     // Told as the build walks (the window's progress bar); may be empty.
     BuildProgressSink Progress;

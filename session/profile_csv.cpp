@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <string>
+#include <type_traits>
+
+#include "model/number_text.h"
 
 namespace virelap {
 
@@ -9,16 +12,21 @@ namespace {
 
 template <typename Number>
 void Put(std::string& row, Number value) {
-    char buffer[32];
-    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    row.append(buffer, result.ptr);
+    char buffer[kShortestTextCapacity];
+    if constexpr (std::is_integral_v<Number>) {
+        row.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    } else {
+        row.append(buffer, WriteShortest(buffer, value));
+    }
 }
 
 }  // namespace
 
 void WriteProfileCsv(std::ostream& out, const ProfileTable& table) {
     std::string row = "record,distance_m";
-    for (std::string_view name : kProfileLineNames) {
+    // The centre line, then the lap lines in the order of the lap files.
+    for (const LapLinesListItem& line : kLapLinesList) {
+        const std::string_view name = line.Caption;
         row.append(",").append(name).append("_dlat_m,").append(name).append("_height_m");
     }
     out << row << '\n';

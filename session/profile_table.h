@@ -16,10 +16,6 @@ namespace virelap {
 // A scene unit is a metre.
 inline constexpr double kTrackUnitsPerMetre = TrackUnitsPerSceneUnit;
 
-// The centre line, then the lap lines in the order of the lap files.
-inline constexpr std::array<std::string_view, kFollowLineCount> kProfileLineNames = {
-    "CenterLine", "MinRace", "Pass1", "Race", "Pass2", "MaxRace", "Pit"};
-
 struct ProfileLine {
     // Per record, metres: the lateral position (the lap file's DLat; 0 on the
     // centre line) and the height of the point the build placed.

@@ -1,10 +1,11 @@
 #include "support/track_writer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
+
+#include "model/number_text.h"
 
 namespace virelap::writer {
 
@@ -106,7 +107,7 @@ Bytes Serialize(const LapFile& lap) {
     PutI32(out, lap.RecordCount.value_or(static_cast<int32_t>(lap.DLat.size())));
     for (float dlat : lap.DLat) {
         out.insert(out.end(), 8, uint8_t{0});
-        PutU32(out, std::bit_cast<uint32_t>(dlat));
+        PutU32(out, BitCast<uint32_t>(dlat));
         out.insert(out.end(), 8, uint8_t{0});
     }
     if (lap.ByteLength) out.resize(*lap.ByteLength, 0);

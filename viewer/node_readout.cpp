@@ -1,10 +1,10 @@
 #include "viewer/node_readout.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "geometry/units.h"
+#include "model/number_text.h"
 
 namespace virelap {
 
@@ -79,10 +79,7 @@ NodeReadout StepReadout(const ReadoutSources& track, int lap, size_t step, const
 
 std::string Decimal2(double value) {
     if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
-    char buffer[64];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    std::string text(buffer, end.ptr);
+    std::string text = FixedText(value, 2);
     if (text == "-0.00") text.erase(0, 1);
     return text;
 }

@@ -1,14 +1,15 @@
 #include "fuzz/targets/view_snapshot.h"
 
 #include <algorithm>
-#include <bit>
+
+#include "model/number_text.h"
 
 namespace virelap::fuzz {
 
 namespace {
 // Bit for bit: a -0 that became 0, or a NaN, is a change too.
 bool Same(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    return BitCast<uint32_t>(a) == BitCast<uint32_t>(b);
 }
 bool Same(const Rgba& a, const Rgba& b) {
     return Same(a.R, b.R) && Same(a.G, b.G) && Same(a.B, b.B) && Same(a.A, b.A);

@@ -10,6 +10,7 @@
 #include "app/window_output.h"
 #include "tests/app/form_fixture.h"
 #include "tests/app/scripted_exports.h"
+#include "tests/support/folder_contents.h"
 #include "tests/support/full_disk.h"
 #include "tools/tool_runner.h"
 
@@ -19,18 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kOld(1000, 'o');
-
-void Put(const fs::path& file, const std::string& text) {
-    writer::WriteBytes(file, writer::Bytes(text.begin(), text.end()));
-}
-
-std::map<std::string, std::string> Contents(const fs::path& folder) {
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        contents[entry.path().filename().string()] = ReadWholeFile(entry.path());
-    }
-    return contents;
-}
 
 class ExportsTest : public FormFixture {
   protected:
@@ -93,7 +82,7 @@ TEST_F(ExportsTest, TheTracksOwnFilesAreRefusedUnderAnyName) {
         {"copy.csv", "copy.csv is the track file TRACK.TRK" + refused},
         {"new.trk", "new.trk is a track file" + refused},
     };
-    const auto before = Contents(dir.path());
+    const auto before = FolderContents(dir.path());
     for (const Export& e : Exports()) {
         for (const auto& [name, reason] : targets) {
             SCOPED_TRACE(std::string(e.name) + " onto " + name);
@@ -101,7 +90,7 @@ TEST_F(ExportsTest, TheTracksOwnFilesAreRefusedUnderAnyName) {
             e.run(path);
             EXPECT_EQ(TakeErrors(),
                       std::vector<std::string>{"Could not write " + path + ": " + reason});
-            EXPECT_TRUE(Contents(dir.path()) == before);
+            EXPECT_TRUE(FolderContents(dir.path()) == before);
         }
     }
 }
@@ -109,8 +98,8 @@ TEST_F(ExportsTest, TheTracksOwnFilesAreRefusedUnderAnyName) {
 TEST_F(ExportsTest, OnAFullDiskTheOldFileStaysAndABoxSaysWhy) {
     FullDisk disk;
     if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
-    Put(disk / "old.png", kOld);
-    Put(disk / "old.csv", kOld);
+    PutText(disk / "old.png", kOld);
+    PutText(disk / "old.csv", kOld);
     disk.Fill();
     for (const Export& e : Exports()) {
         for (const char* name : {"old.png", "old.csv", "new.png"}) {
@@ -128,7 +117,7 @@ TEST_F(ExportsTest, OnAFullDiskTheOldFileStaysAndABoxSaysWhy) {
 
 // The encoder's own result decides before anything touches the disk.
 TEST_F(ExportsTest, AnImageTheEncoderRefusesWritesNothing) {
-    Put(dir / "old.png", kOld);
+    PutText(dir / "old.png", kOld);
     const OutputStatus status = WritePngFile((dir / "old.png").string(), QImage(), {});
     EXPECT_FALSE(status.ok());
     EXPECT_EQ(status.Reason().rfind("the PNG could not be made: ", 0), 0u) << status.Reason();

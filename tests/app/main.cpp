@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 
 #include "app/scratch_settings.h"
-#include "viewer/gl/surface_format.h"
+#include "app/surface_format.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    virelap::gl::RequestSurfaceFormat();
+    virelap::RequestSurfaceFormat();
     QApplication app(argc, argv);
     const virelap::ScratchSettings settings;
     return RUN_ALL_TESTS();

@@ -145,7 +145,7 @@ void ExpectCurves(ProfilesWindow& window, const std::vector<std::vector<double>>
         SCOPED_TRACE("record " + std::to_string(k));
         const std::vector<double>& row = rows.at(k);
         for (int line = 0; line < kFollowLineCount; ++line) {
-            SCOPED_TRACE(std::string(kProfileLineNames[static_cast<size_t>(line)]));
+            SCOPED_TRACE(std::string(kLapLinesList[static_cast<size_t>(line)].Caption));
             const QColor colour =
                 line == 0 ? Colour(CenterColor) : Colour(LapPalette[static_cast<size_t>(line) - 1]);
             const double distance = row[1];

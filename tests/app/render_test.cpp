@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/surface_format.h"
 #include "tests/app/form_fixture.h"
-#include "viewer/gl/surface_format.h"
 #include "viewer/palette.h"
 
 namespace virelap::testing {
@@ -40,7 +40,7 @@ TEST_F(RenderTest, TheViewGetsOpenGL33CoreOr21AndDraws) {
     const QOpenGLContext* context = form->GLSceneViewer1->context();
     ASSERT_NE(context, nullptr);
     const QSurfaceFormat format = context->format();
-    const std::string obtained = gl::Describe(*context).toStdString();
+    const std::string obtained = Describe(*context).toStdString();
     std::cout << "OpenGL context of the view: " << obtained << "\n";
     if (format.version() >= qMakePair(3, 3)) {
         EXPECT_EQ(format.profile(), QSurfaceFormat::CoreProfile) << obtained;

@@ -30,7 +30,7 @@ TEST_F(CheckAsReadTest, JudgesTheFilesTracesAndPlacesEachJoinOnTheBuiltLines) {
     trk.SegmentHeaders[kFirstStraight].Length += kOneMetre;
     const std::string path = PutTrack(trk);
     const std::optional<TrackCheck> withWideTolerance =
-        OpenTrack(*state, path, {{2.0, 0.01}, {}}).Check;
+        OpenTrack(*state, path, {true, {2.0, 0.01}, {}}).Check;
     const std::optional<TrackCheck> check = OpenTrack(*state, path).Check;
     ASSERT_TRUE(check && withWideTolerance);
 
@@ -49,6 +49,21 @@ TEST_F(CheckAsReadTest, JudgesTheFilesTracesAndPlacesEachJoinOnTheBuiltLines) {
     }
     // A metre past the next start: every trace of the open join.
     for (const TraceAtJoin& trace : check->Joins[1].Traces) EXPECT_NEAR(trace.Distance, 1.0, 1e-4);
+}
+
+// A shell that never shows the joins spares their measure: no check and no marks.
+TEST_F(CheckAsReadTest, AnOpenAskedForNoCheckMeasuresAndMarksNothing) {
+    writer::TrkFile trk = ClosedCircuit();
+    trk.SegmentHeaders[kFirstStraight].Length += kOneMetre;
+    const std::string path = PutTrack(trk);
+    ASSERT_TRUE(OpenTrack(*state, path).Check.has_value());
+    ASSERT_FALSE(state->scene.Joins.Bars().empty());
+    OpenOptions unmeasured;
+    unmeasured.CheckJoins = false;
+    const OpenResult result = OpenTrack(*state, path, unmeasured);
+    EXPECT_TRUE(result.Completed());
+    EXPECT_FALSE(result.Check.has_value());
+    EXPECT_TRUE(state->scene.Joins.Bars().empty());
 }
 
 }  // namespace

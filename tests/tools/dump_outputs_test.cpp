@@ -10,6 +10,7 @@
 
 #include "support/temp_folder.h"
 #include "support/track_writer.h"
+#include "tests/support/folder_contents.h"
 #include "tests/support/full_disk.h"
 #include "tools/tool_runner.h"
 
@@ -20,21 +21,6 @@ namespace fs = std::filesystem;
 
 const std::string kOld(1000, 'o');
 
-void Put(const fs::path& file, const std::string& text) {
-    writer::WriteBytes(file, writer::Bytes(text.begin(), text.end()));
-}
-
-// Every file under the folder with its bytes.
-std::map<std::string, std::string> Contents(const fs::path& folder) {
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_directory()) {
-            contents[fs::relative(entry.path(), folder).string()] = ReadWholeFile(entry.path());
-        }
-    }
-    return contents;
-}
-
 // A one-straight track with its lap files in track/, and two old outputs.
 class DumpOutputsTest : public ::testing::Test {
   protected:
@@ -44,8 +30,8 @@ class DumpOutputsTest : public ::testing::Test {
             writer::TrackBuilder({-20000, 0, 20000}).StartAt(0, 0, 0).Straight(196850).Build();
         writer::WriteBytes(Folder() / "track" / "TRACK.TRK", writer::Serialize(trk));
         writer::WriteLapFiles(Folder() / "track", writer::SameLaps(writer::UniformLap(10, 0.5f)));
-        Put(Folder() / "old.csv", kOld);
-        Put(Folder() / "old.obj", kOld);
+        PutText(Folder() / "old.csv", kOld);
+        PutText(Folder() / "old.obj", kOld);
     }
     ToolRun Dump(const std::vector<std::string>& args) {
         return RunTool(VIRELAP_DUMP_BINARY, args, folder_.path());
@@ -78,14 +64,14 @@ TEST_F(DumpOutputsTest, AnOutputOntoATrackFileIsRefusedUnderAnyName) {
          "error: cannot write copy.obj: copy.obj is the track file TRACK.TRK" + refused},
         {"--profile", "new.trk", "error: cannot write new.trk: new.trk is a track file" + refused},
     };
-    const auto before = Contents(Folder());
+    const auto before = FolderContents(Folder());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         const ToolRun run = Dump({c.option, c.target, "track/TRACK.TRK"});
         EXPECT_EQ(run.exitStatus, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.err);
-        EXPECT_TRUE(Contents(Folder()) == before);
+        EXPECT_TRUE(FolderContents(Folder()) == before);
     }
 }
 
@@ -98,7 +84,7 @@ TEST_F(DumpOutputsTest, ObjAndProfileIntoOneFileIsAUsageError) {
         {"sub/../a.csv", "a.csv"},
         {"old.csv", "link.csv"},
     };
-    const auto before = Contents(Folder());
+    const auto before = FolderContents(Folder());
     for (const auto& [obj, profile] : cases) {
         SCOPED_TRACE(obj + " " + profile);
         const ToolRun run = Dump({"--obj", obj, "--profile", profile, "track/TRACK.TRK"});
@@ -106,7 +92,7 @@ TEST_F(DumpOutputsTest, ObjAndProfileIntoOneFileIsAUsageError) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.rfind("virelap-dump: --obj and --profile name the same file\n", 0), 0u)
             << run.err;
-        EXPECT_TRUE(Contents(Folder()) == before);
+        EXPECT_TRUE(FolderContents(Folder()) == before);
     }
 }
 
@@ -115,7 +101,7 @@ TEST_F(DumpOutputsTest, AfterALastOpenThatDidNotCompleteNothingIsWritten) {
     const std::string err =
         "error: cannot write old.obj: the last open did not complete\n"
         "error: cannot write new.csv: the last open did not complete\n";
-    const auto before = Contents(Folder());
+    const auto before = FolderContents(Folder());
     for (const std::vector<std::string>& paths :
          {std::vector<std::string>{"gone.trk"}, {"track/TRACK.TRK", "gone.trk"}}) {
         SCOPED_TRACE(paths.size());
@@ -124,7 +110,7 @@ TEST_F(DumpOutputsTest, AfterALastOpenThatDidNotCompleteNothingIsWritten) {
         const ToolRun run = Dump(args);
         EXPECT_EQ(run.exitStatus, 3);
         EXPECT_EQ(run.err, err);
-        EXPECT_TRUE(Contents(Folder()) == before);
+        EXPECT_TRUE(FolderContents(Folder()) == before);
     }
     // The same outputs after a completed open are written.
     EXPECT_EQ(Dump({"--obj", "old.obj", "--profile", "new.csv", "track/TRACK.TRK"}).exitStatus, 0);
@@ -153,8 +139,8 @@ TEST_F(DumpOutputsTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
     if (!disk.Mounted()) GTEST_SKIP() << disk.WhyNot();
     const std::string csv = (disk / "old.csv").string();
     const std::string obj = (disk / "old.obj").string();
-    Put(csv, kOld);
-    Put(obj, kOld);
+    PutText(csv, kOld);
+    PutText(obj, kOld);
     disk.Fill();
     const ToolRun full = Dump({"--profile", csv, "--obj", obj, "track/TRACK.TRK"});
     EXPECT_EQ(full.exitStatus, 4);

@@ -126,5 +126,23 @@ TEST(JsonWriterTest, PlacesCommasLineBreaksAndIndentation) {
     EXPECT_NO_THROW(testing::ParseStrictJson(out.str()));
 }
 
+// The writer hands its text to the stream in pieces: each top-level value is
+// there as soon as it ends, and one far longer than a piece comes out whole.
+TEST(JsonWriterTest, EachTopLevelValueReachesTheStreamWhenItEnds) {
+    std::ostringstream out;
+    JsonWriter json(out);
+    std::string expected = "[";
+    json.BeginArray();
+    for (int i = 0; i < 30000; ++i) {
+        json.Float(static_cast<float>(i) + 0.25f);
+        expected += (i > 0 ? ", " : "") + std::to_string(i) + ".25";
+    }
+    json.EndArray();
+    expected += "]\n";
+    EXPECT_EQ(out.str(), expected);
+    json.Int(7);
+    EXPECT_EQ(out.str(), expected + "7");
+}
+
 }  // namespace
 }  // namespace virelap::dump

@@ -73,7 +73,8 @@ TEST_P(ProfileDumpTest, CsvHoldsTheDumpsNumbers) {
     const std::vector<std::string> rows = SplitOn(ReadWholeFile(csvPath), '\n');
 
     std::vector<std::string> header = {"record", "distance_m"};
-    for (std::string_view name : kProfileLineNames) {
+    for (std::string_view name :
+         {"CenterLine", "MinRace", "Pass1", "Race", "Pass2", "MaxRace", "Pit"}) {
         header.push_back(std::string(name) + "_dlat_m");
         header.push_back(std::string(name) + "_height_m");
     }

@@ -19,7 +19,9 @@ CheckRun RunCheck(const DumpOptions& options, State& state, std::ostream& out, s
             // Flushed so that a message on stderr follows the name of its PATH.
             out << (i > 0 ? "\n" : "") << "==> " << path << " <==" << std::endl;
         }
-        const OpenResult result = OpenTrack(state, path, {options.tolerances, {}});
+        OpenOptions measured;
+        measured.Tolerances = options.tolerances;
+        const OpenResult result = OpenTrack(state, path, measured);
         const std::optional<TrackCheck>& check = result.Check;
         if (options.json) {
             WriteCheckJson(out, RecordOpen(path, result), check ? &*check : nullptr,

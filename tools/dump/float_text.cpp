@@ -1,13 +1,15 @@
 #include "tools/dump/float_text.h"
 
-#include <cstdio>
+#include "model/number_text.h"
 
 namespace virelap::dump {
 
 std::string FloatText(float value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
-    return buffer;
+    return NineDigitsText(value);
+}
+
+char* WriteFloatText(char* out, float value) {
+    return WriteNineDigits(out, value);
 }
 
 }  // namespace virelap::dump

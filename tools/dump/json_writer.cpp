@@ -1,9 +1,11 @@
 #include "tools/dump/json_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
+#include "model/number_text.h"
 #include "tools/dump/float_text.h"
 
 namespace virelap::dump {
@@ -46,6 +48,15 @@ size_t ValidUtf8Length(std::string_view s) {
     return length;
 }
 
+// The texts of JsonFloat and JsonDouble at out; they return their end.
+char* WriteJsonFloat(char* out, float value) {
+    return std::isfinite(value) ? WriteFloatText(out, value) : std::copy_n("null", 4, out);
+}
+
+char* WriteJsonDouble(char* out, double value) {
+    return std::isfinite(value) ? WriteShortest(out, value) : std::copy_n("null", 4, out);
+}
+
 }  // namespace
 
 std::string JsonEscape(std::string_view bytes) {
@@ -76,19 +87,18 @@ std::string JsonEscape(std::string_view bytes) {
 }
 
 std::string JsonFloat(float value) {
-    return std::isfinite(value) ? FloatText(value) : "null";
+    char buffer[kShortestTextCapacity];
+    return std::string(buffer, WriteJsonFloat(buffer, value));
 }
 
 std::string JsonDouble(double value) {
-    if (!std::isfinite(value)) return "null";
-    char buffer[32];
-    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    char buffer[kShortestTextCapacity];
+    return std::string(buffer, WriteJsonDouble(buffer, value));
 }
 
 void JsonWriter::Indent(size_t depth) {
-    out_ << '\n';
-    for (size_t i = 0; i < depth; ++i) out_ << "  ";
+    text_ += '\n';
+    text_.append(2 * depth, ' ');
 }
 
 void JsonWriter::BeforeValue() {
@@ -98,14 +108,23 @@ void JsonWriter::BeforeValue() {
     }
     if (open_.empty()) return;
     Container& container = open_.back();
-    if (!container.empty) out_ << (container.layout == Layout::Block ? "," : ", ");
+    if (!container.empty) text_ += container.layout == Layout::Block ? "," : ", ";
     if (container.layout == Layout::Block) Indent(open_.size());
     container.empty = false;
 }
 
+void JsonWriter::AfterValue() {
+    if (open_.empty() || text_.size() >= kPieceBytes) Flush();
+}
+
+void JsonWriter::Flush() {
+    out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    text_.clear();
+}
+
 void JsonWriter::Open(char bracket, Layout layout) {
     BeforeValue();
-    out_ << bracket;
+    text_ += bracket;
     open_.push_back({layout});
 }
 
@@ -113,8 +132,9 @@ void JsonWriter::Close(char bracket) {
     const Container container = open_.back();
     open_.pop_back();
     if (container.layout == Layout::Block && !container.empty) Indent(open_.size());
-    out_ << bracket;
-    if (open_.empty()) out_ << '\n';
+    text_ += bracket;
+    if (open_.empty()) text_ += '\n';
+    AfterValue();
 }
 
 void JsonWriter::BeginObject(Layout layout) {
@@ -132,38 +152,47 @@ void JsonWriter::EndArray() {
 
 void JsonWriter::Key(std::string_view key) {
     BeforeValue();
-    out_ << '"' << JsonEscape(key) << "\": ";
+    text_.append("\"").append(JsonEscape(key)).append("\": ");
     afterKey_ = true;
 }
 
 void JsonWriter::String(std::string_view value) {
     BeforeValue();
-    out_ << '"' << JsonEscape(value) << '"';
+    text_.append("\"").append(JsonEscape(value)).append("\"");
+    AfterValue();
 }
 
 void JsonWriter::Int(int64_t value) {
     BeforeValue();
-    out_ << value;
+    char buffer[24];
+    text_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    AfterValue();
 }
 
 void JsonWriter::Bool(bool value) {
     BeforeValue();
-    out_ << (value ? "true" : "false");
+    text_ += value ? "true" : "false";
+    AfterValue();
 }
 
 void JsonWriter::Float(float value) {
     BeforeValue();
-    out_ << JsonFloat(value);
+    char buffer[kShortestTextCapacity];
+    text_.append(buffer, WriteJsonFloat(buffer, value));
+    AfterValue();
 }
 
 void JsonWriter::Double(double value) {
     BeforeValue();
-    out_ << JsonDouble(value);
+    char buffer[kShortestTextCapacity];
+    text_.append(buffer, WriteJsonDouble(buffer, value));
+    AfterValue();
 }
 
 void JsonWriter::Null() {
     BeforeValue();
-    out_ << "null";
+    text_ += "null";
+    AfterValue();
 }
 
 }  // namespace virelap::dump

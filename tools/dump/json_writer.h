@@ -27,7 +27,12 @@ class JsonWriter {
     // inline one keeps its elements on one line.
     enum class Layout { Inline, Block };
 
+    // The text goes to out at the end of each top-level value, and in
+    // pieces of about kPieceBytes within a long one.
     explicit JsonWriter(std::ostream& out) : out_(out) {}
+    ~JsonWriter() { Flush(); }
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
 
     void BeginObject(Layout layout = Layout::Inline);
     void EndObject();
@@ -51,8 +56,14 @@ class JsonWriter {
     void Open(char bracket, Layout layout);
     void Close(char bracket);
     void Indent(size_t depth);
+    // After each value: hands the text to out_ at the end of a top-level value
+    // or when a piece is full.
+    void AfterValue();
+    void Flush();
 
+    static constexpr size_t kPieceBytes = size_t{1} << 16;
     std::ostream& out_;
+    std::string text_;  // not yet handed to out_
     std::vector<Container> open_;
     bool afterKey_ = false;
 };

@@ -2,18 +2,12 @@
 
 #include <string>
 
-#include "model/lap_files.h"
+#include "model/lap_lines_list.h"
 #include "tools/dump/float_text.h"
 
 namespace virelap::dump {
 
 namespace {
-
-// The lap line's name is its file's name without the ".LP".
-std::string LapLineName(int k) {
-    std::string_view name = LapFileNames[static_cast<size_t>(k)];
-    return std::string(name.substr(0, name.rfind('.')));
-}
 
 class ObjFile {
   public:
@@ -42,8 +36,11 @@ class ObjFile {
 void WriteObj(std::ostream& out, const Scene& scene) {
     out << "# Track lines written by virelap-dump\n";
     ObjFile obj(out);
-    obj.Object("CenterLine", scene.CenterLine());
-    for (int k = 0; k < kLapLineCount; ++k) obj.Object(LapLineName(k), scene.LapLine(k));
+    // The lines along the lap under their names in the Lap Lines List.
+    obj.Object(std::string(kLapLinesList[0].Caption), scene.CenterLine());
+    for (int k = 0; k < kLapLineCount; ++k) {
+        obj.Object(std::string(LapLineOfFile(k).Caption), scene.LapLine(k));
+    }
     for (int j = 0; j < kTraceLineCount; ++j) {
         obj.Object("Trace" + std::to_string(j), scene.TraceLine(j));
     }

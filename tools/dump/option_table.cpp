@@ -1,9 +1,11 @@
 #include "tools/dump/option_table.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
+#include <system_error>
+
+#include "model/number_text.h"
 
 namespace virelap::dump {
 
@@ -12,7 +14,7 @@ namespace {
 // A tolerance is a plain decimal number, 0 or more.
 std::optional<double> ParseTolerance(std::string_view text) {
     double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = ReadDouble(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     if (!std::isfinite(value) || value < 0.0) return std::nullopt;
     return value;

@@ -8,6 +8,8 @@
 #include "tools/dump/exit_status.h"
 #include "tools/dump/option_table.h"
 
+#include "model/number_text.h"
+
 namespace virelap::dump {
 
 namespace {

@@ -43,8 +43,11 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
     } else {
         std::vector<OpenRecord> opens;
         LogLines log{""};  // the log starts with one empty line
+        // Nothing here reports the joins.
+        OpenOptions unmeasured;
+        unmeasured.CheckJoins = false;
         for (const std::string& path : options.paths) {
-            const OpenResult result = OpenTrack(*state, path);
+            const OpenResult result = OpenTrack(*state, path, unmeasured);
             if (options.json) {
                 opens.push_back(RecordOpen(path, result));
                 log.insert(log.end(), result.Log.begin(), result.Log.end());

@@ -14,7 +14,7 @@ void AddBar(std::vector<float>& vertices, const JoinBar& bar) {
                                      bar.MaxSide.Y, bar.MaxSide.Z});
 }
 
-GLsizei Upload(QOpenGLFunctions& gl, GLuint& buffer, const std::vector<float>& vertices) {
+GLsizei Upload(const GlApi& gl, GLuint& buffer, const std::vector<float>& vertices) {
     if (buffer == 0) gl.glGenBuffers(1, &buffer);
     gl.glBindBuffer(GL_ARRAY_BUFFER, buffer);
     gl.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),

@@ -4,9 +4,9 @@
 // The bars go to the GPU only when they changed.
 #pragma once
 
-#include <QOpenGLFunctions>
 #include <cstdint>
 
+#include "viewer/gl/gl_api.h"
 #include "viewer/gl/line_shaders.h"
 #include "viewer/scene.h"
 
@@ -14,8 +14,7 @@ namespace virelap::gl {
 
 class JoinMarkBuffers {
   public:
-    JoinMarkBuffers(QOpenGLFunctions& gl, const LineShaders& shaders)
-        : gl_(gl), shaders_(shaders) {}
+    JoinMarkBuffers(const GlApi& gl, const LineShaders& shaders) : gl_(gl), shaders_(shaders) {}
     JoinMarkBuffers(const JoinMarkBuffers&) = delete;
     JoinMarkBuffers& operator=(const JoinMarkBuffers&) = delete;
     ~JoinMarkBuffers();  // the context must be current
@@ -27,7 +26,7 @@ class JoinMarkBuffers {
   private:
     void Load(const JoinMarks& marks);
 
-    QOpenGLFunctions& gl_;
+    const GlApi& gl_;
     const LineShaders& shaders_;
     GLuint ticks_ = 0;  // every bar
     GLuint open_ = 0;   // the open joins' bars

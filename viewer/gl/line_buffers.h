@@ -4,10 +4,10 @@
 // are freed at its end.
 #pragma once
 
-#include <QOpenGLFunctions>
 #include <cstdint>
 #include <vector>
 
+#include "viewer/gl/gl_api.h"
 #include "viewer/gl/line_shaders.h"
 #include "viewer/line.h"
 #include "viewer/projection.h"
@@ -21,7 +21,7 @@ class LineBuffers {
     // The track lines, then the three axis lines.
     static constexpr size_t kSlots = kTrackLineCount + 3;
 
-    LineBuffers(QOpenGLFunctions& gl, const LineShaders& shaders) : gl_(gl), shaders_(shaders) {}
+    LineBuffers(const GlApi& gl, const LineShaders& shaders) : gl_(gl), shaders_(shaders) {}
     LineBuffers(const LineBuffers&) = delete;
     LineBuffers& operator=(const LineBuffers&) = delete;
     ~LineBuffers();  // the context must be current
@@ -43,7 +43,7 @@ class LineBuffers {
     void LoadMarks(const Line& line, Buffer& buffer);
     void Free(Buffer& buffer);
 
-    QOpenGLFunctions& gl_;
+    const GlApi& gl_;
     const LineShaders& shaders_;
     RevisionCache<Buffer, kSlots> strips_;
     RevisionCache<Buffer, kSlots> marks_;

@@ -11,7 +11,7 @@ const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
-void DrawSolid(QOpenGLFunctions& gl, const SolidProgram& program, GLenum mode, GLuint buffer,
+void DrawSolid(const GlApi& gl, const SolidProgram& program, GLenum mode, GLuint buffer,
                GLsizei vertexCount, const Rgba& color) {
     gl.glUseProgram(program.Id);
     gl.glUniform4f(program.Color, color.R, color.G, color.B, color.A);
@@ -25,17 +25,17 @@ void DrawSolid(QOpenGLFunctions& gl, const SolidProgram& program, GLenum mode, G
 
 }  // namespace
 
-void DrawSolidStrip(QOpenGLFunctions& gl, const SolidProgram& program, GLuint buffer,
-                    GLsizei nodeCount, const Rgba& color) {
+void DrawSolidStrip(const GlApi& gl, const SolidProgram& program, GLuint buffer, GLsizei nodeCount,
+                    const Rgba& color) {
     DrawSolid(gl, program, GL_LINE_STRIP, buffer, nodeCount, color);
 }
 
-void DrawSolidSegments(QOpenGLFunctions& gl, const SolidProgram& program, GLuint buffer,
+void DrawSolidSegments(const GlApi& gl, const SolidProgram& program, GLuint buffer,
                        GLsizei vertexCount, const Rgba& color) {
     DrawSolid(gl, program, GL_LINES, buffer, vertexCount, color);
 }
 
-void DrawDottedSegments(QOpenGLFunctions& gl, const DottedProgram& program, const Mat4& mvp,
+void DrawDottedSegments(const GlApi& gl, const DottedProgram& program, const Mat4& mvp,
                         GLuint buffer, GLsizei vertexCount) {
     gl.glUseProgram(program.Id);
     gl.glUniformMatrix4fv(program.Mvp, 1, GL_FALSE, mvp.data());

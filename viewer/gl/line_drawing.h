@@ -4,9 +4,8 @@
 // bound again.
 #pragma once
 
-#include <QOpenGLFunctions>
-
 #include "model/color.h"
+#include "viewer/gl/gl_api.h"
 #include "viewer/gl/line_shaders.h"
 #include "viewer/projection.h"
 
@@ -14,17 +13,17 @@ namespace virelap::gl {
 
 // A buffer of X, Y, Z floats, drawn as one GL_LINE_STRIP with the program's
 // current uMvp.
-void DrawSolidStrip(QOpenGLFunctions& gl, const SolidProgram& program, GLuint buffer,
-                    GLsizei nodeCount, const Rgba& color);
+void DrawSolidStrip(const GlApi& gl, const SolidProgram& program, GLuint buffer, GLsizei nodeCount,
+                    const Rgba& color);
 
 // A buffer of X, Y, Z floats, two to a segment, drawn as GL_LINES with the
 // program's current uMvp.
-void DrawSolidSegments(QOpenGLFunctions& gl, const SolidProgram& program, GLuint buffer,
+void DrawSolidSegments(const GlApi& gl, const SolidProgram& program, GLuint buffer,
                        GLsizei vertexCount, const Rgba& color);
 
 // A buffer of DottedVertex, drawn as GL_LINES through mvp; the program's
 // uViewport must hold the framebuffer's size.
-void DrawDottedSegments(QOpenGLFunctions& gl, const DottedProgram& program, const Mat4& mvp,
+void DrawDottedSegments(const GlApi& gl, const DottedProgram& program, const Mat4& mvp,
                         GLuint buffer, GLsizei vertexCount);
 
 }  // namespace virelap::gl

@@ -1,5 +1,6 @@
 #include "viewer/gl/line_shaders.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,13 +10,24 @@ namespace virelap::gl {
 namespace {
 
 // The stage's first lines: the version and the words that differ between the
-// two dialects, so that each body is written once.
+// dialects, so that each body is written once.
 std::string Prelude(GlslDialect dialect, GLenum stage) {
     const bool vertex = stage == GL_VERTEX_SHADER;
-    if (dialect == GlslDialect::Glsl120) {
-        return vertex
-                   ? "#version 120\n#define VERTEX_IN attribute\n#define VERTEX_OUT varying\n"
-                   : "#version 120\n#define FRAGMENT_IN varying\n#define FRAG_COLOR gl_FragColor\n";
+    switch (dialect) {
+        case GlslDialect::Glsl120:
+            return vertex
+                       ? "#version 120\n#define VERTEX_IN attribute\n#define VERTEX_OUT varying\n"
+                       : "#version 120\n#define FRAGMENT_IN varying\n"
+                         "#define FRAG_COLOR gl_FragColor\n";
+        case GlslDialect::Glsl330Core:
+            break;
+        case GlslDialect::Glsl300Es:
+            // ES has no default precision for floats in fragment shaders; the
+            // dotted pattern counts pixels and wants every bit there is.
+            return vertex ? "#version 300 es\nprecision highp float;\n"
+                            "#define VERTEX_IN in\n#define VERTEX_OUT out\n"
+                          : "#version 300 es\nprecision highp float;\n#define FRAGMENT_IN in\n"
+                            "out vec4 fragColor;\n#define FRAG_COLOR fragColor\n";
     }
     return vertex ? "#version 330 core\n#define VERTEX_IN in\n#define VERTEX_OUT out\n"
                   : "#version 330 core\n#define FRAGMENT_IN in\nout vec4 fragColor;\n"
@@ -92,24 +104,32 @@ void main() {
 }
 )";
 
-QString ShaderLog(QOpenGLFunctions& gl, GLuint shader) {
+// A compiler's or linker's log without the white space around it.
+std::string Trimmed(const std::vector<char>& log) {
+    const std::string text(log.data());
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string ShaderLog(const GlApi& gl, GLuint shader) {
     GLint length = 0;
     gl.glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> log(static_cast<size_t>(std::max(length, 1)), '\0');
     gl.glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    return QString::fromUtf8(log.data()).trimmed();
+    return Trimmed(log);
 }
 
-QString ProgramLog(QOpenGLFunctions& gl, GLuint program) {
+std::string ProgramLog(const GlApi& gl, GLuint program) {
     GLint length = 0;
     gl.glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> log(static_cast<size_t>(std::max(length, 1)), '\0');
     gl.glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    return QString::fromUtf8(log.data()).trimmed();
+    return Trimmed(log);
 }
 
-GLuint Compile(QOpenGLFunctions& gl, GlslDialect dialect, GLenum stage, const char* body,
-               QString& failure) {
+GLuint Compile(const GlApi& gl, GlslDialect dialect, GLenum stage, const char* body,
+               std::string& failure) {
     const std::string source = Prelude(dialect, stage) + body;
     const char* text = source.c_str();
     const GLuint shader = gl.glCreateShader(stage);
@@ -124,9 +144,8 @@ GLuint Compile(QOpenGLFunctions& gl, GlslDialect dialect, GLenum stage, const ch
 }
 
 // The program, or 0 and the log in failure.
-GLuint Link(QOpenGLFunctions& gl, GlslDialect dialect, const char* vertexBody,
-            const char* fragmentBody, const std::vector<std::pair<GLuint, const char*>>& attributes,
-            QString& failure) {
+GLuint Link(const GlApi& gl, GlslDialect dialect, const char* vertexBody, const char* fragmentBody,
+            const std::vector<std::pair<GLuint, const char*>>& attributes, std::string& failure) {
     const GLuint vertex = Compile(gl, dialect, GL_VERTEX_SHADER, vertexBody, failure);
     if (vertex == 0) return 0;
     const GLuint fragment = Compile(gl, dialect, GL_FRAGMENT_SHADER, fragmentBody, failure);
@@ -154,8 +173,8 @@ GLuint Link(QOpenGLFunctions& gl, GlslDialect dialect, const char* vertexBody,
 
 }  // namespace
 
-std::unique_ptr<LineShaders> LineShaders::Create(QOpenGLFunctions& gl, GlslDialect dialect,
-                                                 QString& failure) {
+std::unique_ptr<LineShaders> LineShaders::Create(const GlApi& gl, std::string& failure) {
+    const GlslDialect dialect = gl.Dialect;
     std::unique_ptr<LineShaders> shaders(new LineShaders(gl));
     SolidProgram& solid = shaders->solid_;
     solid.Id =

@@ -1,15 +1,14 @@
 // The two GLSL programs the scene is drawn with: solid lines in one colour,
 // and the dotted figures, coloured per vertex, 2 pixels drawn and 2 skipped.
-// One source each, compiled as GLSL 1.20 (OpenGL 2.1) or 3.30 core.
+// One source each, compiled as GLSL 1.20 (OpenGL 2.1), 3.30 core or ES 3.00.
 #pragma once
 
-#include <QOpenGLFunctions>
-#include <QString>
 #include <memory>
+#include <string>
+
+#include "viewer/gl/gl_api.h"
 
 namespace virelap::gl {
-
-enum class GlslDialect { Glsl120, Glsl330Core };
 
 // Attribute locations, bound before linking.
 inline constexpr GLuint kSolidPosition = 0;
@@ -34,8 +33,7 @@ class LineShaders {
   public:
     // Nothing, and the compiler's or linker's log in failure, when a program
     // does not build. The context must be current.
-    static std::unique_ptr<LineShaders> Create(QOpenGLFunctions& gl, GlslDialect dialect,
-                                               QString& failure);
+    static std::unique_ptr<LineShaders> Create(const GlApi& gl, std::string& failure);
     LineShaders(const LineShaders&) = delete;
     LineShaders& operator=(const LineShaders&) = delete;
     ~LineShaders();  // the context must be current
@@ -44,9 +42,9 @@ class LineShaders {
     const DottedProgram& Dotted() const { return dotted_; }
 
   private:
-    explicit LineShaders(QOpenGLFunctions& gl) : gl_(gl) {}
+    explicit LineShaders(const GlApi& gl) : gl_(gl) {}
 
-    QOpenGLFunctions& gl_;
+    const GlApi& gl_;
     SolidProgram solid_;
     DottedProgram dotted_;
 };

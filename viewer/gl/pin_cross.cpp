@@ -13,7 +13,7 @@ constexpr Rgba kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Mat4 kIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 }  // namespace
 
-PinCross::PinCross(QOpenGLFunctions& gl) : gl_(gl) {
+PinCross::PinCross(const GlApi& gl) : gl_(gl) {
     gl_.glGenBuffers(1, &buffer_);
 }
 

@@ -3,8 +3,7 @@
 // pixels however far the node lies.
 #pragma once
 
-#include <QOpenGLFunctions>
-
+#include "viewer/gl/gl_api.h"
 #include "viewer/gl/line_shaders.h"
 #include "viewer/projection.h"
 #include "viewer/scene.h"
@@ -16,7 +15,7 @@ class PinCross {
     // Arms reach this many view pixels either way from the node's pixel.
     static constexpr int kArmPixels = 5;
 
-    explicit PinCross(QOpenGLFunctions& gl);
+    explicit PinCross(const GlApi& gl);
     PinCross(const PinCross&) = delete;
     PinCross& operator=(const PinCross&) = delete;
     ~PinCross();  // the context must be current
@@ -27,7 +26,7 @@ class PinCross {
               ViewportSize view, int framebufferWidth, int framebufferHeight);
 
   private:
-    QOpenGLFunctions& gl_;
+    const GlApi& gl_;
     GLuint buffer_ = 0;
 };
 

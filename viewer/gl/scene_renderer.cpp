@@ -1,50 +1,43 @@
 #include "viewer/gl/scene_renderer.h"
 
-#include <QOpenGLContext>
 #include <vector>
 
 #include "viewer/drawn_lines.h"
 #include "viewer/gl/axes_figure.h"
 #include "viewer/gl/line_drawing.h"
 #include "viewer/gl/matrix.h"
-#include "viewer/gl/surface_format.h"
 #include "viewer/show_groups.h"
 
 namespace virelap::gl {
 
-std::unique_ptr<SceneRenderer> SceneRenderer::Create(QString& failure) {
-    QOpenGLContext* context = QOpenGLContext::currentContext();
-    if (context == nullptr) {
-        failure = "no OpenGL context is current";
+namespace {
+// Desktop OpenGL's, which the ES headers do not name.
+constexpr GLenum kLineSmooth = 0x0B20;
+constexpr GLenum kLineStipple = 0x0B24;
+}  // namespace
+
+std::unique_ptr<SceneRenderer> SceneRenderer::Create(const GlApi& gl, std::string& failure) {
+    if (const std::string missing = MissingEntryPoints(gl); !missing.empty()) {
+        failure = gl.Description + " obtained, but it lacks " + missing;
         return nullptr;
     }
-    const std::optional<GlslDialect> dialect = DialectOf(*context);
-    if (!dialect) {
-        failure = Describe(*context) + " obtained; the view needs OpenGL 3.3 core or OpenGL 2.1";
-        return nullptr;
-    }
-    QOpenGLFunctions* gl = context->functions();
-    QString log;
-    auto shaders = LineShaders::Create(*gl, *dialect, log);
+    std::string log;
+    auto shaders = LineShaders::Create(gl, log);
     if (shaders == nullptr) {
-        failure = Describe(*context) + " obtained, but its shaders do not build: " + log;
+        failure = gl.Description + " obtained, but its shaders do not build: " + log;
         return nullptr;
     }
-    const bool core = context->format().profile() == QSurfaceFormat::CoreProfile;
-    return std::unique_ptr<SceneRenderer>(
-        new SceneRenderer(*gl, *dialect, std::move(shaders), !core));
+    return std::unique_ptr<SceneRenderer>(new SceneRenderer(gl, std::move(shaders)));
 }
 
-SceneRenderer::SceneRenderer(QOpenGLFunctions& gl, GlslDialect dialect,
-                             std::unique_ptr<LineShaders> shaders, bool fixedPipeline)
+SceneRenderer::SceneRenderer(const GlApi& gl, std::unique_ptr<LineShaders> shaders)
     : gl_(gl),
       shaders_(std::move(shaders)),
-      fixedPipeline_(fixedPipeline),
       lines_(gl, *shaders_),
       joinMarks_(gl, *shaders_),
       pinCross_(gl) {
-    // The core profile draws nothing without a vertex array object.
-    if (dialect == GlslDialect::Glsl330Core) vertexArray_.create();
+    // The core profile and ES 3 draw nothing without a vertex array object.
+    if (gl_.Dialect != GlslDialect::Glsl120) gl_.glGenVertexArrays(1, &vertexArray_);
     std::vector<DottedVertex> figure;
     AppendAxesFigure(figure, 0.0f, 0.0f, 0.0f, 1.0f);
     gl_.glGenBuffers(1, &axesBuffer_);
@@ -57,7 +50,7 @@ SceneRenderer::SceneRenderer(QOpenGLFunctions& gl, GlslDialect dialect,
 
 SceneRenderer::~SceneRenderer() {
     gl_.glDeleteBuffers(1, &axesBuffer_);
-    vertexArray_.destroy();
+    if (vertexArray_ != 0) gl_.glDeleteVertexArrays(1, &vertexArray_);
 }
 
 void SceneRenderer::SetFrameState(int framebufferWidth, int framebufferHeight) {
@@ -76,9 +69,10 @@ void SceneRenderer::SetFrameState(int framebufferWidth, int framebufferHeight) {
     gl_.glDisable(GL_BLEND);
     gl_.glDisable(GL_CULL_FACE);
     gl_.glDisable(GL_STENCIL_TEST);
-    gl_.glDisable(GL_LINE_SMOOTH);
+    // OpenGL ES has neither line smoothing nor line stipple.
+    if (gl_.Dialect != GlslDialect::Glsl300Es) gl_.glDisable(kLineSmooth);
     // Still applied to shaded lines where the fixed pipeline exists.
-    if (fixedPipeline_) gl_.glDisable(GL_LINE_STIPPLE);
+    if (gl_.FixedPipeline) gl_.glDisable(kLineStipple);
     gl_.glLineWidth(1.0f);
 }
 
@@ -86,7 +80,7 @@ void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferW
                          int framebufferHeight, ViewOrientation& orientation) {
     const Camera& camera = scene.camera;
     SetFrameState(framebufferWidth, framebufferHeight);
-    if (vertexArray_.isCreated()) vertexArray_.bind();
+    if (vertexArray_ != 0) gl_.glBindVertexArray(vertexArray_);
 
     const Mat4 projection = ProjectionMatrix(camera, view);
     const ViewBasis& basis = orientation.Update(camera);
@@ -121,7 +115,7 @@ void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferW
     pinCross_.Draw(solid, scene, basis, view, framebufferWidth, framebufferHeight);
 
     gl_.glUseProgram(0);
-    if (vertexArray_.isCreated()) vertexArray_.release();
+    if (vertexArray_ != 0) gl_.glBindVertexArray(0);
 }
 
 }  // namespace virelap::gl

@@ -4,27 +4,30 @@
 // mark, through two small GLSL programs (viewer/gl/line_shaders.h).
 //
 // Runs on: desktop OpenGL 3.3 and later, core profile or not (GLSL 3.30 core,
-// through one vertex array object), and on OpenGL 2.1 to 3.2 without the core
-// profile (GLSL 1.20, no vertex array object). Not on OpenGL ES nor on OpenGL
-// 2.0 and older: Create gives nothing there and says what it found.
+// through one vertex array object), on OpenGL 2.1 to 3.2 without the core
+// profile (GLSL 1.20, no vertex array object), and on WebGL 2 / OpenGL ES 3.0
+// (GLSL ES 3.00, one vertex array object). It calls OpenGL only through the
+// entry points the shell hands it (viewer/gl/gl_api.h) and knows no window
+// system. Not on OpenGL ES 2 nor on OpenGL 2.0 and older: the shell does not
+// offer those, and Create says what is missing when entry points are.
 //
 // GL state it sets at the start of every frame, whatever the context held:
 //   viewport (0, 0, framebuffer size); clear colour black, clear depth 1;
 //   colour and depth writes on; depth test on with GL_LEQUAL; blending, face
-//   culling, scissor and stencil tests off; line width 1, line smoothing off;
-//   and, where the context keeps the fixed pipeline, line stipple off.
+//   culling, scissor and stencil tests off; line width 1; line smoothing off
+//   (but on ES, which has none); and, where the context keeps the fixed
+//   pipeline, line stipple off.
 // What it leaves bound after a frame: no program, no array buffer, no vertex
 // array object, the generic attribute arrays 0 to 3 disabled; the settings
 // above stay as set. It draws into the framebuffer that is bound (the view's,
-// as QOpenGLWidget binds it) and never changes that binding, textures, the
-// depth range, polygon modes or pixel storage.
+// as the shell binds it) and never changes that binding, textures, the depth
+// range, polygon modes or pixel storage.
 #pragma once
 
-#include <QOpenGLFunctions>
-#include <QOpenGLVertexArrayObject>
-#include <QString>
 #include <memory>
+#include <string>
 
+#include "viewer/gl/gl_api.h"
 #include "viewer/gl/join_mark_buffers.h"
 #include "viewer/gl/line_buffers.h"
 #include "viewer/gl/line_shaders.h"
@@ -36,9 +39,10 @@ namespace virelap::gl {
 
 class SceneRenderer {
   public:
-    // For the context that is current; nothing, and in failure what was
-    // obtained and why it cannot draw, when it offers too little.
-    static std::unique_ptr<SceneRenderer> Create(QString& failure);
+    // For the context that is current, through its entry points (which must
+    // outlive the renderer); nothing, and in failure what was obtained and why
+    // it cannot draw, when it offers too little.
+    static std::unique_ptr<SceneRenderer> Create(const GlApi& gl, std::string& failure);
     ~SceneRenderer();  // the context must be current
 
     // view: the size the projection is made for; framebufferWidth/Height: the
@@ -47,14 +51,12 @@ class SceneRenderer {
               ViewOrientation& orientation);
 
   private:
-    SceneRenderer(QOpenGLFunctions& gl, GlslDialect dialect, std::unique_ptr<LineShaders> shaders,
-                  bool fixedPipeline);
+    SceneRenderer(const GlApi& gl, std::unique_ptr<LineShaders> shaders);
     void SetFrameState(int framebufferWidth, int framebufferHeight);
 
-    QOpenGLFunctions& gl_;
+    const GlApi& gl_;
     std::unique_ptr<LineShaders> shaders_;
-    bool fixedPipeline_;  // whether fixed-pipeline settings such as line stipple exist
-    QOpenGLVertexArrayObject vertexArray_;  // created only for GLSL 3.30
+    GLuint vertexArray_ = 0;  // made for GLSL 3.30 and ES 3.00 only
     LineBuffers lines_;
     JoinMarkBuffers joinMarks_;
     PinCross pinCross_;

@@ -1,9 +1,9 @@
-#include "viewer/gl/surface_format.h"
+#include "app/surface_format.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 
-namespace virelap::gl {
+namespace virelap {
 
 namespace {
 
@@ -31,6 +31,12 @@ bool CanMake(const QSurfaceFormat& format) {
     return enough;
 }
 
+// OpenGL before 4.1 clears depth in double precision only.
+void (*clearDepth)(GLdouble) = nullptr;
+void ClearDepthThroughDouble(GLfloat depth) {
+    clearDepth(depth);
+}
+
 }  // namespace
 
 void RequestSurfaceFormat() {
@@ -55,14 +61,14 @@ QSurfaceFormat ViewSurfaceFormat() {
     return chosen;
 }
 
-std::optional<GlslDialect> DialectOf(const QOpenGLContext& context) {
+std::optional<gl::GlslDialect> DialectOf(const QOpenGLContext& context) {
     const QSurfaceFormat format = context.format();
     if (context.isOpenGLES()) return std::nullopt;
-    if (format.version() >= qMakePair(3, 3)) return GlslDialect::Glsl330Core;
+    if (format.version() >= qMakePair(3, 3)) return gl::GlslDialect::Glsl330Core;
     if (format.version() < qMakePair(2, 1) || format.profile() == QSurfaceFormat::CoreProfile) {
         return std::nullopt;
     }
-    return GlslDialect::Glsl120;
+    return gl::GlslDialect::Glsl120;
 }
 
 QString Describe(const QOpenGLContext& context) {
@@ -75,4 +81,25 @@ QString Describe(const QOpenGLContext& context) {
     return QString("%1 %2.%3").arg(kind).arg(format.majorVersion()).arg(format.minorVersion());
 }
 
-}  // namespace virelap::gl
+std::optional<gl::GlApi> GlApiOf(QOpenGLContext& context, QString& failure) {
+    const std::optional<gl::GlslDialect> dialect = DialectOf(context);
+    if (!dialect) {
+        failure = Describe(context) + " obtained; the view needs OpenGL 3.3 core or OpenGL 2.1";
+        return std::nullopt;
+    }
+    gl::GlApi api;
+    api.Description = Describe(context).toStdString();
+    api.Dialect = *dialect;
+    api.FixedPipeline = context.format().profile() != QSurfaceFormat::CoreProfile;
+#define VIRELAP_GL_RESOLVE(result, name, parameters) \
+    api.name = reinterpret_cast<decltype(api.name)>(context.getProcAddress(#name));
+    VIRELAP_GL_ENTRY_POINTS(VIRELAP_GL_RESOLVE)
+#undef VIRELAP_GL_RESOLVE
+    if (context.format().version() < qMakePair(4, 1)) {
+        clearDepth = reinterpret_cast<void (*)(GLdouble)>(context.getProcAddress("glClearDepth"));
+        api.glClearDepthf = clearDepth != nullptr ? &ClearDepthThroughDouble : nullptr;
+    }
+    return api;
+}
+
+}  // namespace virelap
