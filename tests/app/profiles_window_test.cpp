@@ -349,11 +349,11 @@ TEST_F(ProfilesWindowTest, GapsInThePlacedRecordsStayGaps) {
                         EXPECT_FALSE(ShowsAt(
                             lateral, window.LateralPlot->PixelOf({distance, values.DLat[row]}),
                             colour))
-                            << kProfileLineNames[static_cast<size_t>(line)];
+                            << kLapLinesList[static_cast<size_t>(line)].Caption;
                     }
                     EXPECT_FALSE(ShowsAt(
                         height, window.HeightPlot->PixelOf({distance, values.Height[row]}), colour))
-                        << kProfileLineNames[static_cast<size_t>(line)];
+                        << kLapLinesList[static_cast<size_t>(line)].Caption;
                 }
             }
         }

@@ -20,7 +20,9 @@ LibraryRow CheckFoundPath(State& state, const FoundPath& found, const JoinTolera
         row.kind = LibraryRow::Kind::Skipped;
         return row;
     }
-    const OpenResult result = OpenTrack(state, found.path, {tolerances, {}});
+    OpenOptions measured;
+    measured.Tolerances = tolerances;
+    const OpenResult result = OpenTrack(state, found.path, measured);
     row.open = RecordOpen(found.path, result);
     if (!result.Check) return row;
     row.kind = LibraryRow::Kind::Checked;
