@@ -90,7 +90,7 @@ int RunLibraryCheck(const DumpOptions& options, std::ostream& out, std::ostream&
                     const Console& console) {
     const std::vector<FoundPath> found = FindTracks(options.paths);
     Workload work(found, options.tolerances);
-    std::vector<std::jthread> workers;
+    std::vector<std::thread> workers;
     const size_t count = std::min<size_t>(UsableCores(), found.size());
     for (size_t i = 0; i < count; ++i) workers.emplace_back([&work] { work.Work(); });
 
@@ -102,7 +102,7 @@ int RunLibraryCheck(const DumpOptions& options, std::ostream& out, std::ostream&
         err << '\r' << line << std::flush;
         shown = line;
     });
-    workers.clear();  // joined
+    for (std::thread& worker : workers) worker.join();
     if (!shown.empty()) err << '\r' << std::string(shown.size(), ' ') << '\r' << std::flush;
 
     const std::vector<LibraryRow>& rows = work.Rows();
