@@ -27,7 +27,7 @@ class Workload {
 
     void Work() {
         // A state is large: one per worker, reused for every track it checks.
-        const std::unique_ptr<State> state = MakeState();
+        const std::unique_ptr<State> state = MakeStateWithoutLines();
         for (size_t i = next_++; i < found_.size(); i = next_++) {
             rows_[i] = CheckFoundPath(*state, found_[i], tolerances_);
             {

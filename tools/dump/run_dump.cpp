@@ -31,8 +31,9 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
     // Naming a track or lap file as an output is a wrong command line.
     if (!outputs.Allowed(err)) return kExitUsageError;
 
-    // One state for all opens, as the window keeps it from one File > Open to the next.
-    std::unique_ptr<State> state = MakeState();
+    // One state for all opens, as the window keeps it from one File > Open to
+    // the next; the check shows no lines.
+    std::unique_ptr<State> state = options.check ? MakeStateWithoutLines() : MakeState();
     int status = kExitCompleted;
     bool lastCompleted = false;
     if (options.check) {
