@@ -5,10 +5,9 @@
 #include <string>
 
 #include "files/file_identity.h"
+#include "model/number_text.h"
 #include "tools/dump/exit_status.h"
 #include "tools/dump/option_table.h"
-
-#include "model/number_text.h"
 
 namespace virelap::dump {
 
