@@ -1,5 +1,7 @@
 #include "tools/dump/library_report.h"
 
+#include <cstdint>
+
 #include "geometry/join_figure_text.h"
 #include "tools/dump/check_json.h"
 #include "tools/dump/json_report.h"
@@ -35,7 +37,7 @@ struct Counts {
     size_t tracks() const { return closed + openJoins + notOpened; }
 };
 
-std::string Counted(size_t count, const char* one, const char* many) {
+std::string Counted(int64_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
@@ -47,10 +49,10 @@ std::string LibraryLine(const LibraryRow& row) {
         return row.open.dialogs.empty() ? path + ": error"
                                         : path + ": " + ErrorLine(path, row.open.dialogs[0]);
     }
-    std::string line =
-        path + ": " + Counted(static_cast<size_t>(row.segments), "segment", "segments") + ", " +
-        Counted(static_cast<size_t>(row.records), "record", "records") + ", " +
-        Counted(row.joins, "join", "joins") + ", " + std::to_string(row.openJoins) + " open";
+    std::string line = path + ": " + Counted(row.segments, "segment", "segments") + ", " +
+                       Counted(row.records, "record", "records") + ", " +
+                       Counted(static_cast<int64_t>(row.joins), "join", "joins") + ", " +
+                       std::to_string(row.openJoins) + " open";
     if (row.worst.Gap) {
         line += ", worst gap " + MetresText(row.worst.Gap->Value) + " at " +
                 SegmentPairText(row.worst.Gap->From, row.worst.Gap->To);
@@ -60,14 +62,14 @@ std::string LibraryLine(const LibraryRow& row) {
 
 std::string LibrarySummary(std::span<const LibraryRow> rows) {
     const Counts counts(rows);
-    std::string summary = Counted(counts.tracks(), "track", "tracks") + ": " +
+    std::string summary = Counted(static_cast<int64_t>(counts.tracks()), "track", "tracks") + ": " +
                           std::to_string(counts.closed) + " closed, " +
                           std::to_string(counts.openJoins) + " with open joins, " +
                           std::to_string(counts.notOpened) + " not opened";
     if (counts.skipped > 0) {
-        summary += "; " + Counted(counts.skipped, ".DAT file", ".DAT files") + " skipped, " +
-                   (counts.skipped == 1 ? "which holds" : "which hold") + " no track of " +
-                   (counts.skipped == 1 ? "its" : "their") + " name";
+        summary += "; " + Counted(static_cast<int64_t>(counts.skipped), ".DAT file", ".DAT files") +
+                   " skipped, " + (counts.skipped == 1 ? "which holds" : "which hold") +
+                   " no track of " + (counts.skipped == 1 ? "its" : "their") + " name";
     }
     return summary;
 }
