@@ -63,11 +63,14 @@ class DescriptorBuffer : public std::streambuf {
 
     // Sends what was written so far on its way to the disk without waiting,
     // so that the fsync at the end waits for little more than the last piece.
-    // Only a hint: a pipe or a device refuses it, and nothing depends on it.
+    // Only a hint, of Linux's C library: a pipe or a device refuses it, and
+    // nothing depends on it.
     void StartWriteback(off_t added) {
         written_ += added;
         if (written_ - sent_ < kWritebackBytes) return;
+#ifdef __GLIBC__
         ::sync_file_range(fd_, sent_, written_ - sent_, SYNC_FILE_RANGE_WRITE);
+#endif
         sent_ = written_;
     }
 

@@ -2,6 +2,7 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -63,6 +64,13 @@ class Workload {
     size_t done_ = 0;
 };
 
+// A WebAssembly build without threads checks the tracks one after another.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
 int StatusOf(const LibraryRow& row) {
     switch (row.kind) {
         case LibraryRow::Kind::NotOpened:
@@ -78,11 +86,13 @@ int StatusOf(const LibraryRow& row) {
 }  // namespace
 
 unsigned UsableCores() {
+#ifdef __GLIBC__
     cpu_set_t cores;
     CPU_ZERO(&cores);
     if (::sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0) {
         return static_cast<unsigned>(CPU_COUNT(&cores));
     }
+#endif
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
@@ -91,8 +101,9 @@ int RunLibraryCheck(const DumpOptions& options, std::ostream& out, std::ostream&
     const std::vector<FoundPath> found = FindTracks(options.paths);
     Workload work(found, options.tolerances);
     std::vector<std::thread> workers;
-    const size_t count = std::min<size_t>(UsableCores(), found.size());
+    const size_t count = kThreads ? std::min<size_t>(UsableCores(), found.size()) : 0;
     for (size_t i = 0; i < count; ++i) workers.emplace_back([&work] { work.Work(); });
+    if (workers.empty()) work.Work();  // without threads, on this one
 
     std::string shown;  // the progress line on the terminal
     work.AwaitAll([&](size_t done, size_t total) {

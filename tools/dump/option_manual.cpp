@@ -32,7 +32,7 @@ std::string RoffWord(std::span<const std::string_view> italics, std::string_view
     const size_t end = std::max(word.find_last_not_of(".,:;)\"") + 1, begin);
     const std::string_view core = word.substr(begin, end - begin);
     std::string marked;
-    if (std::ranges::find(italics, core) != italics.end()) {
+    if (std::find(italics.begin(), italics.end(), core) != italics.end()) {
         marked = "\\fI" + std::string(core) + "\\fR";
     } else if (core.starts_with("--") && FindOption(core)) {
         marked = "\\fB" + RoffName(core) + "\\fR";

@@ -58,7 +58,7 @@ class Walk {
             entries.push_back(entry->path());
         }
         if (error) found_.push_back({folder.string(), error.value()});
-        std::ranges::sort(entries);
+        std::sort(entries.begin(), entries.end());
         std::vector<fs::path> folders;
         for (const fs::path& path : entries) {
             struct stat info {};
@@ -83,9 +83,10 @@ std::vector<FoundPath> FindTracks(const std::vector<std::string>& paths) {
     std::vector<FoundPath> found;
     Walk walk(found);
     for (const std::string& path : paths) walk.FromPath(path);
-    std::ranges::sort(found, {}, &FoundPath::path);
-    const auto repeated = std::ranges::unique(found, {}, &FoundPath::path);
-    found.erase(repeated.begin(), repeated.end());
+    const auto byPath = [](const FoundPath& a, const FoundPath& b) { return a.path < b.path; };
+    const auto samePath = [](const FoundPath& a, const FoundPath& b) { return a.path == b.path; };
+    std::sort(found.begin(), found.end(), byPath);
+    found.erase(std::unique(found.begin(), found.end(), samePath), found.end());
     return found;
 }
 
