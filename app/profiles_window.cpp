@@ -66,10 +66,12 @@ void HideFromLegend(QChart* chart, QAbstractSeries* series) {
     for (QLegendMarker* marker : chart->legend()->markers(series)) marker->setVisible(false);
 }
 
-QList<QPointF> Curve(const std::vector<double>& x, const std::vector<float>& y) {
+// One stretch of consecutive records of a line.
+QList<QPointF> Curve(const std::vector<double>& x, const std::vector<float>& y,
+                     const ProfileRun& run) {
     QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(x.size()));
-    for (size_t k = 0; k < x.size(); ++k) points.append(QPointF(x[k], y[k]));
+    points.reserve(static_cast<qsizetype>(run.End - run.Begin));
+    for (size_t k = run.Begin; k < run.End; ++k) points.append(QPointF(x[k], y[k]));
     return points;
 }
 
@@ -198,6 +200,12 @@ void ProfilesWindow::TrackChanged() {
 void ProfilesWindow::Refill() {
     stale_ = false;
     table_ = MakeProfileTable(state_);
+    runs_ = table_.Runs();
+    for (auto& [chart, series] : runSeries_) {
+        chart->removeSeries(series);
+        delete series;
+    }
+    runSeries_.clear();
     FillLateral();
     FillHeight();
     SetRange(0.0, FullTo());
@@ -215,7 +223,7 @@ void ProfilesWindow::FillLateral() {
     double high = table_.ExtentMax;
     for (size_t k = 0; k < lateralLines_.size(); ++k) {
         const ProfileLine& line = table_.Lines[k + 1];
-        lateralLines_[k]->replace(Curve(table_.Distance, line.DLat));
+        DrawRuns(lateral_, lateralLines_[k], line.DLat);
         for (float d : line.DLat) {
             low = std::min(low, static_cast<double>(d));
             high = std::max(high, static_cast<double>(d));
@@ -255,7 +263,7 @@ void ProfilesWindow::FillHeight() {
     double high = -INFINITY;
     for (size_t line = 0; line < heightLines_.size(); ++line) {
         const std::vector<float>& heights = table_.Lines[line].Height;
-        heightLines_[line]->replace(Curve(table_.Distance, heights));
+        DrawRuns(height_, heightLines_[line], heights);
         for (float h : heights) {
             low = std::min(low, static_cast<double>(h));
             high = std::max(high, static_cast<double>(h));
@@ -264,6 +272,17 @@ void ProfilesWindow::FillHeight() {
     const auto [from, to] = PaddedBounds(low, high);
     height_.y->setRange(from, to);
     PlaceTicks(height_.y);
+}
+
+void ProfilesWindow::DrawRuns(Chart& chart, QLineSeries* line, const std::vector<float>& values) {
+    line->replace(runs_.empty() ? QList<QPointF>{} : Curve(table_.Distance, values, runs_[0]));
+    for (size_t r = 1; r < runs_.size(); ++r) {
+        QLineSeries* series =
+            AddSeries(chart, Drawing::OpenGL, line->pen().color(), Qt::SolidLine, {});
+        series->replace(Curve(table_.Distance, values, runs_[r]));
+        HideFromLegend(chart.chart, series);
+        runSeries_.emplace_back(chart.chart, series);
+    }
 }
 
 void ProfilesWindow::SetRange(double from, double to) {
@@ -305,8 +324,8 @@ void ProfilesWindow::FollowChanged() {
     const int32_t line = chosenLine_ ? chosenLine_() : -1;
     const int32_t index = state_.FollowIndex;
     if (state_.followClock.Enabled && line >= 0 && line < kFollowLineCount &&
-        state_.FollowLast > 0 && index >= 0 && index < table_.Records()) {
-        followAt_ = table_.Distance[static_cast<size_t>(index)];
+        state_.FollowLast > 0 && table_.Records() > 0 && index >= 0 && index <= state_.FollowLast) {
+        followAt_ = table_.DistanceOf(index);
     }
     ShowCursors();
 }

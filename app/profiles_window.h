@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/export_dialogs.h"
@@ -95,6 +96,10 @@ class ProfilesWindow : public QWidget {
     void Refill();
     void FillLateral();
     void FillHeight();
+    // A line's curve, one stretch of consecutive records at a time: the first
+    // in the line's own series, which the legend names, each further one in
+    // a series of its own, so that no curve joins the two sides of a gap.
+    void DrawRuns(Chart& chart, QLineSeries* line, const std::vector<float>& values);
     void ShowCursors();
     void ShowCursor(const Chart& chart, QLineSeries* series, std::optional<double> at);
     double FullTo() const;
@@ -112,6 +117,9 @@ class ProfilesWindow : public QWidget {
     std::array<QLineSeries*, kFollowLineCount> heightLines_{};
     QAreaSeries* extent_ = nullptr;
     std::vector<QLineSeries*> traces_;
+    std::vector<ProfileRun> runs_;
+    // The series of the stretches after each line's first, with their chart.
+    std::vector<std::pair<QChart*, QLineSeries*>> runSeries_;
     double from_ = 0.0;
     double to_ = 1.0;
     std::optional<double> followAt_;

@@ -1,6 +1,8 @@
 // open_largest: the whole open command on a largest track, from the file
-// choice to every line filled; read_floor: the same files read into memory
-// and nothing else, the least an open can take.
+// choice to every line filled; open_check: the same into a state without the
+// lap and trace lines, as virelap-dump --check opens; check_joins: the track
+// check alone; read_floor: the same files read into memory and nothing else,
+// the least an open can take.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,14 +13,16 @@
 
 #include "bench/largest_tracks.h"
 #include "bench/placed_points.h"
+#include "session/check_as_read.h"
 #include "session/open_command.h"
 
 namespace virelap::bench {
 
 namespace {
 
-void OpenLargest(benchmark::State& bench, const LargestTrack& track) {
-    auto state = MakeState();
+// With the lines the window shows, or without them, as the track check opens.
+void OpenLargest(benchmark::State& bench, const LargestTrack& track, bool lines) {
+    auto state = lines ? MakeState() : MakeStateWithoutLines();
     // The first open fills the page cache; a refused track ends the benchmark.
     if (!OpenTrack(*state, track.TrackPath).Completed()) {
         bench.SkipWithError(("cannot open " + track.TrackPath).c_str());
@@ -26,8 +30,20 @@ void OpenLargest(benchmark::State& bench, const LargestTrack& track) {
     }
     int dialogs = 0;
     for (auto _ : bench) dialogs += OpenTrack(*state, track.TrackPath).Message ? 1 : 0;
-    bench.counters["points"] = static_cast<double>(PlacedPoints(state->scene));
+    if (lines) bench.counters["points"] = static_cast<double>(PlacedPoints(state->scene));
     bench.counters["dialogs"] = dialogs;
+}
+
+// The track check alone, on the tables of an open track.
+void CheckJoinsLargest(benchmark::State& bench, const LargestTrack& track) {
+    auto state = MakeStateWithoutLines();
+    if (!OpenTrack(*state, track.TrackPath).Completed()) {
+        bench.SkipWithError(("cannot open " + track.TrackPath).c_str());
+        return;
+    }
+    int32_t open = 0;
+    for (auto _ : bench) open += CheckTablesAsRead(*state->track, {}).OpenCount;
+    bench.counters["open_joins"] = open;
 }
 
 bool ReadWhole(const std::string& path, std::vector<uint8_t>& bytes) {
@@ -71,7 +87,16 @@ void ReadFloor(benchmark::State& bench, const LargestTrack& track) {
 
 [[maybe_unused]] const bool registered = [] {
     for (const LargestTrack& track : LargestTracks()) {
-        benchmark::RegisterBenchmark(("open_largest/" + track.Size).c_str(), OpenLargest, track)
+        benchmark::RegisterBenchmark(("open_largest/" + track.Size).c_str(), OpenLargest, track,
+                                     true)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("open_check/" + track.Size).c_str(), OpenLargest, track,
+                                     false)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("check_joins/" + track.Size).c_str(), CheckJoinsLargest,
+                                     track)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
         benchmark::RegisterBenchmark(("read_floor/" + track.Size).c_str(), ReadFloor, track)

@@ -56,12 +56,29 @@ class DescriptorBuffer : public std::streambuf {
             }
             from += written;
         }
+        StartWriteback(pptr() - pbase());
         setp(buffer_.data(), buffer_.data() + kBufferBytes);
         return true;
     }
 
+    // Sends what was written so far on its way to the disk without waiting,
+    // so that the fsync at the end waits for little more than the last piece.
+    // Only a hint, of Linux's C library: a pipe or a device refuses it, and
+    // nothing depends on it.
+    void StartWriteback(off_t added) {
+        written_ += added;
+        if (written_ - sent_ < kWritebackBytes) return;
+#ifdef __GLIBC__
+        ::sync_file_range(fd_, sent_, written_ - sent_, SYNC_FILE_RANGE_WRITE);
+#endif
+        sent_ = written_;
+    }
+
+    static constexpr off_t kWritebackBytes = off_t{1} << 20;
     int fd_;
     int error_ = 0;
+    off_t written_ = 0;  // bytes written into the descriptor
+    off_t sent_ = 0;     // of which sent to the disk
     std::array<char, kBufferBytes> buffer_{};
 };
 

@@ -15,9 +15,8 @@ namespace virelap {
 namespace {
 // Reads count records of Bytes bytes each into table[0] onward. A count of
 // zero or less reads nothing.
-template <size_t Bytes, typename Record, size_t N, typename Decode>
-StageResult ReadRecords(InputFile& file, int32_t count, std::array<Record, N>& table,
-                        Decode decode) {
+template <size_t Bytes, typename Table, typename Decode>
+StageResult ReadRecords(InputFile& file, int32_t count, Table& table, Decode decode) {
     if (count <= 0) return kGoOn;
     std::vector<uint8_t> bytes(static_cast<size_t>(count) * Bytes);
     if (auto end = CheckIo(file, file.ReadExact(bytes))) return end;

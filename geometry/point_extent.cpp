@@ -9,6 +9,7 @@ TraceExtent BeginPointTables(PointTables& points) {
     std::fill_n(points.NodeSteps.begin(), points.LinePointsUsed, int16_t{0});
     const TraceExtent before{points.TraceRowsUsed, points.TracesUsed};
     points.LinePointsUsed = 0;
+    points.StepsPlaced = 0;
     points.TraceRowsUsed = 0;
     points.TracesUsed = 0;
     return before;

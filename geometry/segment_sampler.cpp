@@ -73,10 +73,11 @@ bool PlacePlanned(const Track& track, PointTables& points, const TrackLineTarget
                          s.CenterRadius, s.Mode)) {
         return false;
     }
-    if (lines.Center.Nodes != nullptr) {
-        const size_t node = lines.Center.Nodes->size() - 1;
-        if (node < points.NodeSteps.size())
-            points.NodeSteps[node] = static_cast<int16_t>(s.StepIndex);
+    // A step places its points once, below the tables' size: the count stays within them.
+    const auto node = static_cast<size_t>(points.StepsPlaced);
+    if (node < points.NodeSteps.size()) {
+        points.NodeSteps[node] = static_cast<int16_t>(s.StepIndex);
+        ++points.StepsPlaced;
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/lap_lines_list.h"
+#include "model/zeroed_table.h"
 
 namespace virelap {
 
@@ -34,7 +35,7 @@ struct TLapRecord {
 struct TLapFile {
     int32_t Version = 0;
     int32_t RecordCount = 0;
-    std::array<TLapRecord, kMaxLapRecords> Records{};
+    ZeroedTable<TLapRecord, kMaxLapRecords> Records;
 };
 
 using LapFileSlots = std::array<TLapFile, kLapFileCount>;

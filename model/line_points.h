@@ -10,6 +10,7 @@
 #include "model/color.h"
 #include "model/lap_lines_list.h"
 #include "model/trace_rows.h"
+#include "model/zeroed_table.h"
 
 namespace virelap {
 
@@ -33,8 +34,8 @@ using PointLine = std::array<TLinePoint, kMaxLinePoints>;
 struct PointTables {
     // Line 0 is CenterPoints, line k (1..6) is LapPoints[k - 1]: follow mode
     // addresses all seven by one number.
-    std::array<PointLine, kFollowLineCount> LinePoints{};
-    std::array<PointLine, 18> TracePoints{};
+    ZeroedTable<PointLine, kFollowLineCount> LinePoints;
+    ZeroedTable<PointLine, 18> TracePoints;
     // How far the tables have been written since start-up, so that a build
     // clears only what an earlier one can have left there.
     int32_t LinePointsUsed = 0;  // points of the centre line and of each lap line
@@ -43,8 +44,10 @@ struct PointTables {
     // The source of row r of every trace table.
     std::array<TraceRowSource, kMaxLinePoints> TraceRows{};
     // The step whose points node n of the centre line and of each lap line
-    // shows: n itself unless steps before the first segment placed nothing.
+    // shows: n itself unless steps before the first segment, or in a gap
+    // between two, placed nothing. The last build wrote the first StepsPlaced.
     std::array<int16_t, kMaxLinePoints> NodeSteps{};
+    int32_t StepsPlaced = 0;
 
     PointLine& CenterPoints() { return LinePoints[0]; }
     const PointLine& CenterPoints() const { return LinePoints[0]; }

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/zeroed_table.h"
+
 namespace virelap {
 
 constexpr int kMaxSegments = 1000;
@@ -95,10 +97,10 @@ struct TDatDirectory {
 struct TrackTables {
     TTrkHeader TrkHeader;
     std::array<int32_t, kMaxSegments> SegmentWords{};
-    std::array<TTraceRecord, kMaxTraceRecords> TraceTable{};
-    std::array<TSurfaceRecord, kMaxSurfaceRecords> SurfaceTable{};
-    std::array<TSegmentHeader, kMaxSegments> SegmentHeaders{};
-    std::array<TSegmentRecord, kMaxSegments> Segments{};
+    ZeroedTable<TTraceRecord, kMaxTraceRecords> TraceTable;
+    ZeroedTable<TSurfaceRecord, kMaxSurfaceRecords> SurfaceTable;
+    ZeroedTable<TSegmentHeader, kMaxSegments> SegmentHeaders;
+    ZeroedTable<TSegmentRecord, kMaxSegments> Segments;
     TDatDirectory DatDirectory;
 };
 

@@ -62,6 +62,8 @@ END {
     print "| figure | 250x16 | 1000x4 | target |"
     print "|---|---|---|---|"
     printf "| open_largest | %s | %s | at most 10 ms |\n", ms("open_largest/250x16"), ms("open_largest/1000x4")
+    printf "| open_check | %s | %s | |\n", ms("open_check/250x16"), ms("open_check/1000x4")
+    printf "| check_joins | %s | %s | |\n", ms("check_joins/250x16"), ms("check_joins/1000x4")
     printf "| read_floor | %s | %s | |\n", ms("read_floor/250x16"), ms("read_floor/1000x4")
     printf "| open_largest / read_floor | %s | %s | |\n", \
         ratio("open_largest/250x16", "read_floor/250x16"), ratio("open_largest/1000x4", "read_floor/1000x4")
@@ -90,6 +92,24 @@ END {
     printf "| profiles_open | %s | | at most 200 ms |\n", ms("profiles_open")
     printf "| profiles_zoom | %s | | at most 50 ms |\n", ms("profiles_zoom")
     printf "| follow_rate | %.2f ticks/s | | at least 19.5 ticks/s |\n", counter["follow_rate", "ticks_per_second"]
+    p = "dump_processes/250x16"
+    check = counter[p, "check_ms"]
+    start = counter[p, "start_ms"]
+    printf "| virelap-dump --check, whole process | %.2f ms | | at most 41 ms |\n", check
+    printf "| of which start-up and exit (virelap-dump --help) | %.2f ms | | |\n", start
+    printf "| of which the open and the check, as open_check | %s | | |\n", ms("open_check/250x16")
+    printf "| of which the first writes into fresh memory, and its release | %.2f ms | | |\n", \
+        check - start - seconds["open_check/250x16"] * 1000
+    printf "| virelap-dump --json, whole process | %.2f ms | | |\n", counter[p, "json_ms"]
+    printf "| --json / --check | %.2f x | | at most 3 x |\n", counter[p, "json_x"]
+    printf "| virelap-dump --obj, whole process (its fsync included) | %.2f ms | | |\n", counter[p, "obj_ms"]
+    printf "| --obj / --check | %.2f x | | at most 3 x |\n", counter[p, "obj_x"]
+    printf "| --obj / --check, processor time | %.2f x | | |\n", \
+        counter[p, "obj_cpu_ms"] / counter[p, "check_cpu_ms"]
+    printf "| library_check, 300 sample tracks | %s | | |\n", ms("library_check/300")
+    printf "| library_check / (one check x 300 / %d cores) | %.2f x | | at most 1.5 x |\n", \
+        counter["library_check/300", "cores"], \
+        seconds["library_check/300"] * 1000 / counter["library_check/300", "ideal_ms"]
     printf "| peak memory, virelap-dump --json | %.1f MB | | at most 64 MB |\n", dump_kb / 1024
     printf "| peak memory, viewer with the track | %.1f MB | | at most 200 MB |\n", viewer_kb / 1024
 }' | tee "$out/summary.md"

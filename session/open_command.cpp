@@ -17,7 +17,7 @@ namespace {
 // The track file is open only inside this stage; it is closed on every way out.
 StageResult ReadTrackFile(Track& track, const std::string& chosen) {
     const bool isArchive = ExtensionOf(track.TrackPath) == ".DAT";
-    const std::string wanted = ChangeExtension(FileNamePart(track.TrackPath), ".TRK");
+    const std::string wanted = DatMemberName(chosen);
     track.TrackDataName = isArchive ? wanted + " in " + FileNamePart(chosen) : FileNamePart(chosen);
 
     InputFile file;

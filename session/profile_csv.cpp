@@ -33,7 +33,7 @@ void WriteProfileCsv(std::ostream& out, const ProfileTable& table) {
     for (int32_t k = 0; k < table.Records(); ++k) {
         const auto i = static_cast<size_t>(k);
         row.clear();
-        Put(row, k);
+        Put(row, table.Record[i]);
         row += ',';
         Put(row, table.Distance[i]);
         for (const ProfileLine& line : table.Lines) {

@@ -1,5 +1,6 @@
-// The profile table as CSV: a header row, then per record its number, the
-// distance along the lap and the DLat and height of each line, in metres.
+// The profile table as CSV: a header row, then per record the build placed
+// its number, the distance along the lap and the DLat and height of each
+// line, in metres.
 // Numbers are written in the shortest form that reads back to the same value,
 // whatever the locale.
 #pragma once

@@ -10,32 +10,55 @@ namespace virelap {
 
 int32_t ProfileTable::NearestRecord(double metres) const {
     if (Distance.empty()) return -1;
-    if (!(StepMetres > 0.0) || !std::isfinite(metres)) return 0;
-    const double k = std::round(metres / StepMetres);
-    return static_cast<int32_t>(std::clamp(k, 0.0, static_cast<double>(Records() - 1)));
+    if (std::isnan(metres)) return Record.front();
+    // The first row at or beyond the distance, or the one before it; halfway
+    // between two, the later.
+    const auto next = std::lower_bound(Distance.begin(), Distance.end(), metres);
+    if (next == Distance.begin()) return Record.front();
+    if (next == Distance.end()) return Record.back();
+    const auto before = next - 1;
+    const auto row = metres - *before < *next - metres ? before : next;
+    return Record[static_cast<size_t>(row - Distance.begin())];
+}
+
+double ProfileTable::DistanceOf(int32_t record) const {
+    return static_cast<double>(record) * StepLength / kTrackUnitsPerMetre;
+}
+
+std::vector<ProfileRun> ProfileTable::Runs() const {
+    std::vector<ProfileRun> runs;
+    for (size_t row = 0; row < Record.size(); ++row) {
+        if (runs.empty() || Record[row] != Record[row - 1] + 1) runs.push_back({row, row});
+        runs.back().End = row + 1;
+    }
+    return runs;
 }
 
 ProfileTable MakeProfileTable(const State& state) {
     ProfileTable table;
-    const int32_t stepLength = StepLengthOf(*state.track);
-    table.StepMetres = stepLength / kTrackUnitsPerMetre;
-    // A build places its points from record 0 on, one per step below the
-    // record count, and counts them as it goes.
-    const auto records = static_cast<size_t>(
-        std::clamp(std::min(state.Points.LinePointsUsed, state.track->LapFiles[0].RecordCount), 0,
-                   kMaxLinePoints));
-    table.Distance.resize(records);
-    for (size_t k = 0; k < records; ++k) {
-        table.Distance[k] = static_cast<double>(k) * stepLength / kTrackUnitsPerMetre;
+    table.StepLength = StepLengthOf(*state.track);
+    table.StepMetres = table.StepLength / kTrackUnitsPerMetre;
+    // The build notes each step that placed its points, in the order of the walk.
+    const PointTables& points = state.Points;
+    const auto placed = static_cast<size_t>(
+        std::clamp(points.StepsPlaced, 0, static_cast<int32_t>(points.NodeSteps.size())));
+    const int32_t records = std::min(state.track->LapFiles[0].RecordCount, kMaxLinePoints);
+    for (size_t node = 0; node < placed; ++node) {
+        const int32_t k = points.NodeSteps[node];
+        if (k >= 0 && k < records) table.Record.push_back(k);
     }
+    const size_t rows = table.Record.size();
+    table.Distance.resize(rows);
+    for (size_t i = 0; i < rows; ++i) table.Distance[i] = table.DistanceOf(table.Record[i]);
     for (size_t line = 0; line < table.Lines.size(); ++line) {
         ProfileLine& profile = table.Lines[line];
-        const PointLine& points = state.Points.LinePoints[line];
-        profile.DLat.resize(records);
-        profile.Height.resize(records);
-        for (size_t k = 0; k < records; ++k) {
-            profile.DLat[k] = line == 0 ? 0.0f : state.track->LapFiles[line - 1].Records[k].DLat;
-            profile.Height[k] = points[k].Z;
+        const PointLine& linePoints = points.LinePoints[line];
+        profile.DLat.resize(rows);
+        profile.Height.resize(rows);
+        for (size_t i = 0; i < rows; ++i) {
+            const auto k = static_cast<size_t>(table.Record[i]);
+            profile.DLat[i] = line == 0 ? 0.0f : state.track->LapFiles[line - 1].Records[k].DLat;
+            profile.Height[i] = linePoints[k].Z;
         }
     }
 

@@ -28,8 +28,19 @@ struct ProfileTrace {
     bool Boundary = false;  // added by the build beyond the file's traces
 };
 
+// A stretch of consecutive records: rows Begin to End - 1 of the table.
+struct ProfileRun {
+    size_t Begin = 0;
+    size_t End = 0;
+};
+
 struct ProfileTable {
+    int32_t StepLength = 0;  // track units
     double StepMetres = 0.0;
+    // The records the build placed, in order, each by its own number: a step
+    // before the first segment or in a gap between two places none, and is
+    // not listed. Row i holds record Record[i].
+    std::vector<int32_t> Record;
     // Record k lies k step lengths along the lap.
     std::vector<double> Distance;
     std::array<ProfileLine, kFollowLineCount> Lines;
@@ -38,9 +49,15 @@ struct ProfileTable {
     double ExtentMin = 0.0;
     double ExtentMax = 0.0;
 
-    int32_t Records() const { return static_cast<int32_t>(Distance.size()); }
-    // The record nearest to a distance along the lap; -1 without records.
+    // The rows: records listed.
+    int32_t Records() const { return static_cast<int32_t>(Record.size()); }
+    // The listed record nearest to a distance along the lap; -1 without records.
     int32_t NearestRecord(double metres) const;
+    // How far along the lap record k lies, listed or not, metres.
+    double DistanceOf(int32_t record) const;
+    // The rows in stretches of consecutive records, in order: a curve drawn
+    // through one stretch at a time leaves each gap a gap.
+    std::vector<ProfileRun> Runs() const;
 };
 
 // From the track the latest build made: only the points it placed.

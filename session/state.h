@@ -46,4 +46,9 @@ struct State {
 // creation handler. The tables are large: the state lives on the heap.
 std::unique_ptr<State> MakeState();
 
+// A zero state without the pools, for a shell that shows no lines (the track
+// check): an open builds every point as ever, and fills only the centre line
+// of the scene, not the 24 lap and trace lines that nothing would read.
+std::unique_ptr<State> MakeStateWithoutLines();
+
 }  // namespace virelap

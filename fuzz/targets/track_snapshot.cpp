@@ -23,10 +23,12 @@ void Append(std::vector<uint8_t>& out, const T& value) {
     out.insert(out.end(), bytes, bytes + sizeof(T));
 }
 
-template <typename T, size_t N>
-void AppendFirst(std::vector<uint8_t>& out, const std::array<T, N>& table, int64_t count) {
-    const auto n = static_cast<size_t>(std::clamp<int64_t>(count, 0, static_cast<int64_t>(N)));
-    for (const T& record : std::span(table).first(n)) Append(out, record);
+// Of a std::array or a ZeroedTable.
+template <typename Table>
+void AppendFirst(std::vector<uint8_t>& out, const Table& table, int64_t count) {
+    const auto n =
+        static_cast<size_t>(std::clamp<int64_t>(count, 0, static_cast<int64_t>(table.size())));
+    for (const auto& record : std::span(table).first(n)) Append(out, record);
 }
 
 // The archive's directory belongs to a track only when it came from an archive.

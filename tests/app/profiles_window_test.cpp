@@ -14,6 +14,7 @@
 #include "session/profile_csv.h"
 #include "tests/app/form_fixture.h"
 #include "tests/app/scripted_exports.h"
+#include "tests/support/gapped_tracks.h"
 #include "tools/tool_runner.h"
 #include "viewer/palette.h"
 
@@ -305,6 +306,59 @@ TEST_F(ProfilesWindowTest, TheWheelZoomsAboutTheMouseAndADragPansWithoutMovingTh
     window.ZoomAbout(10.0, -20 * 120);
     EXPECT_DOUBLE_EQ(window.RangeFrom(), 0.0);
     EXPECT_DOUBLE_EQ(window.RangeTo(), window.table().Distance.back());
+}
+
+// The plots draw the records the build placed and nothing where it placed
+// none: no curve runs across a gap, nor from the start to a late first segment.
+TEST_F(ProfilesWindowTest, GapsInThePlacedRecordsStayGaps) {
+    int folder = 0;
+    for (const GappedTrack& track : GappedTracks()) {
+        SCOPED_TRACE(track.name);
+        const std::filesystem::path path = dir / ("gapped" + std::to_string(folder++));
+        std::filesystem::create_directories(path);
+        writer::WriteBytes(path / "TRACK.TRK", writer::Serialize(track.trk));
+        writer::WriteLapFiles(path, GappedLaps());
+        Open((path / "TRACK.TRK").string());
+        ProfilesWindow& window = ShowProfiles();
+        const ProfileTable& table = window.table();
+        ASSERT_EQ(table.Record, track.placed);
+
+        const auto rows = DumpProfile((path / "TRACK.TRK").string());
+        ASSERT_EQ(rows.size(), track.placed.size());
+        // The curves through every stretch, at its ends and in its middle.
+        ExpectCurves(window, rows, {0, 9, 19, rows.size() - 1});
+        if (track.placed.front() == 0) ExpectCurves(window, rows, {20, 21});
+
+        // Between the placed records on either side of each missing one, where
+        // a curve joining them would pass, nothing of any line's colour.
+        const QImage lateral = Grab(*window.LateralPlot);
+        const QImage height = Grab(*window.HeightPlot);
+        for (int32_t k = 0; k < kGappedRecords; ++k) {
+            if (std::ranges::find(track.placed, k) != track.placed.end()) continue;
+            SCOPED_TRACE("record " + std::to_string(k));
+            const double distance = table.DistanceOf(k);
+            for (int line = 0; line < kFollowLineCount; ++line) {
+                const QColor colour = line == 0 ? Colour(CenterColor)
+                                                : Colour(LapPalette[static_cast<size_t>(line) - 1]);
+                const ProfileLine& values = table.Lines[static_cast<size_t>(line)];
+                // The line's values at the stretch ends beside the gap, or its first.
+                const auto after = std::ranges::upper_bound(table.Record, k) - table.Record.begin();
+                const auto before = after > 0 ? after - 1 : after;
+                for (const size_t row : {static_cast<size_t>(before), static_cast<size_t>(after)}) {
+                    if (line > 0) {
+                        EXPECT_FALSE(ShowsAt(
+                            lateral, window.LateralPlot->PixelOf({distance, values.DLat[row]}),
+                            colour))
+                            << kLapLinesList[static_cast<size_t>(line)].Caption;
+                    }
+                    EXPECT_FALSE(ShowsAt(
+                        height, window.HeightPlot->PixelOf({distance, values.Height[row]}), colour))
+                        << kLapLinesList[static_cast<size_t>(line)].Caption;
+                }
+            }
+        }
+        window.close();
+    }
 }
 
 TEST_F(ProfilesWindowTest, ExportsWriteThePlotsAndTheDumpsCsv) {

@@ -1,6 +1,7 @@
 // Finding the TRK member of a DAT archive.
 #include <gtest/gtest.h>
 
+#include "files/dat_lookup.h"
 #include "tests/support/open_fixture.h"
 
 namespace virelap::testing {
@@ -52,6 +53,8 @@ TEST_F(DatArchiveTest, EntryNamesMatchByTheirRules) {
         dat.EntryCount = c.entryCount;
         told = Told{};
         OpenDat(dat);
+        // The lookup alone, as a search for tracks asks it, agrees.
+        EXPECT_EQ(DatHoldsItsTrack((dir / "track.dat").string()), c.member != 0);
         if (c.member == 0) {
             ExpectStopped(OpenOutcome::Refused, Error("Not a valid track DAT file."), true);
         } else {
@@ -94,6 +97,35 @@ TEST_F(DatArchiveTest, RefusalsNameTheMemberInItsArchive) {
     ExpectStopped(OpenOutcome::Refused,
                   Error("TRACK.TRK in track.dat has 1001 segments; at most 1000 are supported."),
                   true);
+}
+
+// An archive holds its track when its directory lists the member, even where
+// the open then fails on the member itself.
+TEST_F(DatArchiveTest, WhetherAFileHoldsItsTrackIsTheLookupAlone) {
+    const Bytes whole = Serialize(writer::PackDat({{"TRACK.TRK", Member(1)}}));
+    DatArchive farOff = writer::PackDat({{"TRACK.TRK", Member(1)}});
+    farOff.Entries[0].Offset = uint32_t{1} << 31;
+    DatArchive tooMany = writer::PackDat({{"TRACK.TRK", Member(1)}});
+    tooMany.EntryCount = kMaxDatEntries + 1;
+    struct Case {
+        const char* what;
+        std::optional<Bytes> bytes;  // none: no file
+        bool holds;
+    };
+    const Case cases[] = {
+        {"an archive with its member", whole, true},
+        {"the member beyond any file position", Serialize(farOff), true},
+        {"no whole directory", writer::Cut(whole, kDatDirectoryBytes - 1), false},
+        {"too many entries", Serialize(tooMany), false},
+        {"no file", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir / "track.dat");
+        if (c.bytes) Put("track.dat", *c.bytes);
+        EXPECT_EQ(DatHoldsItsTrack((dir / "track.dat").string()), c.holds);
+    }
+    EXPECT_FALSE(DatHoldsItsTrack(dir.path().string()));  // a folder
 }
 
 TEST_F(DatArchiveTest, FailedReadsAndSeeks) {

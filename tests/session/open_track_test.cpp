@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "files/track_path.h"
 #include "tests/support/expected_log.h"
@@ -196,6 +197,40 @@ TEST_F(OpenTrackTest, PathsAreThoseOfTheTrackOnScreen) {
     EXPECT_EQ(state->track->TrackPath, UpperCaseAscii(path));
     EXPECT_EQ(state->track->TrackFolder, dir.path().string());
     EXPECT_EQ(state->track->TrackDataName, "Shown.trk");
+}
+
+// A shell that shows no lines opens into a state without them: the same log,
+// check and points, and no lap or trace line filled.
+TEST_F(OpenTrackTest, AStateWithoutLinesBuildsTheSamePoints) {
+    const std::string path = PutTrack(SimpleTrk());
+    const std::unique_ptr<State> lineless = MakeStateWithoutLines();
+    const OpenResult without = OpenTrack(*lineless, path);
+    Open(path);
+    ExpectCompleted();
+    ASSERT_TRUE(without.Completed());
+    EXPECT_EQ(without.Log, result.Log);
+    ASSERT_TRUE(without.Check && result.Check);
+    EXPECT_EQ(without.Check->Joins.size(), result.Check->Joins.size());
+    EXPECT_EQ(without.Check->OpenCount, result.Check->OpenCount);
+
+    const PointTables& a = lineless->Points;
+    const PointTables& b = state->Points;
+    ASSERT_EQ(a.LinePointsUsed, b.LinePointsUsed);
+    ASSERT_EQ(a.TraceRowsUsed, b.TraceRowsUsed);
+    const auto same = [](const PointLine& x, const PointLine& y, int32_t count) {
+        return std::memcmp(x.data(), y.data(), sizeof(TLinePoint) * static_cast<size_t>(count)) ==
+               0;
+    };
+    for (size_t line = 0; line < a.LinePoints.size(); ++line) {
+        EXPECT_TRUE(same(a.LinePoints[line], b.LinePoints[line], a.LinePointsUsed)) << line;
+    }
+    for (size_t trace = 0; trace < a.TracePoints.size(); ++trace) {
+        EXPECT_TRUE(same(a.TracePoints[trace], b.TracePoints[trace], a.TraceRowsUsed)) << trace;
+    }
+    EXPECT_EQ(lineless->scene.CenterLine()->Nodes().size(),
+              state->scene.CenterLine()->Nodes().size());
+    for (const Line* line : lineless->scene.LapLines()) EXPECT_EQ(line, nullptr);
+    for (const Line* line : lineless->scene.TraceLines()) EXPECT_EQ(line, nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/gapped_tracks.h"
 #include "tests/support/open_fixture.h"
 
 namespace virelap::testing {
@@ -126,6 +127,43 @@ TEST_F(ProfileTableTest, RecordsAreThePointsTheBuildPlacedAtStepLengths) {
     const ProfileTable smaller = MakeProfileTable(*state);
     EXPECT_EQ(smaller.Records(), 40);
     EXPECT_EQ(smaller.Lines[6].DLat.size(), 40u);
+}
+
+// A step that no segment holds places nothing: its record is not listed, and
+// the records on either side of a gap lie in two stretches.
+TEST_F(ProfileTableTest, RecordsTheBuildNeverPlacedAreNotListed) {
+    writer::WriteLapFiles(dir.path(), GappedLaps());
+    for (const GappedTrack& track : GappedTracks()) {
+        SCOPED_TRACE(track.name);
+        Open(Put("TRACK.TRK", writer::Serialize(track.trk)));
+        ExpectCompleted();
+        const ProfileTable table = MakeProfileTable(*state);
+        EXPECT_EQ(table.Record, track.placed);
+        ASSERT_EQ(table.Distance.size(), track.placed.size());
+        for (size_t i = 0; i < track.placed.size(); ++i) {
+            const auto k = static_cast<size_t>(track.placed[i]);
+            EXPECT_DOUBLE_EQ(table.Distance[i], static_cast<double>(k) * 2500 / 19685.0) << k;
+            EXPECT_EQ(table.Lines[0].Height[i], state->Points.CenterPoints()[k].Z) << k;
+            EXPECT_EQ(table.Lines[4].DLat[i], state->track->LapFiles[3].Records[k].DLat) << k;
+            EXPECT_EQ(table.Lines[4].Height[i], state->Points.LapPoints(3)[k].Z) << k;
+        }
+        // One stretch per run of consecutive records.
+        std::vector<std::vector<int32_t>> stretches;
+        for (const ProfileRun& run : table.Runs()) {
+            stretches.emplace_back(table.Record.begin() + static_cast<ptrdiff_t>(run.Begin),
+                                   table.Record.begin() + static_cast<ptrdiff_t>(run.End));
+        }
+        for (size_t r = 1; r < stretches.size(); ++r) {
+            EXPECT_GT(stretches[r].front(), stretches[r - 1].back() + 1) << r;
+        }
+        EXPECT_EQ(stretches.size(), track.placed.front() == 0 ? 2u : 1u);
+        // The nearest record is a listed one: the gap's middle goes to its nearer side.
+        EXPECT_EQ(table.NearestRecord(0.0), track.placed.front());
+        EXPECT_EQ(table.NearestRecord(table.DistanceOf(21) - 0.01),
+                  track.placed.front() == 0 ? 19 : 21);
+        EXPECT_EQ(table.NearestRecord(table.DistanceOf(21) + 0.01),
+                  track.placed.front() == 0 ? 23 : 21);
+    }
 }
 
 TEST(ProfileTableEmptyTest, BeforeAnyOpenThereAreNoRecords) {

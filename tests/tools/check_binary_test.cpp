@@ -27,6 +27,9 @@ class CheckBinaryTest : public ::testing::Test {
     ToolRun Dump(const std::vector<std::string>& args) {
         return RunTool(VIRELAP_DUMP_BINARY, args, folder_.path());
     }
+    ToolRun Shell(const std::string& command) {
+        return RunTool("/bin/sh", {"-c", command}, folder_.path());
+    }
     // The circuit in its own folder with six lap files of 100 records at lateral
     // position dlat; returns the track's path relative to the working folder.
     std::string PutCircuit(const std::string& name, const writer::TrkFile& trk, float dlat = 0.0f) {
@@ -40,6 +43,12 @@ class CheckBinaryTest : public ::testing::Test {
         writer::TrkFile trk = ClosedCircuit();
         trk.SegmentHeaders[kFirstStraight].Length += kOneMetre;
         return trk;
+    }
+
+    // "error: NAME (in FOLDER): TEXT" of a file in the working folder.
+    std::string ErrorLine(const std::string& name, const std::string& text) const {
+        return "error: " + name + " (in " + std::filesystem::canonical(folder_.path()).string() +
+               "): " + text;
     }
 
   private:
@@ -114,12 +123,12 @@ TEST_F(CheckBinaryTest, JsonHoldsEveryFigureOfTheTracesAsRead) {
 
 TEST_F(CheckBinaryTest, ATrackThatCannotBeReadFailsAsForTheDump) {
     const ToolRun plain = Dump({"--check", "gone.trk"});
-    EXPECT_EQ(plain.exitStatus, 1);
+    EXPECT_EQ(plain.exitStatus, 3);
     EXPECT_EQ(plain.out, "");
-    EXPECT_EQ(plain.err, "error: File not found\n");
+    EXPECT_EQ(plain.err, ErrorLine("gone.trk", "File not found") + "\n");
 
     const ToolRun json = Dump({"--check", "--json", "gone.trk"});
-    EXPECT_EQ(json.exitStatus, 1);
+    EXPECT_EQ(json.exitStatus, 3);
     EXPECT_EQ(json.err, "");
     const JsonValue report = ParseStrictJson(json.out);
     EXPECT_EQ(report.size(), 1u);
@@ -131,18 +140,30 @@ TEST_F(CheckBinaryTest, SeveralPathsAreCheckedInTurnAndAnyFaultFails) {
     const std::string closed = PutCircuit("closed", ClosedCircuit());
     const std::string longer = PutCircuit("longer", LongerStraight());
     const ToolRun run = Dump({"--check", closed, "gone.trk", longer});
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.err, "error: File not found\n");
+    EXPECT_EQ(run.exitStatus, 3);
+    const std::string gone = ErrorLine("gone.trk", "File not found");
+    EXPECT_EQ(run.err, gone + "\n");
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 8u) << run.out;
+    ASSERT_EQ(lines.size(), 9u) << run.out;
     EXPECT_EQ(lines[0], "==> closed/TRACK.TRK <==");
     EXPECT_EQ(lines[1].rfind("4 joins, 0 open;", 0), 0u);
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[3], "==> gone.trk <==");
-    EXPECT_EQ(lines[4], "");
-    EXPECT_EQ(lines[5], "==> longer/TRACK.TRK <==");
-    EXPECT_EQ(lines[6].rfind("1/2 straight/turn:", 0), 0u);
-    EXPECT_EQ(lines[7].rfind("4 joins, 1 open;", 0), 0u);
+    EXPECT_EQ(lines[4], gone);  // its report
+    EXPECT_EQ(lines[5], "");
+    EXPECT_EQ(lines[6], "==> longer/TRACK.TRK <==");
+    EXPECT_EQ(lines[7].rfind("1/2 straight/turn:", 0), 0u);
+    EXPECT_EQ(lines[8].rfind("4 joins, 1 open;", 0), 0u);
+
+    // Into one file by 2>&1, as on a terminal, the message shows once, under
+    // its header.
+    const ToolRun shared =
+        Shell("'" + std::string(VIRELAP_DUMP_BINARY) + "' --check " + closed + " gone.trk 2>&1");
+    EXPECT_EQ(shared.exitStatus, 3);
+    const std::vector<std::string> sharedLines = Lines(shared.out);
+    ASSERT_EQ(sharedLines.size(), 5u) << shared.out;
+    EXPECT_EQ(sharedLines[3], "==> gone.trk <==");
+    EXPECT_EQ(sharedLines[4], gone);
 
     // A fault in an earlier track fails the run even when the last is closed.
     EXPECT_EQ(Dump({"--check", longer, closed}).exitStatus, 1);

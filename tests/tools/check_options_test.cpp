@@ -17,6 +17,7 @@ struct CheckParseCase {
     bool check = false;
     double metres = 0.001;
     double degrees = 0.01;
+    bool recursive = false;
 };
 void PrintTo(const CheckParseCase& c, std::ostream* os) {
     *os << c.name;
@@ -33,6 +34,7 @@ TEST_P(CheckOptionsTest, ParsesAsExpected) {
     EXPECT_EQ(parsed.options.check, c.check);
     EXPECT_EQ(parsed.options.tolerances.Metres, c.metres);
     EXPECT_EQ(parsed.options.tolerances.Degrees, c.degrees);
+    EXPECT_EQ(parsed.options.recursive, c.recursive);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,14 +65,22 @@ INSTANTIATE_TEST_SUITE_P(
         CheckParseCase{"InfiniteTolerance",
                        {"--check", "--tolerance-deg", "inf", "a.trk"},
                        "option --tolerance-deg needs a number of 0 or more"},
-        CheckParseCase{"CheckWithoutPath", {"--check"}, "no PATH given"}),
+        CheckParseCase{"CheckWithoutPath", {"--check"}, "no PATH given"},
+        CheckParseCase{"Recursive", {"--recursive", "lib", "--check"}, "", true, 0.001, 0.01, true},
+        CheckParseCase{
+            "RecursiveWithoutCheck", {"--recursive", "lib"}, "option --recursive needs --check"},
+        // Side by side, no open is the last one whose lines could be written.
+        CheckParseCase{"RecursiveWithAnOutput",
+                       {"--check", "--recursive", "--profile", "p.csv", "lib"},
+                       "option --recursive writes no --obj or --profile"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CheckUsageTest, NamesTheCheckItsTolerancesAndItsExitStatus) {
     const std::string_view usage = UsageText();
     for (std::string_view word :
          {"virelap-dump --check [--tolerance-m M] [--tolerance-deg D] [--json] PATH...",
-          "--tolerance-m M", "--tolerance-deg D", "==> PATH <==", "With --check: 0 when"}) {
+          "--tolerance-m M", "--tolerance-deg D",
+          "==> PATH <==", "1  --check found an open join"}) {
         EXPECT_NE(usage.find(word), std::string_view::npos) << word;
     }
 }

@@ -24,6 +24,13 @@ class DumpBinaryTest : public ::testing::Test {
         return RunTool(VIRELAP_DUMP_BINARY, args, folder_.path());
     }
     const std::filesystem::path& Folder() const { return folder_.path(); }
+    // "error: NAME (in FOLDER): TEXT" of a file in a folder under the working one.
+    std::string ErrorLine(const std::string& folder, const std::string& name,
+                          const std::string& text) const {
+        std::string absolute = std::filesystem::canonical(folder_.path()).string();
+        if (!folder.empty()) absolute += "/" + folder;
+        return "error: " + name + " (in " + absolute + "): " + text + "\n";
+    }
 
   private:
     writer::TempFolder folder_;
@@ -49,16 +56,16 @@ TEST_F(DumpBinaryTest, HelpPrintsTheUsageAndExitsWithZero) {
 
 TEST_F(DumpBinaryTest, AMissingFileIsAnIoErrorOnStderr) {
     const ToolRun run = Dump({"no/such.dat"});
-    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.exitStatus, 3);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "error: File not found\n");
+    EXPECT_EQ(run.err, ErrorLine("no", "such.dat", "File not found"));
 }
 
 TEST_F(DumpBinaryTest, AMissingFileInJsonIsAnIoDialogOfAnOpenNotCompleted) {
     // Relative paths are opened from the working folder and reported as given.
     std::filesystem::create_directory(Folder() / "sub");
     const ToolRun run = Dump({"--json", "sub/../gone.TRK", "sub/caf\xe9.dat"});
-    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.exitStatus, 3);
     EXPECT_EQ(run.err, "");
     const JsonValue report = ParseStrictJson(run.out);
     ASSERT_EQ(report["opens"].size(), 2u);
@@ -83,11 +90,17 @@ TEST_F(DumpBinaryTest, ARefusedTrackIsAnErrorDialogAfterABeep) {
     writer::WriteBytes(Folder() / "junk.trk", writer::Serialize(trk));
 
     const ToolRun plain = Dump({"junk.trk"});
-    EXPECT_EQ(plain.exitStatus, 1);
-    EXPECT_EQ(plain.err, "error: Not a valid GPL TRK file.\n");
+    EXPECT_EQ(plain.exitStatus, 3);
+    EXPECT_EQ(plain.err, ErrorLine("", "junk.trk", "Not a valid GPL TRK file."));
+    // An archive without its track is the archive's fault.
+    std::filesystem::create_directory(Folder() / "dat");
+    writer::WriteBytes(Folder() / "dat" / "junk.dat",
+                       writer::Serialize(writer::PackDat({{"OTHER.TRK", writer::Serialize(trk)}})));
+    EXPECT_EQ(Dump({"dat/junk.dat"}).err,
+              ErrorLine("dat", "junk.dat", "Not a valid track DAT file."));
 
     const ToolRun run = Dump({"--json", "junk.trk"});
-    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.exitStatus, 3);
     const JsonValue open = ParseStrictJson(run.out)["opens"][0];
     EXPECT_FALSE(open["completed"].boolean);
     EXPECT_EQ(open["beeps"].number, 1.0);
@@ -183,10 +196,10 @@ TEST_F(DumpTrackTest, JsonHoldsTheBuiltTrack) {
     }
 }
 
-TEST_F(DumpTrackTest, StateCarriesOverAndTheLastOpenDecidesTheStatus) {
+TEST_F(DumpTrackTest, StateCarriesOverAndAnyOpenThatFailsFailsTheRun) {
     // A failed open after a completed one leaves the track as it was.
     const ToolRun failedLast = Dump({"--json", "track/TRACK.TRK", "gone.trk"});
-    EXPECT_EQ(failedLast.exitStatus, 1);
+    EXPECT_EQ(failedLast.exitStatus, 3);
     const JsonValue report = ParseStrictJson(failedLast.out);
     ASSERT_EQ(report["opens"].size(), 2u);
     EXPECT_TRUE(report["opens"][0]["completed"].boolean);
@@ -196,9 +209,10 @@ TEST_F(DumpTrackTest, StateCarriesOverAndTheLastOpenDecidesTheStatus) {
     EXPECT_EQ(report["traceCount"].number, 3.0);
     ExpectStepLine(report["centerLine"], 0.0);
 
+    // However the later ones go.
     const ToolRun completedLast = Dump({"gone.trk", "track/TRACK.TRK"});
-    EXPECT_EQ(completedLast.exitStatus, 0);
-    EXPECT_EQ(completedLast.err, "error: File not found\n");
+    EXPECT_EQ(completedLast.exitStatus, 3);
+    EXPECT_EQ(completedLast.err, ErrorLine("", "gone.trk", "File not found"));
 
     // Opening the same track twice logs it twice and builds it once more.
     const ToolRun twice = Dump({"--json", "track/TRACK.TRK", "track/TRACK.TRK"});
@@ -223,7 +237,7 @@ TEST_F(DumpTrackTest, ARefusedOpenLeavesTheTrackOnScreen) {
 
     const JsonValue good = ParseStrictJson(Dump({"--json", "track/TRACK.TRK"}).out);
     const ToolRun run = Dump({"--json", "track/TRACK.TRK", "bad/WIDE.TRK"});
-    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.exitStatus, 3);
     const JsonValue report = ParseStrictJson(run.out);
     const JsonValue& dialog = report["opens"][1]["dialogs"][0];
     EXPECT_EQ(dialog["text"].text,
@@ -240,7 +254,9 @@ TEST_F(DumpTrackTest, ARefusedOpenLeavesTheTrackOnScreen) {
 }
 
 // The dialogs whose text names no file name it in their file key, as opened;
-// those whose text names it have none.
+// those whose text names it have none. The plain error line names the file
+// the message is about, or the track file whose folder holds the lap file
+// that the text names.
 TEST_F(DumpTrackTest, DialogsGiveTheFileTheirTextDoesNotName) {
     auto lap = [](uint32_t version, std::optional<size_t> bytes = std::nullopt) {
         writer::LapFile file = writer::UniformLap(10, 0.5f);
@@ -253,13 +269,15 @@ TEST_F(DumpTrackTest, DialogsGiveTheFileTheirTextDoesNotName) {
         std::optional<writer::LapFile> replacement;  // none: the file is removed
         const char* text;
         std::optional<std::string> file;
+        const char* named;  // by the plain error line
     };
     const Case cases[] = {
-        {"Pass2.LP", std::nullopt, "File not found", "track/Pass2.LP"},
-        {"Race.LP", lap(65539), "The file is a N4/N2002/N2003 Lap File", "track/Race.LP"},
-        {"Pit.LP", lap(65540), "The file is of an unkown type.", "track/Pit.LP"},
+        {"Pass2.LP", std::nullopt, "File not found", "track/Pass2.LP", "Pass2.LP"},
+        {"Race.LP", lap(65539), "The file is a N4/N2002/N2003 Lap File", "track/Race.LP",
+         "Race.LP"},
+        {"Pit.LP", lap(65540), "The file is of an unkown type.", "track/Pit.LP", "Pit.LP"},
         {"Pit.LP", lap(kGplLapVersion, 7),
-         "Pit.LP is 7 bytes long; a lap file holds at least 8 bytes.", std::nullopt},
+         "Pit.LP is 7 bytes long; a lap file holds at least 8 bytes.", std::nullopt, "TRACK.TRK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -271,7 +289,8 @@ TEST_F(DumpTrackTest, DialogsGiveTheFileTheirTextDoesNotName) {
             std::filesystem::remove(path);
         }
         const ToolRun run = Dump({"--json", "track/TRACK.TRK"});
-        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.exitStatus, 3);
+        EXPECT_EQ(Dump({"track/TRACK.TRK"}).err, ErrorLine("track", c.named, c.text));
         const JsonValue dialogs = ParseStrictJson(run.out)["opens"][0]["dialogs"];
         ASSERT_EQ(dialogs.size(), 1u);
         EXPECT_EQ(dialogs[0]["text"].text, c.text);

@@ -42,7 +42,8 @@ class DumpOutputsTest : public ::testing::Test {
     writer::TempFolder folder_;
 };
 
-// Refused before any open: nothing on stdout, every file as it was.
+// Refused before any open, as a wrong command line: nothing on stdout, every
+// file as it was.
 TEST_F(DumpOutputsTest, AnOutputOntoATrackFileIsRefusedUnderAnyName) {
     fs::create_symlink("track/Race.LP", Folder() / "race.csv");
     fs::create_hard_link(Folder() / "track" / "TRACK.TRK", Folder() / "copy.obj");
@@ -67,7 +68,7 @@ TEST_F(DumpOutputsTest, AnOutputOntoATrackFileIsRefusedUnderAnyName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         const ToolRun run = Dump({c.option, c.target, "track/TRACK.TRK"});
-        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.exitStatus, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.err);
         EXPECT_TRUE(FolderContents(Folder()) == before);
@@ -107,7 +108,7 @@ TEST_F(DumpOutputsTest, AfterALastOpenThatDidNotCompleteNothingIsWritten) {
         std::vector<std::string> args = {"--json", "--obj", "old.obj", "--profile", "new.csv"};
         args.insert(args.end(), paths.begin(), paths.end());
         const ToolRun run = Dump(args);
-        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.exitStatus, 3);
         EXPECT_EQ(run.err, err);
         EXPECT_TRUE(FolderContents(Folder()) == before);
     }
@@ -131,7 +132,7 @@ TEST_F(DumpOutputsTest, AProfileToAPipeIsWrittenIntoIt) {
 
 TEST_F(DumpOutputsTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
     const ToolRun missing = Dump({"--obj", "no/folder/lines.obj", "track/TRACK.TRK"});
-    EXPECT_EQ(missing.exitStatus, 1);
+    EXPECT_EQ(missing.exitStatus, 4);
     EXPECT_EQ(missing.err, "error: cannot write no/folder/lines.obj: No such file or directory\n");
 
     FullDisk disk;
@@ -142,7 +143,7 @@ TEST_F(DumpOutputsTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
     PutText(obj, kOld);
     disk.Fill();
     const ToolRun full = Dump({"--profile", csv, "--obj", obj, "track/TRACK.TRK"});
-    EXPECT_EQ(full.exitStatus, 1);
+    EXPECT_EQ(full.exitStatus, 4);
     EXPECT_EQ(full.err, "error: cannot write " + obj + ": No space left on device\n" +
                             "error: cannot write " + csv + ": No space left on device\n");
     EXPECT_TRUE(ReadWholeFile(csv) == kOld);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include "tools/strict_json.h"
 
@@ -124,6 +125,48 @@ TEST(JsonWriterTest, PlacesCommasLineBreaksAndIndentation) {
               "  \"no\": false\n"
               "}\n");
     EXPECT_NO_THROW(testing::ParseStrictJson(out.str()));
+}
+
+// An array of floats at once is the text of the same array made value by
+// value: empty, short, longer than the writer's few numbers at a time, with
+// values JSON has no number for, inside a block and at the top level.
+TEST(JsonWriterTest, AFloatArrayIsTheArrayOfItsFloats) {
+    using Layout = JsonWriter::Layout;
+    const std::vector<std::vector<float>> arrays = {
+        {},
+        {1.5f},
+        {-0.0f, 3.0f, 1e-7f},
+        {1, 2, 3, 4, 5, 6, 7, 8, 9},
+        {INFINITY, std::nanf(""), 16777217.0f},
+    };
+    const auto write = [&arrays](bool atOnce) {
+        std::ostringstream out;
+        JsonWriter json(out);
+        json.BeginArray(Layout::Block);
+        for (const std::vector<float>& values : arrays) {
+            if (atOnce) {
+                json.FloatArray(values);
+            } else {
+                json.BeginArray();
+                for (float value : values) json.Float(value);
+                json.EndArray();
+            }
+        }
+        json.EndArray();
+        const float last[] = {0.1f, 0.2f};
+        if (atOnce) {
+            json.FloatArray(last);
+        } else {
+            json.BeginArray();
+            for (float value : last) json.Float(value);
+            json.EndArray();
+        }
+        return out.str();
+    };
+    const std::string expected = write(false);
+    EXPECT_EQ(write(true), expected);
+    EXPECT_NE(expected.find("\n  [1, 2, 3, 4, 5, 6, 7, 8, 9],\n"), std::string::npos) << expected;
+    EXPECT_TRUE(expected.ends_with("]\n[0.100000001, 0.200000003]\n")) << expected;
 }
 
 // The writer hands its text to the stream in pieces: each top-level value is

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace virelap::dump {
@@ -43,18 +44,68 @@ TEST(OpenRecordTest, KeepsThePathTheOutcomeTheBeepAndTheBox) {
     EXPECT_TRUE(good.dialogs.empty());
 }
 
+// The folder of a path as the error line names it: absolute.
+std::string Absolute(const std::string& folder) {
+    const std::string working = std::filesystem::current_path().string();
+    return folder.empty() ? working : working + "/" + folder;
+}
+
 TEST(OpenRecordTest, EchoesLogLinesToOneStreamAndTheMessageToTheOther) {
     std::ostringstream log;
     std::ostringstream errors;
-    EchoOpen(Refused(), &log, &errors);
-    EchoOpen(FailedOnPass2(), &log, &errors);
+    EchoOpen("one/ONE.TRK", Refused(), &log, &errors);
+    EchoOpen("two/TWO.TRK", FailedOnPass2(), &log, &errors);
     EXPECT_EQ(log.str(), "TRK Loaded...\nTRK Loaded...\nMinRace.LP Loaded...\n");
-    EXPECT_EQ(errors.str(),
-              "error: Not a valid GPL TRK file.\n"
-              "error: File not found\n");
+    EXPECT_EQ(errors.str(), "error: ONE.TRK (in " + Absolute("one") +
+                                "): Not a valid GPL TRK file.\n"
+                                "error: Pass2.LP (in " +
+                                Absolute("two") + "): File not found\n");
     std::ostringstream quiet;
-    EchoOpen(Refused(), nullptr, &quiet);
-    EXPECT_EQ(quiet.str(), "error: Not a valid GPL TRK file.\n");
+    EchoOpen("one.trk", Refused(), nullptr, &quiet);
+    EXPECT_EQ(quiet.str(), "error: one.trk (in " + Absolute("") + "): Not a valid GPL TRK file.\n");
+}
+
+// The line names the file the message is about and its folder, made absolute
+// without resolving what a ".." might lead through.
+TEST(OpenRecordTest, TheErrorLineNamesTheFileAndItsFolder) {
+    using Kind = UserMessage::Kind;
+    struct Case {
+        const char* what;
+        std::string path;
+        UserMessage message;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a lap file that cannot be opened",
+         "/home/me/tracks/harbour/HARBOUR.TRK",
+         {Kind::Io, "File not found", "/home/me/tracks/harbour/Pass2.LP", false},
+         "error: Pass2.LP (in /home/me/tracks/harbour): File not found"},
+        {"the track file that cannot be read",
+         "t/short.trk",
+         {Kind::Io, "Read beyond end of file", "t/short.trk", false},
+         "error: short.trk (in " + Absolute("t") + "): Read beyond end of file"},
+        {"a lap file of another game, by the file of the message",
+         "T.TRK",
+         {Kind::Error, "The file is a N4/N2002/N2003 Lap File", "RACE.LP", false},
+         "error: RACE.LP (in " + Absolute("") + "): The file is a N4/N2002/N2003 Lap File"},
+        {"a refusal of the track data",
+         "a/./b/../T1.DAT",
+         {Kind::Error, "Not a valid track DAT file.", std::nullopt, true},
+         "error: T1.DAT (in " + Absolute("a/b/..") + "): Not a valid track DAT file."},
+        {"a refusal that names its lap file: the track's folder holds it",
+         "/t/X.TRK",
+         {Kind::Error, "Pit.LP is 7 bytes long; a lap file holds at least 8 bytes.", std::nullopt,
+          true},
+         "error: X.TRK (in /t): Pit.LP is 7 bytes long; a lap file holds at least 8 bytes."},
+        {"a track in the root",
+         "/T.TRK",
+         {Kind::Error, "Not a valid GPL TRK file.", std::nullopt, true},
+         "error: T.TRK (in /): Not a valid GPL TRK file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ErrorLine(c.path, c.message), c.line);
+    }
 }
 
 }  // namespace

@@ -117,12 +117,19 @@ TEST(ManualPageTest, MarksUpTheHelpTextOfARowWithoutRoff) {
         << ManualOptions();
 }
 
-TEST(ManualPageTest, FillsTheOptionsLineOfItsTemplate) {
-    const std::string line(kManualOptionsLine);
-    EXPECT_EQ(FillManualPage(".SH OPTIONS\n" + line + "\n.SH FILES\n"),
-              ".SH OPTIONS\n" + ManualOptions() + ".SH FILES\n");
-    EXPECT_EQ(FillManualPage(".SH OPTIONS\n.SH FILES\n"), std::nullopt);
-    EXPECT_EQ(FillManualPage("\n" + line + "\n" + line + "\n"), std::nullopt);
+TEST(ManualPageTest, FillsTheLinesOfItsTemplate) {
+    const std::string options(kManualOptionsLine);
+    const std::string statuses(kManualExitStatusLine);
+    EXPECT_EQ(
+        FillManualPage(".SH OPTIONS\n" + options + "\n.SH EXIT STATUS\n" + statuses + "\n.SH X\n"),
+        ".SH OPTIONS\n" + ManualOptions() + ".SH EXIT STATUS\n" + ManualExitStatuses() + ".SH X\n");
+    // Each line once, or no page.
+    EXPECT_EQ(FillManualPage(".SH OPTIONS\n" + options + "\n.SH FILES\n"), std::nullopt);
+    EXPECT_EQ(FillManualPage("\n" + statuses + "\n"), std::nullopt);
+    EXPECT_EQ(FillManualPage("\n" + options + "\n" + options + "\n" + statuses + "\n"),
+              std::nullopt);
+    EXPECT_EQ(FillManualPage("\n" + options + "\n" + statuses + "\n" + statuses + "\n"),
+              std::nullopt);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "model/lap_files.h"
 #include "session/profile_table.h"
 #include "support/temp_folder.h"
+#include "tests/support/gapped_tracks.h"
 #include "tools/tool_runner.h"
 
 namespace virelap::testing {
@@ -129,12 +130,44 @@ INSTANTIATE_TEST_SUITE_P(Samples, ProfileDumpTest,
                                            SampleCase{"ridgeway", "RIDGEWAY.DAT", nullptr}),
                          [](const auto& info) { return std::string(info.param.folder); });
 
+// Row by row the records the build placed, by their own numbers, each with
+// the node the build made of it: none for a step that no segment holds.
+TEST(ProfileDumpGapTest, RowsAreTheRecordsTheBuildPlacedAndNoOthers) {
+    for (const GappedTrack& track : GappedTracks()) {
+        SCOPED_TRACE(track.name);
+        writer::TempFolder folder;
+        writer::WriteBytes(folder / "TRACK.TRK", writer::Serialize(track.trk));
+        const writer::LapSet laps = GappedLaps();
+        writer::WriteLapFiles(folder.path(), laps);
+        const ToolRun run =
+            RunTool(VIRELAP_DUMP_BINARY, {"--json", "--profile", "profile.csv", "TRACK.TRK"},
+                    folder.path());
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        const nlohmann::json report = nlohmann::json::parse(run.out);
+        const std::vector<std::string> rows = SplitOn(ReadWholeFile(folder / "profile.csv"), '\n');
+        ASSERT_EQ(rows.size(), track.placed.size() + 1);
+        ASSERT_EQ(report["centerLine"].size(), track.placed.size() + 1);  // and the closing node
+        for (size_t i = 0; i < track.placed.size(); ++i) {
+            const int32_t k = track.placed[i];
+            SCOPED_TRACE(k);
+            const std::vector<std::string> cells = SplitOn(rows[i + 1], ',');
+            ASSERT_EQ(cells.size(), 16u);
+            EXPECT_EQ(Parse<int>(cells[0]), k);
+            EXPECT_EQ(Parse<double>(cells[1]), static_cast<double>(k) * 2500 / 19685.0);
+            EXPECT_EQ(Parse<float>(cells[3]), report["centerLine"][i][2].get<float>());
+            for (size_t lap = 0; lap < laps.size(); ++lap) {
+                EXPECT_EQ(Parse<float>(cells[4 + 2 * lap]), laps[lap].DLat[static_cast<size_t>(k)]);
+            }
+        }
+    }
+}
+
 TEST(ProfileDumpFileTest, AProfileThatCannotBeWrittenIsAnError) {
     writer::TempFolder folder;
     const fs::path samples = fs::path(VIRELAP_CHECK_SAMPLES_DIR) / "harbour";
     const std::string path = (folder / "no" / "profile.csv").string();
     const ToolRun run = RunTool(VIRELAP_DUMP_BINARY, {"--profile", path, "HARBOUR.TRK"}, samples);
-    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.exitStatus, 4);
     EXPECT_EQ(run.err, "error: cannot write " + path + ": No such file or directory\n");
 }
 

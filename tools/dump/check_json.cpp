@@ -55,6 +55,33 @@ void WriteWorst(JsonWriter& json, const char* key, const std::optional<WorstFigu
 
 }  // namespace
 
+void WriteTolerance(JsonWriter& json, const JoinTolerances& tolerances) {
+    json.BeginObject();
+    json.Key("m");
+    json.Double(tolerances.Metres);
+    json.Key("deg");
+    json.Double(tolerances.Degrees);
+    json.EndObject();
+}
+
+void WriteJoinCount(JsonWriter& json, size_t joins, int32_t open) {
+    json.BeginObject();
+    json.Key("joins");
+    json.Int(static_cast<int64_t>(joins));
+    json.Key("open");
+    json.Int(open);
+    json.EndObject();
+}
+
+void WriteWorstFigures(JsonWriter& json, const WorstFigures& worst) {
+    json.BeginObject();
+    WriteWorst(json, "gap", worst.Gap, false);
+    WriteWorst(json, "heading", worst.Heading, false);
+    WriteWorst(json, "traceDistance", worst.TraceDistance, true);
+    WriteWorst(json, "heightStep", worst.HeightStep, true);
+    json.EndObject();
+}
+
 void WriteCheckJson(std::ostream& out, const OpenRecord& open, const TrackCheck* check,
                     const JoinTolerances& tolerances) {
     JsonWriter json(out);
@@ -63,20 +90,10 @@ void WriteCheckJson(std::ostream& out, const OpenRecord& open, const TrackCheck*
     WriteOpenRecord(json, open);
     if (check != nullptr) {
         json.Key("tolerance");
-        json.BeginObject();
-        json.Key("m");
-        json.Double(tolerances.Metres);
-        json.Key("deg");
-        json.Double(tolerances.Degrees);
-        json.EndObject();
+        WriteTolerance(json, tolerances);
 
         json.Key("count");
-        json.BeginObject();
-        json.Key("joins");
-        json.Int(static_cast<int64_t>(check->Joins.size()));
-        json.Key("open");
-        json.Int(check->OpenCount);
-        json.EndObject();
+        WriteJoinCount(json, check->Joins.size(), check->OpenCount);
 
         json.Key("joins");
         json.BeginArray();
@@ -85,14 +102,8 @@ void WriteCheckJson(std::ostream& out, const OpenRecord& open, const TrackCheck*
         }
         json.EndArray();
 
-        const WorstFigures& worst = check->Worst;
         json.Key("worst");
-        json.BeginObject();
-        WriteWorst(json, "gap", worst.Gap, false);
-        WriteWorst(json, "heading", worst.Heading, false);
-        WriteWorst(json, "traceDistance", worst.TraceDistance, true);
-        WriteWorst(json, "heightStep", worst.HeightStep, true);
-        json.EndObject();
+        WriteWorstFigures(json, check->Worst);
     }
     json.EndObject();
 }

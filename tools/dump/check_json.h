@@ -8,6 +8,16 @@
 
 namespace virelap::dump {
 
+class JsonWriter;
+
+// {"m": ..., "deg": ...}
+void WriteTolerance(JsonWriter& json, const JoinTolerances& tolerances);
+// {"joins": ..., "open": ...}
+void WriteJoinCount(JsonWriter& json, size_t joins, int32_t open);
+// {"gap": ..., "heading": ..., "traceDistance": ..., "heightStep": ...}, each
+// the value with its join (and trace), or null on a track without segments.
+void WriteWorstFigures(JsonWriter& json, const WorstFigures& worst);
+
 // {"open": ..., "tolerance": ..., "count": ..., "joins": [the open ones],
 // "worst": ...}; check is null when the track could not be read, and then
 // only "open" is written.

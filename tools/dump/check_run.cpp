@@ -5,16 +5,18 @@
 #include "session/open_command.h"
 #include "tools/dump/check_json.h"
 #include "tools/dump/check_text.h"
+#include "tools/dump/exit_status.h"
 
 namespace virelap::dump {
 
-CheckRun RunCheck(const DumpOptions& options, State& state, std::ostream& out, std::ostream& err) {
+CheckRun RunCheck(const DumpOptions& options, State& state, std::ostream& out, std::ostream& err,
+                  const Console& console) {
     const bool several = options.paths.size() > 1;
     CheckRun run;
     for (size_t i = 0; i < options.paths.size(); ++i) {
         const std::string& path = options.paths[i];
         if (several && !options.json) {
-            // Flushed so that a dialog on stderr follows the name of its PATH.
+            // Flushed so that a message on stderr follows the name of its PATH.
             out << (i > 0 ? "\n" : "") << "==> " << path << " <==" << std::endl;
         }
         OpenOptions measured;
@@ -24,11 +26,19 @@ CheckRun RunCheck(const DumpOptions& options, State& state, std::ostream& out, s
         if (options.json) {
             WriteCheckJson(out, RecordOpen(path, result), check ? &*check : nullptr,
                            options.tolerances);
-        } else {
-            EchoOpen(result, nullptr, &err);
-            if (check) WriteCheckText(out, *check);
+        } else if (check) {
+            WriteCheckText(out, *check);
+        } else if (result.Message) {
+            // Under its header the message is the PATH's report; a terminal
+            // that shows both streams shows it once.
+            const std::string line = ErrorLine(path, *result.Message);
+            if (several) out << line << std::endl;
+            if (!(several && console.outAndErrShared)) err << line << std::endl;
         }
-        run.AllClosed = run.AllClosed && check && check->OpenCount == 0;
+        const int status = !check                 ? kExitOpenFailed
+                           : check->OpenCount > 0 ? kExitOpenJoin
+                                                  : kExitCompleted;
+        run.Status = WorstStatus(run.Status, status);
         run.LastCompleted = result.Completed();
     }
     return run;

@@ -5,17 +5,20 @@
 #include <ostream>
 
 #include "session/state.h"
+#include "tools/dump/console.h"
 #include "tools/dump/open_record.h"
 #include "tools/dump/options.h"
 
 namespace virelap::dump {
 
 struct CheckRun {
-    bool AllClosed = true;  // every PATH was read and every join of each is closed
+    int Status = 0;  // of the exit statuses, the worst of the PATHs
     bool LastCompleted = false;
 };
 
-// Without --json, a message of a PATH that cannot be read goes to err.
-CheckRun RunCheck(const DumpOptions& options, State& state, std::ostream& out, std::ostream& err);
+// Without --json, the message of a PATH that cannot be read goes to err, and
+// with several PATHs also under its header on out, as its report.
+CheckRun RunCheck(const DumpOptions& options, State& state, std::ostream& out, std::ostream& err,
+                  const Console& console);
 
 }  // namespace virelap::dump

@@ -7,6 +7,7 @@
 #include "session/profile_csv.h"
 #include "session/profile_table.h"
 #include "session/track_inputs.h"
+#include "tools/dump/exit_status.h"
 #include "tools/dump/obj_writer.h"
 
 namespace virelap::dump {
@@ -37,28 +38,29 @@ bool DumpOutputs::Allowed(std::ostream& err) const {
     return allowed;
 }
 
-bool DumpOutputs::Write(const State& state, bool lastOpenCompleted, std::ostream& err) const {
-    // The lines of an earlier track, or of none, would pass for the last one's.
+int DumpOutputs::Write(const State& state, bool lastOpenCompleted, std::ostream& err) const {
+    const std::optional<std::string>& obj = options_.objPath;
+    const std::optional<std::string>& profile = options_.profilePath;
+    if (!lastOpenCompleted) {
+        // The lines of an earlier track, or of none, would pass for the last one's.
+        for (const std::optional<std::string>& path : {obj, profile}) {
+            if (path) SayNotWritten(*path, "the last open did not complete", err);
+        }
+        return obj || profile ? kExitOpenFailed : kExitCompleted;
+    }
+    int status = kExitCompleted;
     const auto write = [&](const std::string& path, const ContentWriter& content) {
-        const OutputStatus status = lastOpenCompleted
-                                        ? WriteOutputFile(path, inputs_, content)
-                                        : OutputStatus::Failed("the last open did not complete");
-        if (!status.ok()) SayNotWritten(path, status.Reason(), err);
-        return status.ok();
+        const OutputStatus written = WriteOutputFile(path, inputs_, content);
+        if (written.ok()) return;
+        SayNotWritten(path, written.Reason(), err);
+        status = kExitNotWritten;
     };
-    bool written = true;
-    if (options_.objPath) {
-        written =
-            write(*options_.objPath, [&state](std::ostream& out) { WriteObj(out, state.scene); }) &&
-            written;
+    if (obj) write(*obj, [&state](std::ostream& out) { WriteObj(out, state.scene); });
+    if (profile) {
+        write(*profile,
+              [&state](std::ostream& out) { WriteProfileCsv(out, MakeProfileTable(state)); });
     }
-    if (options_.profilePath) {
-        written =
-            write(*options_.profilePath,
-                  [&state](std::ostream& out) { WriteProfileCsv(out, MakeProfileTable(state)); }) &&
-            written;
-    }
-    return written;
+    return status;
 }
 
 }  // namespace virelap::dump

@@ -20,8 +20,9 @@ class DumpOutputs {
     // for each, when an output is a track or lap file.
     bool Allowed(std::ostream& err) const;
     // Writes each output whole, or says on err why not; nothing when the last
-    // open did not complete. True when every output was written.
-    bool Write(const State& state, bool lastOpenCompleted, std::ostream& err) const;
+    // open did not complete. The exit status: kExitNotWritten when a write
+    // failed, kExitOpenFailed when the last open did not complete.
+    int Write(const State& state, bool lastOpenCompleted, std::ostream& err) const;
 
   private:
     const DumpOptions& options_;

@@ -9,11 +9,8 @@ namespace {
 using Layout = JsonWriter::Layout;
 
 void WritePoint(JsonWriter& json, float x, float y, float z) {
-    json.BeginArray();
-    json.Float(x);
-    json.Float(y);
-    json.Float(z);
-    json.EndArray();
+    const float point[] = {x, y, z};
+    json.FloatArray(point);
 }
 
 // A released line has no nodes.

@@ -182,6 +182,27 @@ void JsonWriter::Float(float value) {
     AfterValue();
 }
 
+void JsonWriter::FloatArray(std::span<const float> values) {
+    BeforeValue();
+    // Made in a buffer of a few numbers and appended at once.
+    constexpr size_t kNumbers = 4;
+    char buffer[kNumbers * (kShortestTextCapacity + 2) + 2];
+    char* end = buffer;
+    *end++ = '[';
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0 && i % kNumbers == 0) {
+            text_.append(buffer, end);
+            end = buffer;
+        }
+        if (i > 0) end = std::copy_n(", ", 2, end);
+        end = WriteJsonFloat(end, values[i]);
+    }
+    *end++ = ']';
+    text_.append(buffer, end);
+    if (open_.empty()) text_ += '\n';
+    AfterValue();
+}
+
 void JsonWriter::Double(double value) {
     BeforeValue();
     char buffer[kShortestTextCapacity];

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,7 @@ class JsonWriter {
 
     // The text goes to out at the end of each top-level value, and in
     // pieces of about kPieceBytes within a long one.
-    explicit JsonWriter(std::ostream& out) : out_(out) {}
+    explicit JsonWriter(std::ostream& out) : out_(out) { text_.reserve(2 * kPieceBytes); }
     ~JsonWriter() { Flush(); }
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
@@ -44,6 +45,9 @@ class JsonWriter {
     void Int(int64_t value);
     void Bool(bool value);
     void Float(float value);
+    // An inline array of floats, "[x, y, z]": the same text as BeginArray,
+    // Float for each and EndArray, made at once for the many points of a line.
+    void FloatArray(std::span<const float> values);
     void Double(double value);
     void Null();
 

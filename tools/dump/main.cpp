@@ -6,5 +6,5 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    return virelap::dump::RunDump(args, std::cout, std::cerr);
+    return virelap::dump::RunDump(args, std::cout, std::cerr, virelap::dump::ProcessConsole());
 }

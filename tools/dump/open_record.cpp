@@ -1,6 +1,29 @@
 #include "tools/dump/open_record.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "files/track_path.h"
+
 namespace virelap::dump {
+
+namespace {
+
+// The folder of a file as opened, absolute; its "." parts left out, its ".."
+// kept (a link may lead elsewhere). As given when the working folder is gone.
+std::string AbsoluteFolderOf(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path absolute = fs::absolute(fs::path(FolderPart(file)), error);
+    if (error) return FolderPart(file);
+    fs::path folder;
+    for (const fs::path& part : absolute) {
+        if (part != "." && !part.empty()) folder /= part;
+    }
+    return folder.string();
+}
+
+}  // namespace
 
 OpenRecord RecordOpen(const std::string& path, const OpenResult& result) {
     OpenRecord record{path, result.Completed(), 0, {}};
@@ -11,13 +34,19 @@ OpenRecord RecordOpen(const std::string& path, const OpenResult& result) {
     return record;
 }
 
-void EchoOpen(const OpenResult& result, std::ostream* log, std::ostream* errors) {
+std::string ErrorLine(const std::string& path, const UserMessage& message) {
+    const std::string& file = message.file ? *message.file : path;
+    return "error: " + FileNamePart(file) + " (in " + AbsoluteFolderOf(file) + "): " + message.text;
+}
+
+void EchoOpen(const std::string& path, const OpenResult& result, std::ostream* log,
+              std::ostream* errors) {
     if (log != nullptr) {
         for (const std::string& line : result.Log) *log << line << '\n';
         log->flush();
     }
     if (errors != nullptr && result.Message) {
-        *errors << "error: " << result.Message->text << std::endl;
+        *errors << ErrorLine(path, *result.Message) << std::endl;
     }
 }
 

@@ -20,9 +20,17 @@ struct OpenRecord {
 
 OpenRecord RecordOpen(const std::string& path, const OpenResult& result);
 
-// The open's log lines to log, then its message to errors as "error: TEXT";
+// "error: NAME (in FOLDER): TEXT" for a message of the open of path: NAME is
+// the file the message is about and FOLDER the absolute folder it lies in.
+// That file is the message's own where it names one (an I/O error, a lap
+// file of another game); the other refusals are about the track data, or
+// name their lap file in their text, and the line names the track file.
+std::string ErrorLine(const std::string& path, const UserMessage& message);
+
+// The open's log lines to log, then its message to errors as its ErrorLine;
 // a null stream gets nothing. Flushed, so that both keep their order on one
 // terminal.
-void EchoOpen(const OpenResult& result, std::ostream* log, std::ostream* errors);
+void EchoOpen(const std::string& path, const OpenResult& result, std::ostream* log,
+              std::ostream* errors);
 
 }  // namespace virelap::dump

@@ -1,4 +1,5 @@
-// The OPTIONS section of virelap-dump's manual page, made from the option table.
+// The sections of virelap-dump's manual page made from its tables: OPTIONS
+// from the option table, EXIT STATUS from the exit statuses.
 #pragma once
 
 #include <optional>
@@ -7,15 +8,20 @@
 
 namespace virelap::dump {
 
-// The line of the page's template that the options take the place of.
+// The lines of the page's template that the sections take the place of.
 inline constexpr std::string_view kManualOptionsLine =
     R"(.\" OPTIONS from tools/dump/option_table.cpp)";
+inline constexpr std::string_view kManualExitStatusLine =
+    R"(.\" EXIT STATUS from tools/dump/exit_status.cpp)";
 
 // One tagged paragraph (.TP) per option, in roff.
 std::string ManualOptions();
+// One tagged paragraph per exit status.
+std::string ManualExitStatuses();
 
-// The page: pageTemplate with its line kManualOptionsLine replaced by the
-// options; nullopt unless the template has that line exactly once.
+// The page: pageTemplate with its lines kManualOptionsLine and
+// kManualExitStatusLine replaced by their sections; nullopt unless the
+// template has each of them exactly once.
 std::optional<std::string> FillManualPage(std::string_view pageTemplate);
 
 }  // namespace virelap::dump

@@ -78,7 +78,10 @@ Record
 .I k
 lies
 .I k
-step lengths along the lap; only the records the build placed are written.
+step lengths along the lap; only the records the build placed are written,
+in order and each under its own number: a record where no segment lies,
+before a first segment that starts late or in a gap between two segments,
+has no row.
 Numbers are written in the shortest form that reads back to the same value,
 with a point as the decimal sign.)"},
         {.name = "--check",
@@ -100,6 +103,20 @@ With several
 .IR PATH s,
 each report starts with a line
 .RI "==> " PATH " <==".)"},
+        {.name = "--recursive",
+         .take =
+             [](ParseState& state, OptionValues) {
+                 state.parsed.options.recursive = true;
+                 return true;
+             },
+         .onlyWith = "--check",
+         .help = "each PATH may be a folder: check every track under it, each .TRK and each "
+                 ".DAT that holds its track, in any letter case, through links but each folder "
+                 "once, side by side on every core. Prints one line per track, sorted by path, "
+                 "with its segments, records, joins, open joins and worst gap, or its error; "
+                 "then a summary. A .DAT that holds no track of its name is skipped and counted "
+                 "in the summary. On a terminal, stderr shows the progress. With --json: one "
+                 "document of all tracks."},
         {.name = "--tolerance-m",
          .arguments = {"M"},
          .take =
@@ -161,14 +178,18 @@ std::string ShownArguments(const OptionRow& row) {
     return shown;
 }
 
-std::vector<std::string_view> HelpWords(const OptionRow& row) {
+std::vector<std::string_view> WordsOf(std::string_view text) {
     std::vector<std::string_view> words;
-    for (std::string_view text = row.help; !text.empty();) {
+    while (!text.empty()) {
         const size_t end = std::min(text.find(' '), text.size());
         if (end > 0) words.push_back(text.substr(0, end));
         text.remove_prefix(std::min(end + 1, text.size()));
     }
     return words;
+}
+
+std::vector<std::string_view> HelpWords(const OptionRow& row) {
+    return WordsOf(row.help);
 }
 
 }  // namespace virelap::dump

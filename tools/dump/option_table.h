@@ -43,6 +43,8 @@ const OptionRow* FindOption(std::string_view name);
 // What the texts show after the name: " FILE", " OLD NEW"; empty for a flag.
 std::string ShownArguments(const OptionRow& row);
 
+// The words of a text, split at its spaces.
+std::vector<std::string_view> WordsOf(std::string_view text);
 // The words of the row's help text.
 std::vector<std::string_view> HelpWords(const OptionRow& row);
 

@@ -6,6 +6,7 @@
 
 #include "files/file_identity.h"
 #include "model/number_text.h"
+#include "tools/dump/exit_status.h"
 #include "tools/dump/option_table.h"
 
 namespace virelap::dump {
@@ -59,6 +60,8 @@ constexpr std::string_view kUsageHead =
     "Usage: virelap-dump [--json] [--obj FILE] PATH...\n"
     "       virelap-dump --profile FILE [--json] [--obj FILE] PATH...\n"
     "       virelap-dump --check [--tolerance-m M] [--tolerance-deg D] [--json] PATH...\n"
+    "       virelap-dump --check --recursive [--tolerance-m M] [--tolerance-deg D]\n"
+    "                    [--json] PATH...\n"
     "Opens each PATH (a .TRK track or a .DAT track archive, with its six lap files\n"
     "beside it) in turn, as File > Open of the viewer does, keeping everything\n"
     "between opens.\n"
@@ -67,7 +70,10 @@ constexpr std::string_view kUsageHead =
 constexpr std::string_view kUsageTail =
     "\n"
     "Without --json each log line is printed to stdout as it is added and each\n"
-    "dialog to stderr as \"error: TEXT\".\n"
+    "message to stderr as \"error: NAME (in FOLDER): TEXT\", NAME being the file\n"
+    "it is about and FOLDER the absolute folder that holds it. With --check and\n"
+    "several PATHs, that line is also the report under the \"==> PATH <==\" of a\n"
+    "PATH that did not open.\n"
     "\n"
     "Each FILE is written whole or not at all: into a new file beside it, renamed\n"
     "over it once complete, and only when the last open completed. A FILE that\n"
@@ -76,11 +82,23 @@ constexpr std::string_view kUsageTail =
     "FILE is not written, it stays as it was and stderr says\n"
     "\"error: cannot write FILE: REASON\". --obj and --profile cannot name the\n"
     "same file.\n"
-    "\n"
-    "Exit status: 0 when the last open completed, 1 when it was refused or failed\n"
-    "(or a FILE could not be written), 2 for a usage error. With --check: 0 when\n"
-    "every PATH was read and all its joins are closed, 1 when a join is open or\n"
-    "a PATH could not be read (its dialog is on stderr, or in its JSON object).\n";
+    "\n";
+
+// "Exit status ...", then each as "  N  meaning", wrapped in its column.
+std::string ExitStatusHelp() {
+    constexpr size_t kMeaningColumn = 5;
+    constexpr size_t kLineWidth = 79;
+    std::string text = "Exit status (of those that apply, the largest):\n";
+    for (const ExitStatusRow& row : ExitStatusTable()) {
+        std::string lead = "  " + std::to_string(row.code);
+        for (const std::string& line : Wrap(WordsOf(row.meaning), kLineWidth - kMeaningColumn)) {
+            lead.resize(kMeaningColumn, ' ');
+            text += lead + line + "\n";
+            lead.clear();
+        }
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -124,6 +142,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     }
     if (parsed.options.paths.empty()) return fail("no PATH given");
     const DumpOptions& options = parsed.options;
+    // Side by side, no open is the last one.
+    if (options.recursive && (options.objPath || options.profilePath)) {
+        return fail("option --recursive writes no --obj or --profile");
+    }
     if (options.objPath && options.profilePath &&
         SameFile(*options.objPath, *options.profilePath)) {
         return fail("--obj and --profile name the same file");
@@ -133,7 +155,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
 
 std::string_view UsageText() {
     static const std::string text =
-        std::string(kUsageHead) + OptionsHelp() + std::string(kUsageTail);
+        std::string(kUsageHead) + OptionsHelp() + std::string(kUsageTail) + ExitStatusHelp();
     return text;
 }
 

@@ -17,6 +17,7 @@ struct DumpOptions {
     std::optional<std::string> profilePath;  // --profile FILE: the final lines along the lap, CSV
     std::vector<std::string> paths;          // opened in turn, each exactly as given
     bool check = false;                      // --check: measure the joins instead of the log
+    bool recursive = false;                  // --recursive: every track under folder PATHs
     JoinTolerances tolerances;               // --tolerance-m, --tolerance-deg
 };
 

@@ -4,13 +4,16 @@
 #include "session/state.h"
 #include "tools/dump/check_run.h"
 #include "tools/dump/dump_outputs.h"
+#include "tools/dump/exit_status.h"
 #include "tools/dump/json_report.h"
+#include "tools/dump/library_check.h"
 #include "tools/dump/open_record.h"
 #include "tools/dump/options.h"
 
 namespace virelap::dump {
 
-int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
+int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err,
+            const Console& console) {
     const ParsedCommandLine parsed = ParseCommandLine(args);
     switch (parsed.action) {
         case ParsedCommandLine::Action::Help:
@@ -23,17 +26,20 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
             break;
     }
     const DumpOptions& options = parsed.options;
+    if (options.recursive) return RunLibraryCheck(options, out, err, console);
     const DumpOutputs outputs(options);
-    if (!outputs.Allowed(err)) return kExitFailed;
+    // Naming a track or lap file as an output is a wrong command line.
+    if (!outputs.Allowed(err)) return kExitUsageError;
 
-    // One state for all opens, as the window keeps it from one File > Open to the next.
-    std::unique_ptr<State> state = MakeState();
-    bool passed = false;
+    // One state for all opens, as the window keeps it from one File > Open to
+    // the next; the check shows no lines.
+    std::unique_ptr<State> state = options.check ? MakeStateWithoutLines() : MakeState();
+    int status = kExitCompleted;
     bool lastCompleted = false;
     if (options.check) {
         // The check's report takes the place of the log: stdout stays the check's alone.
-        const CheckRun run = RunCheck(options, *state, out, err);
-        passed = run.AllClosed;
+        const CheckRun run = RunCheck(options, *state, out, err, console);
+        status = run.Status;
         lastCompleted = run.LastCompleted;
     } else {
         std::vector<OpenRecord> opens;
@@ -47,15 +53,15 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
                 opens.push_back(RecordOpen(path, result));
                 log.insert(log.end(), result.Log.begin(), result.Log.end());
             } else {
-                EchoOpen(result, &out, &err);
+                EchoOpen(path, result, &out, &err);
             }
-            passed = lastCompleted = result.Completed();
+            lastCompleted = result.Completed();
+            if (!lastCompleted) status = kExitOpenFailed;
         }
         if (options.json) WriteJsonReport(out, opens, log, *state);
     }
     out.flush();
-    const bool written = outputs.Write(*state, lastCompleted, err);
-    return passed && written ? kExitCompleted : kExitFailed;
+    return WorstStatus(status, outputs.Write(*state, lastCompleted, err));
 }
 
 }  // namespace virelap::dump

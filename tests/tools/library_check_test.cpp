@@ -1,0 +1,199 @@
+// virelap-dump --check --recursive over a library of tracks: nested folders,
+// names in any letter case, an archive, a broken track, one with an open join
+// and files that are no tracks; its table, its JSON, its progress line and
+// its exit status.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+#include "support/track_writer.h"
+#include "tools/check_circuit.h"
+#include "tools/dump/run_dump.h"
+#include "tools/dump/track_finder.h"
+#include "tools/strict_json.h"
+#include "tools/tool_runner.h"
+
+namespace virelap::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// lib/ as a user's download of tracks might hold it.
+class LibraryCheckTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        writer::TrkFile longer = ClosedCircuit();
+        longer.SegmentHeaders[kFirstStraight].Length += kOneMetre;
+        Put("Closed/TRACK.TRK", writer::Serialize(ClosedCircuit()));
+        Put("nested/deeper/open/track.trk", writer::Serialize(longer));
+        Put("nested/Arch/ARCH.dat",
+            writer::Serialize(writer::PackDat({{"ARCH.TRK", writer::Serialize(ClosedCircuit())}})));
+        Put("broken/BROKEN.TRK", writer::Serialize(ClosedCircuit()));
+        fs::remove(Lib() / "broken" / "Pass2.LP");
+        writer::TrkFile junk;
+        junk.Magic = {'J', 'U', 'N', 'K'};
+        Put("junk/JUNK.TRK", writer::Serialize(junk));
+        // Another program's data, and notes: no tracks.
+        Put("other/CARS.DAT", writer::Bytes(500, 7));
+        Put("other/notes.txt", writer::Bytes(10, 'x'));
+        // A link back up, and one that leads nowhere.
+        fs::create_directory_symlink("..", Lib() / "nested" / "deeper" / "up");
+        fs::create_symlink("gone.trk", Lib() / "other" / "LOST.TRK");
+    }
+    // The file, with the six lap files beside it.
+    void Put(const std::string& path, const writer::Bytes& bytes) {
+        const fs::path file = Lib() / path;
+        fs::create_directories(file.parent_path());
+        writer::WriteBytes(file, bytes);
+        writer::WriteLapFiles(file.parent_path(), writer::SameLaps(writer::UniformLap(100, 0.0f)));
+    }
+    fs::path Lib() const { return folder_.path() / "lib"; }
+    ToolRun Dump(const std::vector<std::string>& args) {
+        return RunTool(VIRELAP_DUMP_BINARY, args, folder_.path());
+    }
+    std::string Folder(const std::string& path) const {
+        return fs::canonical(folder_.path()).string() + "/" + path;
+    }
+
+  private:
+    writer::TempFolder folder_;
+};
+
+TEST_F(LibraryCheckTest, EachTrackHasALineSortedByPathThenASummary) {
+    const ToolRun run = Dump({"--check", "--recursive", "lib"});
+    EXPECT_EQ(run.exitStatus, 3);
+    const std::string closed =
+        ": 4 segments, 100 records, 4 joins, 0 open, worst gap 0.0000 m at 0/1";
+    const std::string broken = "error: Pass2.LP (in " + Folder("lib/broken") + "): File not found";
+    const std::string junk =
+        "error: JUNK.TRK (in " + Folder("lib/junk") + "): Not a valid GPL TRK file.";
+    EXPECT_EQ(run.out,
+              "lib/Closed/TRACK.TRK" + closed + "\n" + "lib/broken/BROKEN.TRK: " + broken + "\n" +
+                  "lib/junk/JUNK.TRK: " + junk + "\n" + "lib/nested/Arch/ARCH.dat" + closed + "\n" +
+                  "lib/nested/deeper/open/track.trk: 4 segments, 100 records, 4 joins, 1 open, "
+                  "worst gap 1.0000 m at 1/2\n"
+                  "5 tracks: 2 closed, 1 with open joins, 2 not opened; 1 .DAT file skipped, "
+                  "which holds no track of its name\n");
+    // Piped: no progress line, the errors once more.
+    EXPECT_EQ(run.err, broken + "\n" + junk + "\n");
+}
+
+TEST_F(LibraryCheckTest, TheStatusIsTheWorstOfAllTracks) {
+    struct Case {
+        std::vector<std::string> paths;
+        int status;
+    };
+    const Case cases[] = {
+        {{"lib/Closed", "lib/nested/Arch"}, 0},
+        {{"lib/nested"}, 1},
+        {{"lib/Closed", "lib/broken/BROKEN.TRK"}, 3},  // a file given among the folders
+        {{"lib/other"}, 0},                            // nothing to check
+        {{"lib/gone"}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.paths));
+        std::vector<std::string> args = {"--check", "--recursive"};
+        args.insert(args.end(), c.paths.begin(), c.paths.end());
+        EXPECT_EQ(Dump(args).exitStatus, c.status);
+    }
+    EXPECT_EQ(Dump({"--check", "--recursive", "lib/other"}).out,
+              "0 tracks: 0 closed, 0 with open joins, 0 not opened; 1 .DAT file skipped, which "
+              "holds no track of its name\n");
+}
+
+TEST_F(LibraryCheckTest, JsonIsOneDocumentOfAllTracks) {
+    const ToolRun run = Dump({"--check", "--recursive", "--json", "--tolerance-m", "0.5", "lib"});
+    EXPECT_EQ(run.exitStatus, 3);
+    EXPECT_EQ(run.err, "");
+    const JsonValue report = ParseStrictJson(run.out);
+    EXPECT_EQ(report["tolerance"]["m"].number, 0.5);
+    const JsonValue& tracks = report["tracks"];
+    ASSERT_EQ(tracks.size(), 5u);
+    const char* paths[] = {"lib/Closed/TRACK.TRK", "lib/broken/BROKEN.TRK", "lib/junk/JUNK.TRK",
+                           "lib/nested/Arch/ARCH.dat", "lib/nested/deeper/open/track.trk"};
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(tracks[i]["open"]["path"].text, paths[i]) << i;
+    const JsonValue& open = tracks[4];
+    EXPECT_TRUE(open["open"]["completed"].boolean);
+    EXPECT_EQ(open["segments"].number, 4.0);
+    EXPECT_EQ(open["records"].number, 100.0);
+    EXPECT_EQ(open["count"]["joins"].number, 4.0);
+    EXPECT_EQ(open["count"]["open"].number, 1.0);
+    EXPECT_EQ(open["worst"]["gap"]["value"].number, 1.0);
+    EXPECT_EQ(open["worst"]["gap"]["from"].number, 1.0);
+    const JsonValue& broken = tracks[1];
+    EXPECT_FALSE(broken["open"]["completed"].boolean);
+    EXPECT_EQ(broken["open"]["dialogs"][0]["text"].text, "File not found");
+    EXPECT_EQ(broken["open"]["dialogs"][0]["file"].text, "lib/broken/Pass2.LP");
+    EXPECT_EQ(broken.members.count("count"), 0u);
+    ASSERT_EQ(report["skipped"].size(), 1u);
+    EXPECT_EQ(report["skipped"][0].text, "lib/other/CARS.DAT");
+    const JsonValue& summary = report["summary"];
+    EXPECT_EQ(summary["tracks"].number, 5.0);
+    EXPECT_EQ(summary["closed"].number, 2.0);
+    EXPECT_EQ(summary["openJoins"].number, 1.0);
+    EXPECT_EQ(summary["notOpened"].number, 2.0);
+    EXPECT_EQ(summary["skipped"].number, 1.0);
+}
+
+// On a terminal stderr shows how far the check is, and clears it before the
+// table; into a pipe it shows nothing of it.
+TEST_F(LibraryCheckTest, AProgressLineOnlyOnATerminal) {
+    for (const bool terminal : {true, false}) {
+        SCOPED_TRACE(terminal);
+        std::ostringstream out;
+        std::ostringstream err;
+        const std::string lib = (Lib() / "nested").string();
+        const int status =
+            dump::RunDump({"--check", "--recursive", lib}, out, err, {.errIsTerminal = terminal});
+        EXPECT_EQ(status, 1);
+        const std::string last = "\rChecked 2 of 2 tracks";
+        const std::string cleared = "\r" + std::string(last.size() - 1, ' ') + "\r";
+        if (terminal) {
+            EXPECT_EQ(err.str().rfind("\rChecked ", 0), 0u) << err.str();
+            EXPECT_TRUE(err.str().ends_with(last + cleared)) << err.str();
+        } else {
+            EXPECT_EQ(err.str(), "");
+        }
+        EXPECT_EQ(out.str().find('\r'), std::string::npos);
+    }
+}
+
+// A folder that cannot be listed is a line of its own, as a track that
+// cannot be read would be; the rest of the library is checked.
+TEST_F(LibraryCheckTest, AFolderThatCannotBeReadIsAnError) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    fs::permissions(Lib() / "junk", fs::perms::none);
+    const ToolRun run = Dump({"--check", "--recursive", "lib"});
+    fs::permissions(Lib() / "junk", fs::perms::owner_all);
+    EXPECT_EQ(run.exitStatus, 3);
+    EXPECT_NE(
+        run.out.find("\nlib/junk: error: junk (in " + Folder("lib") + "): File access denied\n"),
+        std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nlib/nested/Arch/ARCH.dat: 4 segments,"), std::string::npos);
+}
+
+// Each folder once: a link back up neither loops nor lists a track twice,
+// and a folder given twice, or under another name, gives its tracks once.
+TEST_F(LibraryCheckTest, TheSearchVisitsEachFolderOnce) {
+    fs::create_directory_symlink("nested/Arch", Lib() / "arch-link");
+    std::vector<std::string> found;
+    for (const dump::FoundPath& path : dump::FindTracks(
+             {Lib().string(), (Lib() / "nested").string(), (Lib() / "arch-link").string()})) {
+        EXPECT_EQ(path.folderError, 0) << path.path;
+        found.push_back(path.path.substr(Lib().string().size() + 1));
+    }
+    // The archive under the name that the walk, folder by folder in the
+    // order of their names, meets first.
+    EXPECT_EQ(found, (std::vector<std::string>{"Closed/TRACK.TRK", "arch-link/ARCH.dat",
+                                               "broken/BROKEN.TRK", "junk/JUNK.TRK",
+                                               "nested/deeper/open/track.trk", "other/CARS.DAT"}));
+}
+
+}  // namespace
+}  // namespace virelap::testing

@@ -1,0 +1,31 @@
+#include "tools/dump/exit_status.h"
+
+#include <algorithm>
+#include <array>
+
+namespace virelap::dump {
+
+namespace {
+
+constexpr std::array<ExitStatusRow, 5> kRows = {{
+    {kExitCompleted,
+     "every open completed (and, with --check, every join of every track is closed)"},
+    {kExitOpenJoin, "--check found an open join"},
+    {kExitUsageError,
+     "the command line is wrong, or names a track or lap file as a FILE; nothing was opened"},
+    {kExitOpenFailed,
+     "an open did not complete: a PATH was refused or could not be read (its message says why)"},
+    {kExitNotWritten, "a FILE could not be written (stderr says why)"},
+}};
+
+}  // namespace
+
+std::span<const ExitStatusRow> ExitStatusTable() {
+    return kRows;
+}
+
+int WorstStatus(int a, int b) {
+    return std::max(a, b);
+}
+
+}  // namespace virelap::dump

@@ -1,0 +1,34 @@
+// One track of --check --recursive: what its check found, kept small so that
+// a library of any size is held in little memory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "geometry/track_check.h"
+#include "session/state.h"
+#include "tools/dump/open_record.h"
+#include "tools/dump/track_finder.h"
+
+namespace virelap::dump {
+
+struct LibraryRow {
+    enum class Kind {
+        Checked,    // opened, and its joins measured
+        NotOpened,  // refused or unreadable, or a folder that could not be read
+        Skipped,    // a .DAT that holds no track of its name
+    };
+    Kind kind = Kind::NotOpened;
+    // The path as found; its dialog, for one that did not open.
+    OpenRecord open;
+    int32_t segments = 0;
+    int32_t records = 0;
+    size_t joins = 0;
+    int32_t openJoins = 0;
+    WorstFigures worst;
+};
+
+// Opens the path found, in state as File > Open does, and measures its joins.
+LibraryRow CheckFoundPath(State& state, const FoundPath& found, const JoinTolerances& tolerances);
+
+}  // namespace virelap::dump
