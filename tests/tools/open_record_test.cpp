@@ -11,7 +11,8 @@ OpenResult Refused() {
     OpenResult result;
     result.Outcome = OpenOutcome::Refused;
     result.Log = {"TRK Loaded..."};
-    result.Message = UserMessage{UserMessage::Kind::Error, "Not a valid GPL TRK file.", {}, true};
+    result.Message =
+        UserMessage{UserMessage::Kind::Error, "Not a valid GPL TRK file.", {}, true, {}};
     return result;
 }
 
@@ -19,7 +20,8 @@ OpenResult FailedOnPass2() {
     OpenResult result;
     result.Outcome = OpenOutcome::IoFailed;
     result.Log = {"TRK Loaded...", "MinRace.LP Loaded..."};
-    result.Message = UserMessage{UserMessage::Kind::Io, "File not found", "two/Pass2.LP", false};
+    result.Message =
+        UserMessage{UserMessage::Kind::Io, "File not found", "two/Pass2.LP", false, {}};
     return result;
 }
 
