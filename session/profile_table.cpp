@@ -15,15 +15,18 @@ int32_t ProfileTable::NearestRecord(double metres) const {
     return static_cast<int32_t>(std::clamp(k, 0.0, static_cast<double>(Records() - 1)));
 }
 
+int32_t BuiltRecords(const State& state) {
+    // A build places its points from record 0 on, one per step below the
+    // record count, and counts them as it goes.
+    return std::clamp(std::min(state.Points.LinePointsUsed, state.track->LapFiles[0].RecordCount),
+                      0, kMaxLinePoints);
+}
+
 ProfileTable MakeProfileTable(const State& state) {
     ProfileTable table;
     const int32_t stepLength = StepLengthOf(*state.track);
     table.StepMetres = stepLength / kTrackUnitsPerMetre;
-    // A build places its points from record 0 on, one per step below the
-    // record count, and counts them as it goes.
-    const auto records = static_cast<size_t>(
-        std::clamp(std::min(state.Points.LinePointsUsed, state.track->LapFiles[0].RecordCount), 0,
-                   kMaxLinePoints));
+    const auto records = static_cast<size_t>(BuiltRecords(state));
     table.Distance.resize(records);
     for (size_t k = 0; k < records; ++k) {
         table.Distance[k] = static_cast<double>(k) * stepLength / kTrackUnitsPerMetre;

@@ -47,6 +47,10 @@ struct ProfileTable {
     int32_t NearestRecord(double metres) const;
 };
 
+// How many records the latest build placed points for: record k for k from
+// 0 to one less than this.
+int32_t BuiltRecords(const State& state);
+
 // From the track the latest build made: only the points it placed.
 ProfileTable MakeProfileTable(const State& state);
 
