@@ -72,8 +72,9 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
     ReloadWhenFilesChange1->setChecked(opener_->ReloadWhenFilesChange());
     new DropOpener(*this, *Memo1->viewport(), [this](const std::string& path) { OpenPath(path); });
 
-    wheel_ =
-        std::make_unique<WheelForwarder>(*this, [this](int32_t delta) { FormMouseWheel(delta); });
+    wheel_ = std::make_unique<WheelForwarder>(*this, [this](int32_t delta, QPointF global) {
+        FormMouseWheel(delta, GLSceneViewer1->ViewPixelAt(global));
+    });
     Create();
 }
 
@@ -302,8 +303,8 @@ void TForm1::GLScene1Progress() {
     GLSceneViewer1->ShowChanges();
 }
 
-void TForm1::FormMouseWheel(int32_t WheelDelta) {
-    session_.view().Wheel(WheelDelta);
+void TForm1::FormMouseWheel(int32_t WheelDelta, std::optional<PixelPoint> at) {
+    session_.view().Wheel(WheelDelta, at);
     GLSceneViewer1->ShowChanges();
 }
 

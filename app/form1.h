@@ -55,7 +55,8 @@ class TForm1 : public QMainWindow {
     void OpenPath(const std::string& path);
     void Reload1Click();
     void ExportView1Click();
-    void FormMouseWheel(int32_t WheelDelta);
+    // at: where the pointer is in the view, when it is over the view.
+    void FormMouseWheel(int32_t WheelDelta, std::optional<PixelPoint> at = std::nullopt);
     // View > Profiles: shows the profiles window, made on first use.
     void ProfilesClick();
     // The profiles window once it has been made, else nullptr.

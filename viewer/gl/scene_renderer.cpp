@@ -1,5 +1,6 @@
 #include "viewer/gl/scene_renderer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "viewer/drawn_lines.h"
@@ -35,7 +36,7 @@ SceneRenderer::SceneRenderer(const GlApi& gl, std::unique_ptr<LineShaders> shade
       shaders_(std::move(shaders)),
       lines_(gl, *shaders_),
       joinMarks_(gl, *shaders_),
-      pinCross_(gl) {
+      overlay_(gl) {
     // The core profile and ES 3 draw nothing without a vertex array object.
     if (gl_.Dialect != GlslDialect::Glsl120) gl_.glGenVertexArrays(1, &vertexArray_);
     std::vector<DottedVertex> figure;
@@ -51,6 +52,10 @@ SceneRenderer::SceneRenderer(const GlApi& gl, std::unique_ptr<LineShaders> shade
 SceneRenderer::~SceneRenderer() {
     gl_.glDeleteBuffers(1, &axesBuffer_);
     if (vertexArray_ != 0) gl_.glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void SceneRenderer::SetLineWidth(int pixels) {
+    lineWidth_ = std::clamp(pixels, 1, kWidestLine);
 }
 
 void SceneRenderer::SetFrameState(int framebufferWidth, int framebufferHeight) {
@@ -93,6 +98,14 @@ void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferW
     gl_.glUseProgram(dotted.Id);
     gl_.glUniform2f(dotted.Viewport, static_cast<float>(framebufferWidth),
                     static_cast<float>(framebufferHeight));
+    if (lineWidth_ > 1) {
+        const WideProgram& wide = shaders_->Wide();
+        gl_.glUseProgram(wide.Id);
+        gl_.glUniformMatrix4fv(wide.Mvp, 1, GL_FALSE, mvp.data());
+        gl_.glUniform2f(wide.Viewport, static_cast<float>(framebufferWidth),
+                        static_cast<float>(framebufferHeight));
+        gl_.glUniform1f(wide.HalfWidth, static_cast<float>(lineWidth_) / 2.0f);
+    }
 
     lines_.BeginFrame();
     const bool axes = scene.Shown.Shows(ShowGroup::Axes);
@@ -102,17 +115,18 @@ void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferW
     }
     for (size_t slot = 0; slot < kTrackLineCount; ++slot) {
         const Line* line = scene.trackGroup.Lines[slot].get();
-        if (line != nullptr && IsShown(scene, LineAtSlot(slot))) lines_.Draw(slot, *line, mvp);
+        if (line != nullptr && IsShown(scene, LineAtSlot(slot)))
+            lines_.Draw(slot, *line, mvp, lineWidth_);
     }
     if (axes) {
         size_t slot = kTrackLineCount;
         for (const Line* line : {&scene.PositiveX, &scene.PositiveY, &scene.PositiveZ}) {
-            lines_.Draw(slot++, *line, mvp);
+            lines_.Draw(slot++, *line, mvp, lineWidth_);
         }
     }
     lines_.EndFrame();
     joinMarks_.Draw(scene);
-    pinCross_.Draw(solid, scene, basis, view, framebufferWidth, framebufferHeight);
+    overlay_.Draw(solid, mvp, scene, basis, view, framebufferWidth, framebufferHeight);
 
     gl_.glUseProgram(0);
     if (vertexArray_ != 0) gl_.glBindVertexArray(0);
