@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 constexpr int kRace = 2;  // lap line 2, from Race.LP, at -4
 constexpr int kReloadMilliseconds = 2000;
 constexpr const char* kGone = "TRACK.TRK: the folder is gone; the view keeps the track as it was";
-constexpr const char* kReloaded = "Reloaded TRACK.TRK: 2 segments, 100 records";
+constexpr const char* kReloaded = "Reloaded TRACK.TRK at HH:MM:SS: ";
 
 class TrackWatchTest : public TrackOpenerTest {
   protected:
@@ -130,8 +130,8 @@ TEST_F(TrackWatchTest, ALapFileLeadingToDevNullCostsNoTimeWhileOthersWriteToIt) 
     OpenWithDialog(WriteTrack());
     fs::remove(dir / "Pit.LP");
     fs::create_symlink("/dev/null", dir / "Pit.LP");
-    ASSERT_TRUE(
-        WaitForStatus("TRACK.TRK not reloaded: Pit.LP is 0 bytes long", kReloadMilliseconds))
+    ASSERT_TRUE(WaitForStatus("TRACK.TRK not reloaded at HH:MM:SS: Pit.LP is 0 bytes long",
+                              kReloadMilliseconds))
         << Status();
 
     const double cpuBefore = CpuSeconds();

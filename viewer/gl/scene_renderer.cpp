@@ -15,6 +15,7 @@ namespace {
 // Desktop OpenGL's, which the ES headers do not name.
 constexpr GLenum kLineSmooth = 0x0B20;
 constexpr GLenum kLineStipple = 0x0B24;
+constexpr GLenum kMultisample = 0x809D;
 }  // namespace
 
 std::unique_ptr<SceneRenderer> SceneRenderer::Create(const GlApi& gl, std::string& failure) {
@@ -74,8 +75,13 @@ void SceneRenderer::SetFrameState(int framebufferWidth, int framebufferHeight) {
     gl_.glDisable(GL_BLEND);
     gl_.glDisable(GL_CULL_FACE);
     gl_.glDisable(GL_STENCIL_TEST);
-    // OpenGL ES has neither line smoothing nor line stipple.
-    if (gl_.Dialect != GlslDialect::Glsl300Es) gl_.glDisable(kLineSmooth);
+    // OpenGL ES has neither line smoothing nor line stipple, and always
+    // samples a multisampled framebuffer; a shell's own painter may have
+    // turned multisampling off.
+    if (gl_.Dialect != GlslDialect::Glsl300Es) {
+        gl_.glDisable(kLineSmooth);
+        gl_.glEnable(kMultisample);
+    }
     // Still applied to shaded lines where the fixed pipeline exists.
     if (gl_.FixedPipeline) gl_.glDisable(kLineStipple);
     gl_.glLineWidth(1.0f);

@@ -18,8 +18,8 @@
 //   viewport (0, 0, framebuffer size); clear colour black, clear depth 1;
 //   colour and depth writes on; depth test on with GL_LEQUAL; blending, face
 //   culling, scissor and stencil tests off; line width 1; line smoothing off
-//   (but on ES, which has none); and, where the context keeps the fixed
-//   pipeline, line stipple off.
+//   and multisampling on (but on ES, which has neither switch); and, where the
+//   context keeps the fixed pipeline, line stipple off.
 // What it leaves bound after a frame: no program, no array buffer, no vertex
 // array object, the generic attribute arrays 0 to 3 disabled; the settings
 // above stay as set. It draws into the framebuffer that is bound (the view's,
