@@ -113,7 +113,7 @@ void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferW
         gl_.glUniform1f(wide.HalfWidth, static_cast<float>(lineWidth_) / 2.0f);
     }
 
-    lines_.BeginFrame();
+    lines_.BeginFrame(lineWidth_, framebufferWidth, framebufferHeight);
     const bool axes = scene.Shown.Shows(ShowGroup::Axes);
     if (axes) {
         DrawDottedSegments(gl_, dotted, Multiply(projection, Scaled(modelView, camera.DepthOfView)),
@@ -121,13 +121,12 @@ void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferW
     }
     for (size_t slot = 0; slot < kTrackLineCount; ++slot) {
         const Line* line = scene.trackGroup.Lines[slot].get();
-        if (line != nullptr && IsShown(scene, LineAtSlot(slot)))
-            lines_.Draw(slot, *line, mvp, lineWidth_);
+        if (line != nullptr && IsShown(scene, LineAtSlot(slot))) lines_.Draw(slot, *line, mvp);
     }
     if (axes) {
         size_t slot = kTrackLineCount;
         for (const Line* line : {&scene.PositiveX, &scene.PositiveY, &scene.PositiveZ}) {
-            lines_.Draw(slot++, *line, mvp, lineWidth_);
+            lines_.Draw(slot++, *line, mvp);
         }
     }
     lines_.EndFrame();
