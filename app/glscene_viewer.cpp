@@ -178,7 +178,9 @@ std::optional<PixelPoint> TGLSceneViewer::ViewPixelAt(QPointF global) const {
 }
 
 void TGLSceneViewer::Responded(const ViewResponse& response) {
-    if (responded_ && (response.ReadoutChanged || response.PinnedChanged)) responded_(response);
+    if (responded_ &&
+        (response.ReadoutChanged || response.PinnedChanged || response.MeasureChanged))
+        responded_(response);
     ShowChanges();
 }
 

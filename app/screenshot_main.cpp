@@ -79,6 +79,11 @@ int main(int argc, char** argv) {
         form.resize(form.size() + wanted - form.frameGeometry().size());
     }
     for (int i = 0; i < 50; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The plots take what the controls leave of the window's height.
+    if (parser.isSet(profiles)) {
+        form.resizeDocks({form.profilesDock()}, {form.height()}, Qt::Vertical);
+        for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
 
     // View > Top, then the orbit.
     virelap::TGLSceneViewer& view = *form.GLSceneViewer1;

@@ -24,4 +24,4 @@ if [ ! -x "$tool" ]; then
 fi
 
 QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$tool" "$@"
+    xvfb-run -a -s "-screen 0 1600x1300x24" "$tool" "$@"

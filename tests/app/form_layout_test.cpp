@@ -116,6 +116,44 @@ TEST_F(FormLayoutTest, AnEnlargedWindowGrowsTheViewAndKeepsTheControlsAtTheirEdg
     ExpectControlsInPlace(*form);
 }
 
+// F11 shows the view and the status line alone; Escape leaves it, and so does
+// F11 again; back, every control is where it was.
+TEST_F(FormLayoutTest, FullScreenShowsTheViewAndTheStatusLineAlone) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->GLSceneViewer1->setFocus();
+    for (Qt::Key leave : {Qt::Key_Escape, Qt::Key_F11}) {
+        SCOPED_TRACE(leave == Qt::Key_Escape ? "Escape" : "F11");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+        ASSERT_TRUE(form->InFullScreen());
+        EXPECT_TRUE(form->viewMenu().FullScreen1->isChecked());
+        QApplication::processEvents();
+        EXPECT_FALSE(form->menuBar()->isVisible());
+        EXPECT_TRUE(form->StatusBar1->isVisible());
+        for (const ControlCase& c : kControls) {
+            SCOPED_TRACE(c.name);
+            QWidget* widget = form->findChild<QWidget*>(c.name);
+            EXPECT_EQ(widget->isVisible(), widget == form->GLSceneViewer1);
+        }
+        EXPECT_FALSE(form->Show1Panel->isVisible());
+        EXPECT_EQ(form->GLSceneViewer1->geometry(), form->ClientArea->rect());
+        EXPECT_EQ(form->ClientArea->mapTo(form.get(), QPoint(0, 0)), QPoint(0, 0));
+        EXPECT_EQ(Frame().size(), form->ClientArea->size());
+
+        QTest::keyClick(QApplication::focusWidget(), leave);
+        ASSERT_FALSE(form->InFullScreen());
+        EXPECT_FALSE(form->viewMenu().FullScreen1->isChecked());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return form->frameGeometry() == QRect(190, 112, 1024, 768); }));
+        QApplication::processEvents();
+        EXPECT_TRUE(form->menuBar()->isVisible());
+        ExpectControlsInPlace(*form);
+        for (const ControlCase& c : kControls) {
+            EXPECT_TRUE(form->findChild<QWidget*>(c.name)->isVisible()) << c.name;
+        }
+    }
+}
+
 TEST_F(FormLayoutTest, ControlsShowTheirCaptionsAndSettings) {
     EXPECT_EQ(form->Button1->text(), "Non-Functional");
     EXPECT_EQ(form->Button2->text(), "Non-Functional");
