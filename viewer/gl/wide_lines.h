@@ -28,7 +28,7 @@ class WideLines {
 
     // With the wide program's uniforms set for the frame: mvp as its uMvp,
     // the framebuffer's size as its uViewport, halfWidth as its uHalfWidth.
-    // Leaves the program in use.
+    // May leave the wide program in use.
     void Draw(const WideProgram& program, const Line& line, const Mat4& mvp, int framebufferWidth,
               int framebufferHeight, float halfWidth);
 
