@@ -1,16 +1,23 @@
 #include "app/form1.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QFont>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
+#include "app/dock_placement.h"
 #include "app/drop_opener.h"
 #include "app/export_view.h"
+#include "app/go_to_dialog.h"
+#include "app/mouse_and_keys_window.h"
 #include "app/profiles_window.h"
 #include "app/recent_tracks.h"
 #include "app/text_fit.h"
@@ -24,6 +31,12 @@ constexpr QPoint kWindowPosition{190, 112};
 constexpr QSize kWindowSize{1024, 768};
 constexpr int kClientBorder = 5;
 constexpr int kControlsHeight = 701;  // down to the foot of Label1
+constexpr int kControlsWidth = 1001;  // out to the right end of Memo1
+constexpr const char* kDocksKey = "docks";
+// The profiles dock floats at this size when it first opens, and no smaller
+// than the least.
+constexpr QSize kProfilesWanted{1000, 560};
+constexpr QSize kProfilesLeast{480, 240};
 
 template <typename W>
 W* Place(W* widget, const char* name, QRect geometry) {
@@ -50,13 +63,11 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
     BuildMenu();
     BuildControls();
     viewMenu_ = new ViewMenu(*this);
-    // The windows beside the view, then the groups of lines shown.
-    trackCheck_ = new TrackCheckView(*this, state().scene, *viewMenu_->View1,
-                                     [this] { GLSceneViewer1->ShowChanges(); });
-    Profiles1 = viewMenu_->View1->addAction("&Profiles", this, &TForm1::ProfilesClick);
-    Profiles1->setObjectName("Profiles1");
+    BuildDocks();
     viewMenu_->View1->addSeparator();
     viewMenu_->View1->addMenu(Show1Panel->Menu());
+    // The menus' keys also while full screen hides the menu bar.
+    for (QAction* menu : menuBar()->actions()) addActions(menu->menu()->actions());
     StatusBar1 = new StatusLine(this);
     setStatusBar(StatusBar1);
     opener_ = std::make_unique<TrackOpener>(*this, session_, *dialogs_, *Memo1, *StatusBar1);
@@ -72,8 +83,9 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
     ReloadWhenFilesChange1->setChecked(opener_->ReloadWhenFilesChange());
     new DropOpener(*this, *Memo1->viewport(), [this](const std::string& path) { OpenPath(path); });
 
-    wheel_ =
-        std::make_unique<WheelForwarder>(*this, [this](int32_t delta) { FormMouseWheel(delta); });
+    wheel_ = std::make_unique<WheelForwarder>(*this, [this](int32_t delta, QPointF global) {
+        FormMouseWheel(delta, GLSceneViewer1->ViewPixelAt(global));
+    });
     Create();
 }
 
@@ -113,51 +125,173 @@ void TForm1::BuildMenu() {
     N1->setObjectName("N1");
     Exit2 = F1->addAction("E&xit", this, &TForm1::Exit1Click);
     Exit2->setObjectName("Exit2");
+    Edit1 = menuBar()->addMenu("&Edit");
+    Edit1->setObjectName("Edit1");
+    GoTo1 = Edit1->addAction("&Go To...", this, &TForm1::GoToClick);
+    GoTo1->setObjectName("GoTo1");
+    GoTo1->setShortcut(Qt::CTRL | Qt::Key_G);
     Help1 = menuBar()->addMenu("&Help");
     Help1->setObjectName("Help1");
+    MouseAndKeys1 = Help1->addAction("&Mouse and Keys", this, &TForm1::MouseAndKeysClick);
+    MouseAndKeys1->setObjectName("MouseAndKeys1");
     About1 = Help1->addAction("&About", this, &TForm1::About1Click);
     About1->setObjectName("About1");
 }
 
-void TForm1::ProfilesClick() {
-    if (profiles_ == nullptr) {
-        profiles_ = new ProfilesWindow(
-            state(), [this] { return ItemIndex(); }, this);
-        profiles_->SetPinnedDistance(session_.view().PinnedDistance());
-        connect(profiles_, &ProfilesWindow::ViewMoved, this,
-                [this] { GLSceneViewer1->ShowChanges(); });
+void TForm1::BuildDocks() {
+    // The windows beside the view: Track Check, then Profiles.
+    trackCheck_ = new TrackCheckView(*this, state().scene, session_.view(), *viewMenu_->View1,
+                                     [this] { GLSceneViewer1->ShowChanges(); });
+    profilesDock_ = new SideDock(
+        *this, "ProfilesDock", "Profiles",
+        [this] {
+            profiles_ = new ProfilesWindow(
+                state(), [this] { return ItemIndex(); }, nullptr);
+            profiles_->SetPinnedDistance(session_.view().PinnedDistance());
+            connect(profiles_, &ProfilesWindow::ViewMoved, this,
+                    [this] { GLSceneViewer1->ShowChanges(); });
+            return profiles_;
+        },
+        kProfilesWanted, kProfilesLeast);
+    Profiles1 = viewMenu_->View1->addAction("&Profiles", this, &TForm1::ProfilesClick);
+    Profiles1->setObjectName("Profiles1");
+    // Where the user left them.
+    const QByteArray saved = QSettings().value(kDocksKey).toByteArray();
+    if (!saved.isEmpty() && restoreState(saved)) {
+        trackCheck_->Dock()->Restored();
+        profilesDock_->Restored();
     }
-    profiles_->show();
-    profiles_->raise();
-    profiles_->activateWindow();
+    for (SideDock* dock : {trackCheck_->Dock(), profilesDock_}) {
+        connect(dock, &QDockWidget::dockLocationChanged, this, [this] {
+            SaveDocks();
+            KeepOnScreenSoon();
+        });
+        connect(dock, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+            SaveDocks();
+            if (!floating) KeepOnScreenSoon();
+        });
+        connect(dock, &QDockWidget::visibilityChanged, this, [this] { SaveDocks(); });
+    }
+}
+
+void TForm1::SaveDocks() {
+    // Closing hides the docks with the window: that is no choice of the user's.
+    if (closing_ || !isVisible() || fullScreen_) return;
+    QSettings().setValue(kDocksKey, saveState());
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (fullScreen_) FullScreenClick(false);
+    SaveDocks();
+    closing_ = true;
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::KeepOnScreenSoon() {
+    QTimer::singleShot(0, this, [this] {
+        const QScreen* here = screen();
+        if (here == nullptr || fullScreen_ || isMaximized()) return;
+        const QRect frame = frameGeometry();
+        const QRect available = here->availableGeometry();
+        if (frame.width() > available.width() || frame.height() > available.height()) return;
+        const QRect inside = WithinScreen(frame, available);
+        if (inside != frame) move(pos() + (inside.topLeft() - frame.topLeft()));
+    });
+}
+
+QSize TForm1::StartClientSize() const {
+    const int bars = menuBar()->height() + statusBar()->height();
+    return kWindowSize - decorations_ - QSize(2 * kClientBorder, 2 * kClientBorder + bars);
+}
+
+void TForm1::FullScreenClick(bool on) {
+    if (on == fullScreen_) {
+        viewMenu_->FullScreen1->setChecked(on);
+        return;
+    }
+    // Leaving, the docks that showed show again.
+    static constexpr const char* kShownBefore = "shownBeforeFullScreen";
+    if (on) {
+        for (SideDock* dock : {trackCheck_->Dock(), profilesDock_}) {
+            dock->setProperty(kShownBefore, dock->isVisible());
+            dock->hide();
+        }
+    }
+    fullScreen_ = on;
+    menuBar()->setVisible(!on);
+    const int border = on ? 0 : kClientBorder;
+    frame_->layout()->setContentsMargins(border, border, border, border);
+    layout_->SetFullScreen(GLSceneViewer1, on);
+    LeaveFullScreen1->setEnabled(on);
+    viewMenu_->FullScreen1->setChecked(on);
+    if (on) {
+        showFullScreen();
+    } else {
+        showNormal();
+        for (SideDock* dock : {trackCheck_->Dock(), profilesDock_}) {
+            if (dock->property(kShownBefore).toBool()) dock->show();
+        }
+    }
+    GLSceneViewer1->setFocus();
+    GLSceneViewer1->ShowChanges();
+}
+
+void TForm1::GoToClick() {
+    if (goTo_ == nullptr) {
+        goTo_ = new GoToDialog(this, [this](GoToKind kind, double value) {
+            const std::optional<std::string> why =
+                GoTo(state(), session_.view().Basis().Back, session_.view().Size(), kind, value);
+            GLSceneViewer1->ShowChanges();
+            return why;
+        });
+    }
+    goTo_->Open();
+}
+
+void TForm1::MouseAndKeysClick() {
+    if (mouseAndKeys_ == nullptr) mouseAndKeys_ = new MouseAndKeysWindow(this);
+    mouseAndKeys_->show();
+    mouseAndKeys_->raise();
+    mouseAndKeys_->activateWindow();
+}
+
+void TForm1::ProfilesClick() {
+    profilesDock_->Open();
 }
 
 void TForm1::BuildControls() {
-    // The client area lies inside a border of 5 pixels; no control follows
-    // the window's size.
-    auto* frame = new QWidget(this);
-    auto* layout = new QVBoxLayout(frame);
+    // The client area lies inside a border of 5 pixels; the controls follow
+    // a window larger than the start size (app/form_layout.h).
+    frame_ = new QWidget(this);
+    auto* layout = new QVBoxLayout(frame_);
     layout->setContentsMargins(kClientBorder, kClientBorder, kClientBorder, kClientBorder);
-    ClientArea = new QWidget(frame);
+    ClientArea = new QWidget(frame_);
     ClientArea->setObjectName("ClientArea");
-    // The status line below takes no room from the controls: a desktop whose
-    // frame leaves too little makes the window taller instead.
-    ClientArea->setMinimumHeight(kControlsHeight);
+    // The status line and the docks take no room from the controls: a
+    // desktop whose frame leaves too little, or a dock docked beside them,
+    // makes the window larger instead.
+    ClientArea->setMinimumSize(kControlsWidth, kControlsHeight);
     layout->addWidget(ClientArea);
-    setCentralWidget(frame);
+    setCentralWidget(frame_);
+    layout_ = new FormLayout(*ClientArea, [this] { return StartClientSize(); });
+    using Follow = FormLayout::Follow;
 
     // Its left 16 columns lie outside the client area.
     GLSceneViewer1 =
         Place(new TGLSceneViewer(session_, ClientArea), "GLSceneViewer1", {-16, 0, 800, 600});
+    layout_->Add(GLSceneViewer1, GLSceneViewer1->geometry(), Follow::Stretches, Follow::Stretches);
 
     Memo1 = Place(new QPlainTextEdit(ClientArea), "Memo1", {0, 600, 1001, 81});
+    layout_->Add(Memo1, Memo1->geometry(), Follow::Stretches, Follow::Moves);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true);
 
     Label1 = Place(new QLabel("Processing", ClientArea), "Label1", {0, 688, 52, 13});
     FitToWidth(*Label1);
+    layout_->Add(Label1, Label1->geometry(), Follow::Stays, Follow::Moves);
 
     ProgressBar1 = Place(new QProgressBar(ClientArea), "ProgressBar1", {56, 688, 945, 9});
+    layout_->Add(ProgressBar1, ProgressBar1->geometry(), Follow::Stretches, Follow::Moves);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setRange(0, state().progress.Max);
     ProgressBar1->setValue(state().progress.Position);
@@ -190,6 +324,12 @@ void TForm1::BuildControls() {
                            ClientArea),
                        "ShowPanel", {808, 64, 179, 296});
 
+    for (QWidget* right : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
+                           static_cast<QWidget*>(Button3), static_cast<QWidget*>(RadioGroup1),
+                           static_cast<QWidget*>(Show1Panel)}) {
+        layout_->Add(right, right->geometry(), Follow::Moves, Follow::Stays);
+    }
+
     setTabOrder(Memo1, Button1);
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
@@ -198,19 +338,23 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::BuildReadout() {
-    ReadoutText1 = new QLabel(StatusBar1);
-    ReadoutText1->setObjectName("ReadoutText1");
-    // The readout keeps the width of its text, and the status text the rest;
-    // however long the readout, it never widens the window.
-    ReadoutText1->setMinimumWidth(1);
-    ReadoutText1->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    StatusBar1->addPermanentWidget(ReadoutText1);
+    ReadoutText1 = StatusBar1->Readout();
     GLSceneViewer1->OnViewResponse([this](const ViewResponse& response) { ShowView(response); });
+    // Escape leaves full screen before the view takes it.
+    LeaveFullScreen1 = new QAction("Leave Full Screen", this);
+    LeaveFullScreen1->setObjectName("LeaveFullScreen1");
+    LeaveFullScreen1->setShortcut(Qt::Key_Escape);
+    LeaveFullScreen1->setEnabled(false);
+    connect(LeaveFullScreen1, &QAction::triggered, this, [this] { FullScreenClick(false); });
+    addAction(LeaveFullScreen1);
 }
 
 void TForm1::ShowView(const ViewResponse& response) {
     const ViewController& view = session_.view();
-    if (response.ReadoutChanged) ReadoutText1->setText(QString::fromStdString(view.ReadoutText()));
+    if (response.ReadoutChanged) ReadoutText1->SetText(QString::fromStdString(view.ReadoutText()));
+    if (response.MeasureChanged) {
+        StatusBar1->ShowMeasure(QString::fromStdString(view.MeasureText()));
+    }
     if (response.PinnedChanged && profiles_ != nullptr) {
         profiles_->SetPinnedDistance(view.PinnedDistance());
     }
@@ -221,7 +365,9 @@ void TForm1::Opened(const OpenResult& result, bool /*reload*/) {
     if (result.Check) trackCheck_->Show(*result.Check);
     // The plots first: the readout then moves their pinned cursor.
     if (profiles_ != nullptr) profiles_->TrackChanged();
-    ShowView({true, true, true});
+    ShowView({true, true, true, !session_.view().MeasureText().empty()});
+    // The keys the README teaches first, Home among them, reach the view.
+    GLSceneViewer1->setFocus();
 }
 
 void TForm1::Create() {
@@ -235,7 +381,9 @@ void TForm1::showEvent(QShowEvent* event) {
     // 1024 x 768 is the outer size: whatever frame the desktop puts around
     // the window comes out of it.
     const QSize frame = frameGeometry().size() - size();
+    decorations_ = frame.isValid() ? frame : QSize(0, 0);
     if (!frame.isEmpty()) resize(kWindowSize - frame);
+    layout_->Apply();
 }
 
 int32_t TForm1::ItemIndex() const {
@@ -302,8 +450,8 @@ void TForm1::GLScene1Progress() {
     GLSceneViewer1->ShowChanges();
 }
 
-void TForm1::FormMouseWheel(int32_t WheelDelta) {
-    session_.view().Wheel(WheelDelta);
+void TForm1::FormMouseWheel(int32_t WheelDelta, std::optional<PixelPoint> at) {
+    session_.view().Wheel(WheelDelta, at);
     GLSceneViewer1->ShowChanges();
 }
 

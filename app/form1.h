@@ -15,8 +15,10 @@
 
 #include "app/dialogs.h"
 #include "app/follow_timer.h"
+#include "app/form_layout.h"
 #include "app/glscene_viewer.h"
 #include "app/show_panel.h"
+#include "app/side_dock.h"
 #include "app/status_line.h"
 #include "app/track_check_view.h"
 #include "app/track_opener.h"
@@ -26,6 +28,8 @@
 
 namespace virelap {
 
+class GoToDialog;
+class MouseAndKeysWindow;
 class ProfilesWindow;
 
 class TForm1 : public QMainWindow {
@@ -55,11 +59,23 @@ class TForm1 : public QMainWindow {
     void OpenPath(const std::string& path);
     void Reload1Click();
     void ExportView1Click();
-    void FormMouseWheel(int32_t WheelDelta);
-    // View > Profiles: shows the profiles window, made on first use.
+    // at: where the pointer is in the view, when it is over the view.
+    void FormMouseWheel(int32_t WheelDelta, std::optional<PixelPoint> at = std::nullopt);
+    // View > Profiles: shows the profiles dock, its plots made on first use.
     void ProfilesClick();
     // The profiles window once it has been made, else nullptr.
     ProfilesWindow* profilesWindow() const { return profiles_; }
+    SideDock* profilesDock() const { return profilesDock_; }
+    // View > Full Screen (F11): the view and the status line alone; Escape
+    // or F11 leaves it.
+    void FullScreenClick(bool on);
+    bool InFullScreen() const { return fullScreen_; }
+    // Edit > Go To... (Ctrl+G): not modal, made on first use.
+    void GoToClick();
+    GoToDialog* goToDialog() const { return goTo_; }
+    // Help > Mouse and Keys: the table of the mouse and the keys.
+    void MouseAndKeysClick();
+    MouseAndKeysWindow* mouseAndKeysWindow() const { return mouseAndKeys_; }
 
     // Controls, named as the form names them
     QWidget* ClientArea;
@@ -81,22 +97,35 @@ class TForm1 : public QMainWindow {
     QAction* N1;
     QAction* Exit2;  // the Exit item
     QAction* Profiles1 = nullptr;
+    // Added to the form: Edit > Go To..., Help > Mouse and Keys.
+    QMenu* Edit1;
+    QAction* GoTo1;
     QMenu* Help1;
+    QAction* MouseAndKeys1;
     QAction* About1;
     StatusLine* StatusBar1;
-    // Added to the form: the readout under the cursor, at the right of the status line.
-    QLabel* ReadoutText1;
+    // Added to the form: the readout under the cursor, the status line's second row.
+    StatusField* ReadoutText1;
     // Added to the form: the groups of lines shown, View > Show, File > Export View...
     ShowPanel* Show1Panel;
     QAction* ExportView1;
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void BuildControls();
     void BuildMenu();
     void BuildReadout();
+    void BuildDocks();
+    // The client area's size at the start size: the outer 1024 x 768 less the
+    // desktop's frame, the menu bar, the status line and the border.
+    QSize StartClientSize() const;
+    // The docks' places into the settings.
+    void SaveDocks();
+    // Docked, a dock grows the window: it moves back onto the screen.
+    void KeepOnScreenSoon();
     // The creation handler: the line pools and their colours, "CenterLine" chosen.
     void Create();
     // ProgressBar1 as the build left it, or at a step of the build.
@@ -115,8 +144,17 @@ class TForm1 : public QMainWindow {
     ViewMenu* viewMenu_ = nullptr;          // a child of the form
     TrackCheckView* trackCheck_ = nullptr;  // likewise
     bool sized_ = false;
-    ProfilesWindow* profiles_ = nullptr;  // a child window of the form
-    int64_t shownPercent_ = -1;           // of the build, as the bar last showed it
+    QSize decorations_{0, 0};  // of the desktop's frame, once shown
+    FormLayout* layout_ = nullptr;
+    QWidget* frame_ = nullptr;  // the central widget, around the client area
+    bool fullScreen_ = false;
+    bool closing_ = false;
+    QAction* LeaveFullScreen1 = nullptr;
+    SideDock* profilesDock_ = nullptr;
+    ProfilesWindow* profiles_ = nullptr;  // in its dock
+    GoToDialog* goTo_ = nullptr;
+    MouseAndKeysWindow* mouseAndKeys_ = nullptr;
+    int64_t shownPercent_ = -1;  // of the build, as the bar last showed it
 };
 
 }  // namespace virelap

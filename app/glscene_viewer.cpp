@@ -5,8 +5,12 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
+#include <QOpenGLPaintDevice>
+#include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 
+#include "app/scale_label.h"
 #include "app/surface_format.h"
 
 namespace virelap {
@@ -90,6 +94,7 @@ void TGLSceneViewer::initializeGL() {
         std::string why;
         renderer_ = gl::SceneRenderer::Create(*glApi_, why);
         failure = QString::fromStdString(why);
+        if (renderer_ != nullptr) renderer_->SetLineWidth(lineWidth_);
     }
     if (renderer_ == nullptr) qWarning("%s; the view stays black.", qPrintable(failure));
 }
@@ -109,6 +114,12 @@ void TGLSceneViewer::paintGL() {
         renderer_->Draw(scene, session_.view().Size(), pixels.width(), pixels.height(),
                         session_.view().Orientation());
         if (smooth) multisample_.End(defaultFramebufferObject());
+        // Into the framebuffer that is bound, also while a grab of the
+        // window redirects the widget's own painters.
+        QOpenGLPaintDevice device(pixels);
+        device.setDevicePixelRatio(ratio);
+        QPainter painter(&device);
+        PaintScaleLabel(painter, font(), scene, session_.view());
     } else {
         QOpenGLFunctions* gl = context()->functions();
         gl->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -135,6 +146,14 @@ QImage TGLSceneViewer::DrawImage(int scale) {
                             pixels.height(), session_.view().Orientation());
             image = target.toImage();
             target.release();
+            // The label in view pixels, as the view paints it, then the
+            // image as plain pixels again.
+            image.setDevicePixelRatio(ratio * scale);
+            {
+                QPainter painter(&image);
+                PaintScaleLabel(painter, font(), session_.state().scene, session_.view());
+            }
+            image.setDevicePixelRatio(1.0);
         }
     }
     doneCurrent();
@@ -146,8 +165,22 @@ void TGLSceneViewer::SetSmoothLines(bool on) {
     update();
 }
 
+void TGLSceneViewer::SetLineWidth(int pixels) {
+    lineWidth_ = std::clamp(pixels, 1, gl::SceneRenderer::kWidestLine);
+    if (renderer_ != nullptr) renderer_->SetLineWidth(lineWidth_);
+    update();
+}
+
+std::optional<PixelPoint> TGLSceneViewer::ViewPixelAt(QPointF global) const {
+    const QPointF at = mapFromGlobal(global);
+    if (!rect().contains(at.toPoint())) return std::nullopt;
+    return PixelPoint{at.x(), at.y()};
+}
+
 void TGLSceneViewer::Responded(const ViewResponse& response) {
-    if (responded_ && (response.ReadoutChanged || response.PinnedChanged)) responded_(response);
+    if (responded_ &&
+        (response.ReadoutChanged || response.PinnedChanged || response.MeasureChanged))
+        responded_(response);
     ShowChanges();
 }
 

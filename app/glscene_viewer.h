@@ -37,6 +37,11 @@ class TGLSceneViewer : public QOpenGLWidget {
     // View > Smooth Lines: multisampled frames.
     void SetSmoothLines(bool on);
     bool SmoothLines() const { return smoothLines_; }
+    // View > Line Width: 1 to 3 device pixels.
+    void SetLineWidth(int pixels);
+    int LineWidth() const { return lineWidth_; }
+    // Where a point of the screen lies in the view, when it lies over it.
+    std::optional<PixelPoint> ViewPixelAt(QPointF global) const;
 
     // Runs after each event of the view that changed what the readout says.
     void OnViewResponse(std::function<void(const ViewResponse&)> handler) {
@@ -67,6 +72,7 @@ class TGLSceneViewer : public QOpenGLWidget {
     QMetaObject::Connection contextGoing_;
     MultisampleFrame multisample_;
     bool smoothLines_ = false;
+    int lineWidth_ = 1;
     uint64_t drawnRevision_ = 0;  // of the scene, as the last frame showed it
     std::function<void(const ViewResponse&)> responded_;
 };

@@ -1,13 +1,16 @@
 // Opens a track in the viewer's window, turns the camera so that the track
 // shows in perspective, and writes the window as a PNG.
 //
-//   virelap-screenshot [--join] [--zoom RATIO] [--pin X,Y] TRACK OUT.png [PITCH TURN]
+//   virelap-screenshot [--size W,H] [--profiles] [--join] [--zoom RATIO] [--pin X,Y]
+//                      TRACK OUT.png [PITCH TURN]
 //
 // PITCH and TURN are the degrees the camera orbits from the view of View >
-// Whole Track (defaults 40 and -25; 0 0 is that view itself). --join centres
-// the view on the first open join as View > Track Check does, --zoom then
-// moves the camera nearer or farther, and --pin clicks the view to pin the
-// readout. Runs on any display; under Xvfb through scripts/screenshot.sh.
+// Top (defaults 40 and -25; 0 0 is that view itself). --size makes the
+// window's outer size W x H first, --profiles docks View > Profiles at the
+// bottom of the window, --join frames the first open join as View > Track
+// Check does, --zoom then moves the camera nearer or farther, and --pin
+// clicks the view to pin the readout. Runs on any display; under Xvfb
+// through scripts/screenshot.sh.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
@@ -41,11 +44,15 @@ int main(int argc, char** argv) {
     const QCommandLineOption zoom("zoom", "Then multiply the camera's distance by RATIO.", "RATIO");
     const QCommandLineOption pin("pin", "Then click the view at pixel X,Y (pins the readout).",
                                  "X,Y");
-    parser.addOptions({join, zoom, pin});
+    const QCommandLineOption size("size", "The window's outer size, W,H.", "W,H");
+    const QCommandLineOption profiles("profiles", "Dock View > Profiles at the bottom.");
+    parser.addOptions({join, zoom, pin, size, profiles});
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     const QStringList at = parser.value(pin).split(',');
-    if ((args.size() != 2 && args.size() != 4) || (parser.isSet(pin) && at.size() != 2)) {
+    const QStringList outer = parser.value(size).split(',');
+    if ((args.size() != 2 && args.size() != 4) || (parser.isSet(pin) && at.size() != 2) ||
+        (parser.isSet(size) && outer.size() != 2)) {
         std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
         return 2;
     }
@@ -62,8 +69,23 @@ int main(int argc, char** argv) {
     }
     form.Open1Click();
     if (choice.failed()) return 1;
+    if (parser.isSet(profiles)) {
+        form.ProfilesClick();
+        form.profilesDock()->setFloating(false);
+        form.addDockWidget(Qt::BottomDockWidgetArea, form.profilesDock());
+    }
+    if (parser.isSet(size)) {
+        const QSize wanted(outer[0].toInt(), outer[1].toInt());
+        form.resize(form.size() + wanted - form.frameGeometry().size());
+    }
+    for (int i = 0; i < 50; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The plots take what the controls leave of the window's height.
+    if (parser.isSet(profiles)) {
+        form.resizeDocks({form.profilesDock()}, {form.height()}, Qt::Vertical);
+        for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
 
-    // View > Whole Track, then the orbit.
+    // View > Top, then the orbit.
     virelap::TGLSceneViewer& view = *form.GLSceneViewer1;
     virelap::Scene& scene = form.state().scene;
     virelap::WholeTrack(scene, {view.width(), view.height()});
@@ -78,7 +100,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         rows->setCurrentCell(0, 0);
-        form.trackCheck().Window()->hide();
+        form.trackCheck().Dock()->hide();
     }
     if (parser.isSet(zoom)) virelap::MoveCameraDistance(scene.camera, parser.value(zoom).toFloat());
     view.repaint();

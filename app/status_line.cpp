@@ -1,21 +1,51 @@
 #include "app/status_line.h"
 
+#include <QVBoxLayout>
+
 namespace virelap {
 
-StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), text_(new QLabel(this)) {
+StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
     setObjectName("StatusBar1");
-    text_->setObjectName("StatusText");
-    // What the viewer did yields to a readout beside it: the readout, when
-    // there is one, keeps its whole width and this text is cut at the right
-    // (the whole of it stays in the tool tip).
-    text_->setMinimumWidth(0);
-    text_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    addWidget(text_, 1);
+    auto* rows = new QWidget(this);
+    auto* layout = new QVBoxLayout(rows);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    message_ = new StatusField(rows);
+    message_->setObjectName("StatusText");
+    readout_ = new StatusField(rows);
+    readout_->setObjectName("ReadoutText1");
+    layout->addWidget(message_);
+    layout->addWidget(readout_);
+    addWidget(rows, 1);
 }
 
 void StatusLine::Post(const QString& text) {
-    text_->setText(text);
-    text_->setToolTip(text);
+    posted_ = text.isEmpty() ? std::vector<StatusField::Part>{}
+                             : std::vector<StatusField::Part>{{text, false}};
+    measure_.clear();
+    Show();
+}
+
+void StatusLine::Post(const StatusMessage& message) {
+    posted_.clear();
+    for (const StatusPart& part : message.Parts) {
+        posted_.push_back({QString::fromStdString(part.Text), part.Warning});
+    }
+    measure_.clear();
+    Show();
+}
+
+void StatusLine::ShowMeasure(const QString& text) {
+    measure_ = text;
+    Show();
+}
+
+void StatusLine::Show() {
+    if (measure_.isEmpty()) {
+        message_->SetParts(posted_);
+    } else {
+        message_->SetText(measure_);
+    }
 }
 
 }  // namespace virelap

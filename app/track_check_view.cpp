@@ -1,39 +1,47 @@
 #include "app/track_check_view.h"
 
-#include "viewer/join_marks.h"
-#include "viewer/pan.h"
+#include "session/view_commands.h"
 
 namespace virelap {
 
-TrackCheckView::TrackCheckView(QWidget& window, Scene& scene, QMenu& viewMenu,
-                               std::function<void()> moved)
-    : QObject(&window), parent_(window), scene_(scene), moved_(std::move(moved)) {
+namespace {
+// Wide enough for the six columns of a row, tall enough for a few rows.
+constexpr QSize kWanted{740, 300};
+constexpr QSize kLeast{420, 140};
+}  // namespace
+
+TrackCheckView::TrackCheckView(QMainWindow& window, Scene& scene, ViewController& view,
+                               QMenu& viewMenu, std::function<void()> moved)
+    : QObject(&window), scene_(scene), view_(view), moved_(std::move(moved)) {
+    dock_ = new SideDock(
+        window, "TrackCheckDock", "Track Check",
+        [this] {
+            auto* table =
+                new TrackCheckWindow(nullptr, [this](const JoinFigures& join) { FrameOn(join); });
+            if (check_) table->Show(*check_);
+            return table;
+        },
+        kWanted, kLeast);
     viewMenu.addSeparator();
     TrackCheck1 = viewMenu.addAction("Track &Check", this, &TrackCheckView::TrackCheckClick);
     TrackCheck1->setObjectName("TrackCheck1");
 }
 
+TrackCheckWindow* TrackCheckView::Window() const {
+    return static_cast<TrackCheckWindow*>(dock_->Contents());
+}
+
 void TrackCheckView::Show(const TrackCheck& check) {
     check_ = check;
-    if (window_ != nullptr) window_->Show(check);
+    if (Window() != nullptr) Window()->Show(check);
 }
 
 void TrackCheckView::TrackCheckClick() {
-    if (window_ == nullptr) {
-        window_ =
-            new TrackCheckWindow(&parent_, [this](const JoinFigures& join) { CentreOn(join); });
-        if (check_) window_->Show(*check_);
-    }
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    dock_->Open();
 }
 
-void TrackCheckView::CentreOn(const JoinFigures& join) {
-    const std::optional<JoinBar> bar = BarOf(join);
-    if (!bar) return;
-    const MarkPoint middle = Middle(*bar);
-    TargetPoint(scene_, middle.X, middle.Y, middle.Z);
+void TrackCheckView::FrameOn(const JoinFigures& join) {
+    FrameJoin(scene_, view_.Basis().Back, view_.Size(), join);
     if (moved_) moved_();
 }
 

@@ -24,7 +24,7 @@ QTableWidgetItem* Cell(const std::string& text) {
 }  // namespace
 
 TrackCheckWindow::TrackCheckWindow(QWidget* parent, std::function<void(const JoinFigures&)> chosen)
-    : QWidget(parent, Qt::Window),
+    : QWidget(parent),
       chosen_(std::move(chosen)),
       summary_(new QLabel("No track open.", this)),
       table_(new QTableWidget(0, static_cast<int>(kColumns.size()), this)) {
@@ -49,7 +49,6 @@ TrackCheckWindow::TrackCheckWindow(QWidget* parent, std::function<void(const Joi
     auto* column = new QVBoxLayout(this);
     column->addWidget(summary_);
     column->addWidget(table_);
-    resize(720, 260);
 }
 
 void TrackCheckWindow::Show(const TrackCheck& check) {

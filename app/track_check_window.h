@@ -1,6 +1,6 @@
-// View > Track Check: a window of its own, beside the main one, that lists
-// the open joins of the track on screen with the figures virelap-dump --check
-// prints. Choosing a row centres the view on that join.
+// View > Track Check: the contents of its dock beside the view, listing the
+// open joins of the track on screen with the figures virelap-dump --check
+// prints. Choosing a row frames that join.
 #pragma once
 
 #include <QLabel>

@@ -4,9 +4,13 @@
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStringList>
 #include <QTextCursor>
+#include <QTime>
+#include <algorithm>
 
 #include "files/track_path.h"
+#include "session/half_written.h"
 
 namespace virelap {
 
@@ -23,10 +27,22 @@ std::string Absolute(const std::string& path) {
     return QFile::encodeName(QFileInfo(Decoded(path)).absoluteFilePath()).toStdString();
 }
 
-// What an error box shows below a text that names no file: the file's name
-// and folder, from the file system's own bytes as the file dialog shows them.
-QString FileInformativeText(const std::string& path) {
-    return "File: " + Decoded(FileNamePart(path)) + "\nFolder: " + Decoded(FolderPart(path));
+// What an error box shows below its text: what the text does not say, then,
+// for a text that names no file, the file's name and folder, from the file
+// system's own bytes as the file dialog shows them.
+QString InformativeText(const UserMessage& message) {
+    QStringList lines;
+    if (message.detail) lines << QString::fromStdString(*message.detail);
+    if (message.file) {
+        lines << "File: " + Decoded(FileNamePart(*message.file))
+              << "Folder: " + Decoded(FolderPart(*message.file));
+    }
+    return lines.join('\n');
+}
+
+ClockTime Now() {
+    const QTime now = QTime::currentTime();
+    return {now.hour(), now.minute(), now.second()};
 }
 
 // Each line goes below the last, so the log's first, empty line stays first.
@@ -58,6 +74,9 @@ TrackOpener::TrackOpener(QWidget& window, Session& session, Dialogs& dialogs, QP
                                 ": the folder is gone; the view keeps the track as it was");
                }) {
     watcher_.SetEnabled(QSettings().value(kReloadWhenFilesChangeKey, true).toBool());
+    recheck_.setSingleShot(true);
+    recheck_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&recheck_, &QTimer::timeout, &window_, [this] { Recheck(); });
 }
 
 std::optional<OpenResult> TrackOpener::OpenWithDialog() {
@@ -87,7 +106,36 @@ void TrackOpener::ReloadAfterChange() {
     Run(*CurrentPath(), OpenKind::ReloadAfterChange);
 }
 
+void TrackOpener::Recheck() {
+    if (!CurrentPath() || !watcher_.Enabled()) return;
+    if (running_) {
+        // A box of another open is up: look again once it is gone.
+        recheck_.start(TrackWatcher::kQuietMilliseconds);
+        return;
+    }
+    ++rechecksDone_;
+    rechecking_ = true;
+    Run(*CurrentPath(), OpenKind::ReloadAfterChange);
+    rechecking_ = false;
+}
+
+void TrackOpener::ScheduleRecheck(const OpenResult& result, const std::string& path) {
+    if (!LooksHalfWritten(result, path)) {
+        recheck_.stop();
+        return;
+    }
+    // A new finding starts the looks again; a look that finds the same goes on.
+    if (!rechecking_) {
+        sinceHalfWritten_.start();
+        rechecksDone_ = 0;
+    }
+    if (rechecksDone_ >= kHalfWrittenRechecks.size()) return;
+    const auto due = kHalfWrittenRechecks[rechecksDone_].count() - sinceHalfWritten_.elapsed();
+    recheck_.start(static_cast<int>(std::max<int64_t>(due, 0)));
+}
+
 void TrackOpener::SetReloadWhenFilesChange(bool on) {
+    if (!on) recheck_.stop();
     watcher_.SetEnabled(on);
     QSettings().setValue(kReloadWhenFilesChangeKey, on);
 }
@@ -101,6 +149,8 @@ std::optional<OpenResult> TrackOpener::Run(const std::string& path, OpenKind kin
     // An open started from inside another's box would read over it.
     if (running_) return std::nullopt;
     running_ = true;
+    // What a reload after a change finds, another open or reload supersedes.
+    if (kind != OpenKind::ReloadAfterChange) recheck_.stop();
     OpenOptions options;
     options.Progress = progress_;
     std::optional<OpenResult> result =
@@ -108,7 +158,8 @@ std::optional<OpenResult> TrackOpener::Run(const std::string& path, OpenKind kin
     if (result) {
         if (result->Completed()) Completed(*result, path, kind);
         Tell(*result, kind);
-        status_.Post(QString::fromStdString(OpenStatusText(*result, kind, path)));
+        status_.Post(OpenStatus(*result, kind, path, {Now(), {}}));
+        if (kind == OpenKind::ReloadAfterChange) ScheduleRecheck(*result, path);
     }
     running_ = false;
     return result;
@@ -121,9 +172,8 @@ void TrackOpener::Tell(const OpenResult& result, OpenKind kind) {
     AppendLog(log_, result.Log);
     if (!result.Message || kind == OpenKind::ReloadAfterChange) return;
     if (result.Message->beep) dialogs_.Beep();
-    dialogs_.ShowError(
-        &window_, QString::fromStdString(result.Message->text),
-        result.Message->file ? FileInformativeText(*result.Message->file) : QString());
+    dialogs_.ShowError(&window_, QString::fromStdString(result.Message->text),
+                       InformativeText(*result.Message));
 }
 
 void TrackOpener::Completed(const OpenResult& result, const std::string& path, OpenKind kind) {

@@ -3,11 +3,15 @@
 // reload after a change on disk. All run the session's one open and show what
 // it returns: the log lines in Memo1, the box (with its beep) unless nobody
 // waits for it, and the status line. A completed open names the track in the
-// title, joins the recent tracks and sets the files watched.
+// title, joins the recent tracks and sets the files watched. A reload after a
+// change that finds a file still being written reads the files again 1 s and
+// 3 s later (session/half_written.h).
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -54,8 +58,15 @@ class TrackOpener {
     RecentTracks& Recent() { return recent_; }
     const TrackWatcher& Watcher() const { return watcher_; }
 
+    // Whether the files are to be read again after one still being written.
+    bool RecheckPending() const { return recheck_.isActive(); }
+
   private:
     std::optional<OpenResult> Run(const std::string& path, OpenKind kind);
+    // After a reload after a change: the next look at a file still being
+    // written, or none.
+    void ScheduleRecheck(const OpenResult& result, const std::string& path);
+    void Recheck();
     void Tell(const OpenResult& result, OpenKind kind);
     void Completed(const OpenResult& result, const std::string& path, OpenKind kind);
     void ReloadAfterChange();
@@ -70,6 +81,10 @@ class TrackOpener {
     RecentTracks recent_;
     TrackWatcher watcher_;
     bool running_ = false;
+    QTimer recheck_;
+    QElapsedTimer sinceHalfWritten_;  // from the reload that first found it
+    size_t rechecksDone_ = 0;
+    bool rechecking_ = false;
     std::function<void(const OpenResult&, bool reload)> completed_;
     BuildProgressSink progress_;
 };

@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "session/view_commands.h"
+#include "viewer/start_view.h"
 #include "viewer/view_fit.h"
 
 namespace virelap {
@@ -13,17 +14,45 @@ ViewMenu::ViewMenu(TForm1& form) : QObject(&form), form_(form) {
     View1->setObjectName("View1");
     form.menuBar()->insertMenu(form.Help1->menuAction(), View1);
 
-    WholeTrack1 = View1->addAction("&Whole Track", this, &ViewMenu::WholeTrackClick);
+    WholeTrack1 = View1->addAction("&Top (Whole Track)", this, &ViewMenu::WholeTrackClick);
     WholeTrack1->setObjectName("WholeTrack1");
     WholeTrack1->setShortcut(Qt::Key_Home);
+    AlongTheLap1 = View1->addAction("Along the &Lap", this, &ViewMenu::AlongTheLapClick);
+    AlongTheLap1->setObjectName("AlongTheLap1");
+    Side1 = View1->addAction("S&ide", this, &ViewMenu::SideClick);
+    Side1->setObjectName("Side1");
     BackToStart1 = View1->addAction("&Back to Start", this, &ViewMenu::BackToStartClick);
     BackToStart1->setObjectName("BackToStart1");
+    View1->addSeparator();
+    ZoomToCursor1 = View1->addAction("&Zoom to Cursor");
+    ZoomToCursor1->setObjectName("ZoomToCursor1");
+    ZoomToCursor1->setCheckable(true);
+    ZoomToCursor1->setChecked(form.session().view().ZoomToCursor());
+    connect(ZoomToCursor1, &QAction::toggled, this, &ViewMenu::ZoomToCursorClick);
+    FullScreen1 = View1->addAction("&Full Screen");
+    FullScreen1->setObjectName("FullScreen1");
+    FullScreen1->setCheckable(true);
+    FullScreen1->setShortcut(Qt::Key_F11);
+    connect(FullScreen1, &QAction::toggled, &form, &TForm1::FullScreenClick);
     View1->addSeparator();
     SmoothLines1 = View1->addAction("&Smooth Lines");
     SmoothLines1->setObjectName("SmoothLines1");
     SmoothLines1->setCheckable(true);
     SmoothLines1->setChecked(form.GLSceneViewer1->SmoothLines());
     connect(SmoothLines1, &QAction::toggled, this, &ViewMenu::SmoothLinesClick);
+    LineWidth1 = View1->addMenu("Line &Width");
+    LineWidth1->setObjectName("LineWidth1");
+    auto* widths = new QActionGroup(LineWidth1);
+    for (int pixels = 1; pixels <= gl::SceneRenderer::kWidestLine; ++pixels) {
+        QAction* item =
+            LineWidth1->addAction(QString("&%1 pixel%2").arg(pixels).arg(pixels == 1 ? "" : "s"),
+                                  this, [this, pixels] { LineWidthClick(pixels); });
+        item->setObjectName(QString("LineWidth%1").arg(pixels));
+        item->setCheckable(true);
+        item->setChecked(pixels == form.GLSceneViewer1->LineWidth());
+        widths->addAction(item);
+        LineWidths[static_cast<size_t>(pixels - 1)] = item;
+    }
 
     // The keys of the existing items; their captions stay as they are.
     form.Open1->setShortcut(QKeySequence::Open);
@@ -35,13 +64,31 @@ void ViewMenu::WholeTrackClick() {
     form_.GLSceneViewer1->ShowChanges();
 }
 
+void ViewMenu::AlongTheLapClick() {
+    AlongTheLap(form_.state().scene);
+    form_.GLSceneViewer1->ShowChanges();
+}
+
+void ViewMenu::SideClick() {
+    SideView(form_.state().scene, form_.session().view().Size());
+    form_.GLSceneViewer1->ShowChanges();
+}
+
 void ViewMenu::BackToStartClick() {
     BackToStart(form_.state());
     form_.GLSceneViewer1->ShowChanges();
 }
 
+void ViewMenu::ZoomToCursorClick(bool on) {
+    form_.session().view().SetZoomToCursor(on);
+}
+
 void ViewMenu::SmoothLinesClick(bool on) {
     form_.GLSceneViewer1->SetSmoothLines(on);
+}
+
+void ViewMenu::LineWidthClick(int pixels) {
+    form_.GLSceneViewer1->SetLineWidth(pixels);
 }
 
 }  // namespace virelap

@@ -1,10 +1,15 @@
-// The View menu (Whole Track, Back to Start, Smooth Lines) and the window's
-// keys: Home for Whole Track, Ctrl+O for File > Open, Ctrl+Q for File > Exit.
+// The View menu (Top, Along the Lap, Side, Back to Start, Zoom to Cursor,
+// Full Screen, Smooth Lines, Line Width) and the window's keys: Home for Top,
+// F11 for Full Screen, Ctrl+O for File > Open, Ctrl+Q for File > Exit.
 #pragma once
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QObject>
+#include <array>
+
+#include "viewer/gl/scene_renderer.h"
 
 namespace virelap {
 
@@ -16,13 +21,24 @@ class ViewMenu : public QObject {
     explicit ViewMenu(TForm1& form);
 
     void WholeTrackClick();
+    void AlongTheLapClick();
+    void SideClick();
     void BackToStartClick();
+    void ZoomToCursorClick(bool on);
     void SmoothLinesClick(bool on);
+    void LineWidthClick(int pixels);
 
     QMenu* View1;
-    QAction* WholeTrack1;
+    QAction* WholeTrack1;  // Top (Whole Track)
+    QAction* AlongTheLap1;
+    QAction* Side1;
     QAction* BackToStart1;
+    QAction* ZoomToCursor1;
+    QAction* FullScreen1;
     QAction* SmoothLines1;
+    QMenu* LineWidth1;
+    // 1, 2 and 3 pixels.
+    std::array<QAction*, gl::SceneRenderer::kWidestLine> LineWidths{};
 
   private:
     TForm1& form_;

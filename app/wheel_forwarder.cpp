@@ -5,7 +5,7 @@
 
 namespace virelap {
 
-WheelForwarder::WheelForwarder(QWidget& window, std::function<void(int32_t)> onWheel)
+WheelForwarder::WheelForwarder(QWidget& window, std::function<void(int32_t, QPointF)> onWheel)
     : window_(window), onWheel_(std::move(onWheel)) {
     qApp->installEventFilter(this);
 }
@@ -22,9 +22,10 @@ bool WheelForwarder::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (static_cast<const QWidget*>(watched)->window() != &window_) return false;
-    const int delta = static_cast<const QWheelEvent*>(event)->angleDelta().y();
+    const auto* wheel = static_cast<const QWheelEvent*>(event);
+    const int delta = wheel->angleDelta().y();
     // A sideways tilt is no turn of the wheel.
-    if (delta != 0) onWheel_(delta);
+    if (delta != 0) onWheel_(delta, wheel->globalPosition());
     return false;  // the control under the wheel still gets it
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -12,7 +13,8 @@ namespace virelap {
 class WheelForwarder : public QObject {
   public:
     // Watches every event of the application; installs and removes itself.
-    WheelForwarder(QWidget& window, std::function<void(int32_t)> onWheel);
+    // onWheel gets the turn and where the pointer was, in global coordinates.
+    WheelForwarder(QWidget& window, std::function<void(int32_t, QPointF)> onWheel);
     ~WheelForwarder() override;
 
   protected:
@@ -20,7 +22,7 @@ class WheelForwarder : public QObject {
 
   private:
     QWidget& window_;
-    std::function<void(int32_t)> onWheel_;
+    std::function<void(int32_t, QPointF)> onWheel_;
 };
 
 }  // namespace virelap

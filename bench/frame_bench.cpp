@@ -3,8 +3,10 @@
 // vertices drawn the least way OpenGL offers, one vertex buffer and one draw
 // call per line with the same state and the renderer's line program;
 // frame_largest_smooth: frame_largest with View > Smooth Lines, drawn
-// multisampled and resolved into the framebuffer. All into an 800 x 600
-// framebuffer, finished (glFinish) before the clock stops.
+// multisampled and resolved into the framebuffer; frame_largest_wide:
+// frame_largest with View > Line Width at 3 pixels, the lines drawn as strips
+// of triangles. All into an 800 x 600 framebuffer, finished (glFinish) before
+// the clock stops.
 #include <benchmark/benchmark.h>
 
 #include <QOpenGLVertexArrayObject>
@@ -49,7 +51,13 @@ double VertexCount(const std::vector<const Line*>& lines) {
     return count;
 }
 
-void FrameLargest(benchmark::State& bench, const LargestTrack& track, bool smooth) {
+struct FrameOptions {
+    bool smooth = false;
+    int lineWidth = 1;
+};
+
+void FrameLargest(benchmark::State& bench, const LargestTrack& track, FrameOptions options) {
+    const bool smooth = options.smooth;
     auto target = GlFrameTarget::Create();
     auto state = OpenedTrack(track);
     if (target == nullptr || state == nullptr) {
@@ -64,6 +72,7 @@ void FrameLargest(benchmark::State& bench, const LargestTrack& track, bool smoot
         bench.SkipWithError(why.c_str());
         return;
     }
+    renderer->SetLineWidth(options.lineWidth);
     ViewOrientation orientation;
     MultisampleFrame multisample;
     if (smooth && !multisample.Begin({kView.Width, kView.Height})) {
@@ -153,14 +162,16 @@ void FrameFloor(benchmark::State& bench, const LargestTrack& track) {
 
 [[maybe_unused]] const bool registered = [] {
     for (const LargestTrack& track : LargestTracks()) {
-        benchmark::RegisterBenchmark(("frame_largest/" + track.Size).c_str(), FrameLargest, track,
-                                     false)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-        benchmark::RegisterBenchmark(("frame_largest_smooth/" + track.Size).c_str(), FrameLargest,
-                                     track, true)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+        const std::pair<const char*, FrameOptions> kinds[] = {
+            {"frame_largest/", {}},
+            {"frame_largest_smooth/", {true, 1}},
+            {"frame_largest_wide/", {false, gl::SceneRenderer::kWidestLine}},
+        };
+        for (const auto& [name, options] : kinds) {
+            benchmark::RegisterBenchmark((name + track.Size).c_str(), FrameLargest, track, options)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
         benchmark::RegisterBenchmark(("frame_floor/" + track.Size).c_str(), FrameFloor, track)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();

@@ -25,6 +25,9 @@ struct UserMessage {
     // the box shows its name and folder beside the text.
     std::optional<std::string> file;
     bool beep = false;
+    // What the box explains below the text, where the text alone does not
+    // say what is wrong ("HARBOUR is a folder, not a track file.").
+    std::optional<std::string> detail;
 
     friend bool operator==(const UserMessage&, const UserMessage&) = default;
 };

@@ -19,8 +19,9 @@ struct OpenStop {
 using StageResult = std::optional<OpenStop>;
 inline constexpr std::nullopt_t kGoOn = std::nullopt;
 
-// A file that is not what the viewer expects: a beep, then the error box.
-StageResult Refuse(std::string text);
+// A file that is not what the viewer expects: a beep, then the error box. A
+// text that names no file gets the file's path, which the box names beside it.
+StageResult Refuse(std::string text, std::optional<std::string> file = std::nullopt);
 // The lap-file version messages come without a beep. Their text names no
 // file, so the box names `file` beside it.
 StageResult RefuseWithoutBeep(std::string text, std::string file);

@@ -58,7 +58,8 @@ StageResult ReadTrk(Track& track, InputFile& file) {
     std::array<uint8_t, kTrkHeaderBytes> headerBytes{};
     if (auto end = CheckIo(file, file.ReadExact(headerBytes))) return end;
     DecodeTrkHeader(headerBytes, header);
-    if (!IsGplTrk(header)) return Refuse(refusals::kNotGplTrk);
+    // The text names no file: the box names it.
+    if (!IsGplTrk(header)) return Refuse(refusals::kNotGplTrk, file.Path());
     if (auto end = CheckCapacities(header, track.TrackDataName)) return end;
 
     const int32_t segments = header.SegmentCount;

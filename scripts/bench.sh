@@ -74,6 +74,9 @@ END {
     printf "| frame_largest, Smooth Lines | %s | %s | |\n", ms("frame_largest_smooth/250x16"), ms("frame_largest_smooth/1000x4")
     printf "| frame_largest, Smooth Lines / frame_floor | %s | %s | |\n", \
         ratio("frame_largest_smooth/250x16", "frame_floor/250x16"), ratio("frame_largest_smooth/1000x4", "frame_floor/1000x4")
+    printf "| frame_largest, 3-pixel lines | %s | %s | |\n", ms("frame_largest_wide/250x16"), ms("frame_largest_wide/1000x4")
+    printf "| frame_largest, 3-pixel lines / frame_largest | %s | %s | at most 1.3 x |\n", \
+        ratio("frame_largest_wide/250x16", "frame_largest/250x16"), ratio("frame_largest_wide/1000x4", "frame_largest/1000x4")
     split("1000 2500 5000 10000", sizes, " ")
     for (i = 1; i <= 4; ++i) {
         printf "| time per point, %s records | %.1f ns | %.1f ns | |\n", sizes[i], \

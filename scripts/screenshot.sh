@@ -2,14 +2,15 @@
 # Makes a PNG of the viewer's window showing a track, under a virtual X
 # display with Mesa's software renderer.
 #
-#   scripts/screenshot.sh [--join] [--zoom RATIO] [--pin X,Y] TRACK OUT.png [PITCH TURN]
+#   scripts/screenshot.sh [--size W,H] [--profiles] [--join] [--zoom RATIO] [--pin X,Y]
+#                         TRACK OUT.png [PITCH TURN]
 #
 # The tool is taken from $VIRELAP_BUILD (default: build) and built there if it
 # is missing.
 set -eu
 
 if [ $# -lt 2 ]; then
-    echo "usage: $0 [--join] [--zoom RATIO] [--pin X,Y] TRACK OUT.png [PITCH TURN]" >&2
+    echo "usage: $0 [--size W,H] [--profiles] [--join] [--zoom RATIO] [--pin X,Y] TRACK OUT.png [PITCH TURN]" >&2
     exit 2
 fi
 
@@ -23,4 +24,4 @@ if [ ! -x "$tool" ]; then
 fi
 
 QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 \
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$tool" "$@"
+    xvfb-run -a -s "-screen 0 1600x1300x24" "$tool" "$@"

@@ -8,6 +8,7 @@
 #include "files/trk_reader.h"
 #include "session/build_limits.h"
 #include "session/check_as_read.h"
+#include "session/message_detail.h"
 #include "session/rebuild.h"
 #include "viewer/join_marks.h"
 
@@ -62,7 +63,8 @@ struct KeptView {
 };
 }  // namespace
 
-OpenResult OpenTrack(State& state, const std::string& path, const OpenOptions& options) {
+OpenResult OpenTrack(State& state, const std::string& path, const OpenOptions& options,
+                     const TrackReadSink& read) {
     OpenResult result;
     // The readers fill storage that nothing else reads; the track on screen is
     // replaced only once the new one has passed every check. Slots beyond the
@@ -73,11 +75,13 @@ OpenResult OpenTrack(State& state, const std::string& path, const OpenOptions& o
         state.spareTrack = std::move(next);
         result.Outcome = end->outcome;
         result.Message = std::move(end->message);
+        result.Message->detail = MessageDetail(*result.Message, path);
         result.Summary.ShortLapFiles.clear();
         return result;
     }
     std::swap(state.track, next);
     state.spareTrack = std::move(next);
+    if (read) read(*state.track);
 
     result.Outcome = OpenOutcome::Completed;
     if (options.CheckJoins) result.Check = CheckTablesAsRead(*state.track, options.Tolerances);
@@ -89,9 +93,10 @@ OpenResult OpenTrack(State& state, const std::string& path, const OpenOptions& o
     return result;
 }
 
-OpenResult ReloadTrack(State& state, const std::string& path, const OpenOptions& options) {
+OpenResult ReloadTrack(State& state, const std::string& path, const OpenOptions& options,
+                       const TrackReadSink& read) {
     const KeptView kept(state);
-    OpenResult result = OpenTrack(state, path, options);
+    OpenResult result = OpenTrack(state, path, options, read);
     if (result.Completed()) kept.Restore(state);
     return result;
 }

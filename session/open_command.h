@@ -11,11 +11,13 @@
 
 namespace virelap {
 
-OpenResult OpenTrack(State& state, const std::string& path, const OpenOptions& options = {});
+OpenResult OpenTrack(State& state, const std::string& path, const OpenOptions& options = {},
+                     const TrackReadSink& read = {});
 
 // The same track again after an edit: as OpenTrack, but a completed reload
 // puts the camera and its target back where they were, and follow mode keeps
 // its point where the new track still has it.
-OpenResult ReloadTrack(State& state, const std::string& path, const OpenOptions& options = {});
+OpenResult ReloadTrack(State& state, const std::string& path, const OpenOptions& options = {},
+                       const TrackReadSink& read = {});
 
 }  // namespace virelap

@@ -14,6 +14,7 @@
 #include "files/open_outcome.h"
 #include "geometry/geometry.h"
 #include "geometry/track_check.h"
+#include "model/track.h"
 
 namespace virelap {
 
@@ -23,6 +24,10 @@ struct OpenSummary {
     int32_t Segments = 0;  // as the track file gives its count
     int32_t Records = 0;   // of MinRace.LP, which every line steps through
     std::vector<ShortLapFile> ShortLapFiles;
+    // Of a completed reload through a Session: the files (as found on disk)
+    // whose contents or names differ from those the last completed open
+    // read; nothing where that is not known.
+    std::optional<std::vector<std::string>> ChangedFiles;
 };
 
 struct OpenResult {
@@ -48,5 +53,9 @@ struct OpenOptions {
     // Told as the build walks (the window's progress bar); may be empty.
     BuildProgressSink Progress;
 };
+
+// Shown the track as its files gave it, once every check has passed and
+// before the build adds to it.
+using TrackReadSink = std::function<void(const Track&)>;
 
 }  // namespace virelap

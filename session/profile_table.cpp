@@ -34,6 +34,22 @@ std::vector<ProfileRun> ProfileTable::Runs() const {
     return runs;
 }
 
+int32_t BuiltRecords(const State& state) {
+    // A build places its points from record 0 on, one per step below the
+    // record count, and counts them as it goes.
+    return std::clamp(std::min(state.Points.LinePointsUsed, state.track->LapFiles[0].RecordCount),
+                      0, kMaxLinePoints);
+}
+
+bool PlacedRecord(const State& state, int32_t k) {
+    const PointTables& points = state.Points;
+    const auto placed = static_cast<size_t>(
+        std::clamp(points.StepsPlaced, 0, static_cast<int32_t>(points.NodeSteps.size())));
+    return std::any_of(points.NodeSteps.begin(),
+                       points.NodeSteps.begin() + static_cast<std::ptrdiff_t>(placed),
+                       [k](int16_t step) { return step == k; });
+}
+
 ProfileTable MakeProfileTable(const State& state) {
     ProfileTable table;
     table.StepLength = StepLengthOf(*state.track);

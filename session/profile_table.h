@@ -60,6 +60,13 @@ struct ProfileTable {
     std::vector<ProfileRun> Runs() const;
 };
 
+// The records of the latest build's walk: record k for k from 0 to one less
+// than this. A record before the first segment or in a gap between two has
+// no points (PlacedRecord).
+int32_t BuiltRecords(const State& state);
+// Whether the latest build placed the points of record k.
+bool PlacedRecord(const State& state, int32_t k);
+
 // From the track the latest build made: only the points it placed.
 ProfileTable MakeProfileTable(const State& state);
 

@@ -5,9 +5,12 @@ namespace virelap {
 Session::Session() : state_(MakeState()), view_(*state_) {}
 
 OpenResult Session::Open(const std::string& path, const OpenOptions& options) {
-    OpenResult result = OpenTrack(*state_, path, options);
+    TrackDigest read;
+    OpenResult result =
+        OpenTrack(*state_, path, options, [&read](const Track& track) { read = DigestOf(track); });
     if (result.Completed()) {
         current_ = path;
+        read_ = std::move(read);
         view_.TrackOpened(false);
     }
     return result;
@@ -15,8 +18,14 @@ OpenResult Session::Open(const std::string& path, const OpenOptions& options) {
 
 std::optional<OpenResult> Session::Reload(const OpenOptions& options) {
     if (!current_) return std::nullopt;
-    OpenResult result = ReloadTrack(*state_, *current_, options);
-    if (result.Completed()) view_.TrackOpened(true);
+    TrackDigest read;
+    OpenResult result = ReloadTrack(*state_, *current_, options,
+                                    [&read](const Track& track) { read = DigestOf(track); });
+    if (result.Completed()) {
+        result.Summary.ChangedFiles = ChangedFiles(read_, read);
+        read_ = std::move(read);
+        view_.TrackOpened(true);
+    }
     return result;
 }
 

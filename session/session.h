@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "session/input_digest.h"
 #include "session/open_command.h"
 #include "session/state.h"
 #include "session/status_text.h"
@@ -32,7 +33,8 @@ class Session {
     OpenResult Open(const std::string& path, const OpenOptions& options = {});
     // Opens the current track again: the camera and its target stay, follow
     // keeps its point and the readout its pin where the new track still has
-    // them. Nothing happens without a current track.
+    // them; a completed reload lists the files that changed. Nothing happens
+    // without a current track.
     std::optional<OpenResult> Reload(const OpenOptions& options = {});
 
     // The path of the last completed open, as it was given.
@@ -42,6 +44,8 @@ class Session {
     std::unique_ptr<State> state_;
     ViewController view_;
     std::optional<std::string> current_;
+    // What the last completed open read.
+    TrackDigest read_;
 };
 
 }  // namespace virelap

@@ -1,16 +1,86 @@
 #include "session/status_text.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "files/track_path.h"
+#include "session/half_written.h"
 
 namespace virelap {
 
 namespace {
 const char* const kSeparator = " \u00b7 ";
+const char* const kStillBeingWritten = " \u2014 still being written?";
 
 std::string Count(int32_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
+
+// "10:42:07".
+std::string ClockText(const ClockTime& at) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", at.Hour, at.Minute, at.Second);
+    return text;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+std::string Headline(const OpenResult& result, OpenKind kind, const std::string& name,
+                     const ReloadFacts& facts) {
+    if (kind == OpenKind::Open) {
+        const int32_t segments = result.Summary.Segments;
+        return "Opened " + name + ": " +
+               (segments > 0 ? std::to_string(segments) + " segments" : "no segments") + ", " +
+               std::to_string(result.Summary.Records) + " records";
+    }
+    std::string text = "Reloaded " + name + " at " + ClockText(facts.At);
+    if (const auto& changed = result.Summary.ChangedFiles) {
+        text += ": " + (changed->empty() ? std::string("no file changed") : Joined(*changed));
+    }
+    return text;
+}
+
+StatusPart ShortFilePart(const ShortLapFile& file, OpenKind kind) {
+    const std::string counts = std::to_string(file.Held) + " of ";
+    if (kind == OpenKind::ReloadAfterChange) {
+        return {file.Name + " holds " + counts + std::to_string(file.Used) + " records" +
+                    kStillBeingWritten,
+                true};
+    }
+    return {file.Name + " holds " + counts + "the " + std::to_string(file.Used) + " records", true};
+}
+
+StatusPart FailurePart(const OpenResult& result, OpenKind kind, const std::string& path,
+                       const std::string& name, const ReloadFacts& facts) {
+    // A message about one of the lap files says which; the track's own needs
+    // no second name.
+    std::string about;
+    if (result.Message && result.Message->file && *result.Message->file != path) {
+        about = FileNamePart(*result.Message->file) + ": ";
+    }
+    const std::string text = result.Message ? result.Message->text : std::string();
+    if (kind == OpenKind::Open) return {name + " not opened: " + about + text};
+    const bool stillWritten = kind == OpenKind::ReloadAfterChange && TrackEndsEarly(result, path);
+    return {name + " not reloaded at " + ClockText(facts.At) + ": " + about + text +
+                (stillWritten ? kStillBeingWritten : "") + " (the view keeps the track as it was)",
+            stillWritten};
+}
+
 }  // namespace
+
+std::string StatusMessage::Text() const {
+    std::string text;
+    for (const StatusPart& part : Parts) text += (text.empty() ? "" : kSeparator) + part.Text;
+    return text;
+}
+
+bool StatusMessage::HasWarning() const {
+    return std::any_of(Parts.begin(), Parts.end(), [](const StatusPart& p) { return p.Warning; });
+}
 
 std::string TrackCheckSummary(const TrackCheck& check) {
     const auto joins = static_cast<int32_t>(check.Joins.size());
@@ -23,26 +93,28 @@ std::string TrackCheckStatus(const TrackCheck& check) {
     return check.OpenCount == 0 ? text : text + " (View > Track Check)";
 }
 
-std::string OpenStatusText(const OpenResult& result, OpenKind kind, const std::string& path) {
+StatusMessage OpenStatus(const OpenResult& result, OpenKind kind, const std::string& path,
+                         const ReloadFacts& facts) {
     const std::string name = FileNamePart(path);
-    if (result.Completed()) {
-        const int32_t segments = result.Summary.Segments;
-        std::string text = std::string(kind == OpenKind::Open ? "Opened " : "Reloaded ") + name +
-                           ": " +
-                           (segments > 0 ? std::to_string(segments) + " segments" : "no segments") +
-                           ", " + std::to_string(result.Summary.Records) + " records";
-        if (result.Check) text += kSeparator + TrackCheckStatus(*result.Check);
-        return text;
+    StatusMessage message;
+    if (!result.Completed()) {
+        message.Parts.push_back(FailurePart(result, kind, path, name, facts));
+        return message;
     }
-    // A message about one of the lap files says which; the track's own needs
-    // no second name.
-    std::string about;
-    if (result.Message && result.Message->file && *result.Message->file != path) {
-        about = FileNamePart(*result.Message->file) + ": ";
+    message.Parts.push_back({Headline(result, kind, name, facts)});
+    if (kind != OpenKind::Open) {
+        for (const std::string& change : facts.Changes) message.Parts.push_back({change});
     }
-    const std::string text = name + (kind == OpenKind::Open ? " not opened: " : " not reloaded: ") +
-                             about + (result.Message ? result.Message->text : std::string());
-    return kind == OpenKind::Open ? text : text + " (the view keeps the track as it was)";
+    for (const ShortLapFile& file : result.Summary.ShortLapFiles) {
+        message.Parts.push_back(ShortFilePart(file, kind));
+    }
+    if (result.Check) message.Parts.push_back({TrackCheckStatus(*result.Check)});
+    return message;
+}
+
+std::string OpenStatusText(const OpenResult& result, OpenKind kind, const std::string& path,
+                           const ReloadFacts& facts) {
+    return OpenStatus(result, kind, path, facts).Text();
 }
 
 }  // namespace virelap

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/wrapping.h"
+#include "session/measure_text.h"
 #include "viewer/navigation.h"
 #include "viewer/pan.h"
 
@@ -75,6 +76,44 @@ ViewResponse ViewController::Unpin() {
     return response;
 }
 
+ViewResponse ViewController::Measure(std::optional<PinnedNode> from, std::optional<PinnedNode> to) {
+    const std::optional<NodeReadout> first =
+        from ? ReadoutOf(from->Line, from->Node) : std::nullopt;
+    const std::optional<NodeReadout> second = to ? ReadoutOf(to->Line, to->Node) : std::nullopt;
+    if (!first || (to && !second)) return EndMeasure();
+    auto measured = [this](const PinnedNode& pinned, const NodeReadout& readout) {
+        const TLineNode& node = state_.scene.TrackLine(pinned.Line)->Nodes()[pinned.Node];
+        return std::pair{TCoordinates{node.X, node.Y, node.Z},
+                         MeasuredNode{node.X, node.Y, node.Z, readout.DLat}};
+    };
+    const auto [fromMark, fromNode] = measured(*from, *first);
+    MeasureMark mark{fromMark, std::nullopt};
+    std::string text = kMeasureFirstNode;
+    if (second) {
+        const auto [toMark, toNode] = measured(*to, *second);
+        mark.To = toMark;
+        text = virelap::MeasureText(fromNode, toNode);
+    }
+    measureFrom_ = from;
+    measureTo_ = to;
+    state_.scene.SetMeasure(mark);
+    ViewResponse response;
+    response.MeasureChanged = true;
+    measureText_ = std::move(text);
+    return response;
+}
+
+ViewResponse ViewController::EndMeasure() {
+    if (!measureFrom_) return {};
+    measureFrom_.reset();
+    measureTo_.reset();
+    measureText_.clear();
+    state_.scene.SetMeasure(std::nullopt);
+    ViewResponse response;
+    response.MeasureChanged = true;
+    return response;
+}
+
 void ViewController::Orbit(int32_t x, int32_t y) {
     const float pitch = static_cast<float>(WrapSub(lastY_, y));
     const float turn = static_cast<float>(WrapSub(lastX_, x));
@@ -98,6 +137,7 @@ ViewResponse ViewController::Press(const PointerEvent& event) {
                            event.Buttons == static_cast<uint8_t>(PointerButton::Left);
     clickAt_.reset();
     if (leftAlone && !shift) clickAt_ = event.At;
+    clickMeasures_ = (event.Modifiers & kControl) != 0;
     return {};
 }
 
@@ -129,6 +169,13 @@ ViewResponse ViewController::Release(const PointerEvent& event) {
     clickAt_.reset();
     if (!click) return {};
     const std::optional<PickedNode> picked = NodeAt(event.At);
+    if (clickMeasures_) {
+        if (!picked) return EndMeasure();
+        const PinnedNode node{picked->Line, picked->Node};
+        // A third node starts a new measure from it.
+        if (!measureFrom_ || measureTo_) return Measure(node, std::nullopt);
+        return Measure(measureFrom_, node);
+    }
     if (!picked) return Unpin();
     return Pin({picked->Line, picked->Node});
 }
@@ -149,7 +196,11 @@ ViewResponse ViewController::Leave() {
     return Show({});
 }
 
-void ViewController::Wheel(int32_t delta) {
+void ViewController::Wheel(int32_t delta, std::optional<PixelPoint> at) {
+    if (zoomToCursor_ && at) {
+        ZoomAboutPixel(state_.scene, Basis(), size_, *at, WheelRatio(delta));
+        return;
+    }
     MoveCameraDistance(state_.scene.camera, WheelRatio(delta));
 }
 
@@ -177,18 +228,24 @@ ViewResponse ViewController::Key(ViewKey key) {
             Wheel(kNotch);
             break;
         case ViewKey::Escape: {
-            if (!pin_) return {false, false, false};
-            return Unpin();
+            if (!pin_ && !measureFrom_) return {false, false, false, false};
+            ViewResponse response = Unpin();
+            response.MeasureChanged = EndMeasure().MeasureChanged;
+            return response;
         }
     }
     return {};
 }
 
 ViewResponse ViewController::TrackOpened(bool reload) {
-    if (!pin_) return Show({});
-    // The node may be gone: a reload with fewer records or traces.
-    if (!reload) return Unpin();
-    ViewResponse response = Pin(*pin_);
+    // The nodes may be gone: a reload with fewer records or traces.
+    ViewResponse response = !reload ? EndMeasure() : Measure(measureFrom_, measureTo_);
+    if (!pin_) {
+        response.ReadoutChanged = Show({}).ReadoutChanged;
+        return response;
+    }
+    const ViewResponse pinned = reload ? Pin(*pin_) : Unpin();
+    response.ReadoutChanged = pinned.ReadoutChanged;
     response.PinnedChanged = true;  // the new track's figures
     return response;
 }

@@ -10,10 +10,16 @@
 //   left click           (a press and release on one pixel, nothing moved
 //                        between) pins the readout to the node under it, or
 //                        unpins on empty space
+//   Ctrl + left click    chooses a node to measure from, the next one the node
+//                        to measure to: the distance, the height and the DLat
+//                        between them; on empty space it ends the measure
 //   left double-click    on a node makes it the target; the camera keeps its offset
 //   moving, no button    the readout names the node under the pointer
-//   wheel                zooms: a notch (120) is 1.1 times farther or nearer
-//   arrows, + and -      orbit as a 10-pixel drag, zoom as a notch; Escape unpins
+//   wheel                zooms: a notch (120) is 1.1 times farther or nearer,
+//                        about the target, or with Zoom to Cursor on about
+//                        the point under the pointer
+//   arrows, + and -      orbit as a 10-pixel drag, zoom as a notch; Escape
+//                        unpins and ends the measure
 #pragma once
 
 #include <cstdint>
@@ -47,6 +53,7 @@ struct ViewResponse {
     bool Handled = true;          // a key the view took
     bool ReadoutChanged = false;  // ReadoutText()
     bool PinnedChanged = false;   // PinnedDistance()
+    bool MeasureChanged = false;  // MeasureText()
 };
 
 class ViewController {
@@ -71,20 +78,29 @@ class ViewController {
     ViewResponse DoubleClick(const PointerEvent& event);
     // The pointer left the view.
     ViewResponse Leave();
-    // A turn of the wheel anywhere in the window (delta 120 a notch).
-    void Wheel(int32_t delta);
+    // A turn of the wheel anywhere in the window (delta 120 a notch); at:
+    // where the pointer is in the view, when it is over the view.
+    void Wheel(int32_t delta, std::optional<PixelPoint> at = std::nullopt);
+    // View > Zoom to Cursor: the wheel zooms about the point under the pointer.
+    void SetZoomToCursor(bool on) { zoomToCursor_ = on; }
+    bool ZoomToCursor() const { return zoomToCursor_; }
     // A key while the view has the keyboard.
     ViewResponse Key(ViewKey key);
 
-    // After a completed open; a reload keeps the pin where its node is still there.
+    // After a completed open; a reload keeps the pin and the measure where
+    // their nodes are still there.
     ViewResponse TrackOpened(bool reload);
     ViewResponse Unpin();
+    ViewResponse EndMeasure();
 
     // The readout: of the pinned node, else of the node under the pointer.
     const std::string& ReadoutText() const { return text_; }
     bool Pinned() const { return pin_.has_value(); }
     // Metres along the lap of the pinned node.
     std::optional<double> PinnedDistance() const { return pinnedMetres_; }
+    // "Measure: 12.34 m apart · ..." once two nodes are chosen, what to do
+    // next after the first; empty without a measure.
+    const std::string& MeasureText() const { return measureText_; }
     // The node under a pixel of the view, as the readout and double-click pick it.
     std::optional<PickedNode> NodeAt(PixelPoint pixel);
 
@@ -95,6 +111,7 @@ class ViewController {
     };
     ViewResponse Show(std::string text);
     ViewResponse Pin(const PinnedNode& pin);
+    ViewResponse Measure(std::optional<PinnedNode> from, std::optional<PinnedNode> to);
     std::optional<NodeReadout> ReadoutOf(TrackLineId line, size_t node) const;
     void Orbit(int32_t x, int32_t y);
 
@@ -112,9 +129,14 @@ class ViewController {
     // A click is a left press and release on one pixel with nothing between
     // that moved the view; the release that ends a double-click is none.
     std::optional<PixelPoint> clickAt_;
+    bool clickMeasures_ = false;  // the click's press held Ctrl
     std::optional<PinnedNode> pin_;
     std::optional<double> pinnedMetres_;
     std::string text_;
+    std::optional<PinnedNode> measureFrom_;
+    std::optional<PinnedNode> measureTo_;
+    std::string measureText_;
+    bool zoomToCursor_ = false;
 };
 
 }  // namespace virelap

@@ -52,11 +52,12 @@ NodeReadout TraceReadout(const Scene& scene, const ReadoutSources& track, int tr
     const bool boundary = scene.BoundaryTraceLines.test(static_cast<size_t>(trace));
     const std::string name = boundary ? "Boundary trace" : "Trace " + std::to_string(trace);
     const double along = Metres(point.Dist);
-    return {name + " (DLat " + Decimal2(Metres(point.DLat)) + " m)" +
+    const double dlat = Metres(point.DLat);
+    return {name + " (DLat " + Decimal2(dlat) + " m)" +
                 SegmentPart(track.Tables, track.Points.TraceRows[row]) + kSeparator +
                 AlongTheLap(along) + kSeparator + "height " + Decimal2(point.Z) + " m" +
                 kSeparator + Position(node),
-            along};
+            along, dlat};
 }
 
 // Lap line `lap`, or the centre line for -1; node is not the closing node.
@@ -72,7 +73,7 @@ NodeReadout StepReadout(const ReadoutSources& track, int lap, size_t step, const
                 std::to_string(records) + kSeparator + AlongTheLap(along) + kSeparator + "DLat " +
                 Decimal2(point.DLat) + " m" + kSeparator + "height " + Decimal2(point.Z) + " m" +
                 kSeparator + Position(node),
-            along};
+            along, static_cast<double>(point.DLat)};
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ struct ReadoutSources {
 struct NodeReadout {
     std::string Text;
     double LapDistance = 0.0;  // metres along the lap
+    double DLat = 0.0;         // metres across, as the text gives it
 };
 
 // Nothing when the line does not exist or has no such node.

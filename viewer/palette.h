@@ -14,6 +14,10 @@ inline constexpr Rgba TraceColor{1.0f, 0.43f, 0.78f, 1.0f};
 // yellow of the lap lines and unlike both; every join's tick in grey.
 inline constexpr Rgba OpenJoinColor{1.0f, 0.75f, 0.0f, 1.0f};
 inline constexpr Rgba SegmentJoinColor{0.6f, 0.6f, 0.6f, 1.0f};
+// The measure between two nodes: a light green, unlike every line's colour.
+inline constexpr Rgba MeasureColor{0.55f, 1.0f, 0.55f, 1.0f};
+// The scale bar and its label: a light grey, apart from the white axis line.
+inline constexpr Rgba ScaleBarColor{0.85f, 0.85f, 0.85f, 1.0f};
 
 // In the order of the lap files: MinRace, Pass1, Race, Pass2, MaxRace, Pit.
 inline constexpr std::array<Rgba, kLapFileCount> LapPalette = [] {

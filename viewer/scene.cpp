@@ -53,6 +53,11 @@ void Scene::SetPinMark(std::optional<TCoordinates> mark) {
     Changes.Changed();
 }
 
+void Scene::SetMeasure(std::optional<MeasureMark> mark) {
+    Measure = mark;
+    Changes.Changed();
+}
+
 void CreateLinePools(Scene& scene) {
     for (size_t slot = 1; slot < scene.trackGroup.Lines.size(); ++slot) {
         auto line = std::make_unique<Line>(&scene.Changes);

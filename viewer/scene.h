@@ -56,6 +56,14 @@ class Camera : public SceneObject {
     float DepthOfView = 10000.0f;
 };
 
+// The measure between two nodes chosen by Ctrl+clicks: a thin line from From
+// to To over the lines, or, while the second is still to be chosen, a cross
+// on From.
+struct MeasureMark {
+    TCoordinates From;
+    std::optional<TCoordinates> To;
+};
+
 // The track group: at the origin, it shows its axes and holds the track lines
 // by slot (viewer/track_line_id.h). The centre line lives as long as the
 // scene; the pools of lap and trace lines exist between CreateLinePools and
@@ -87,6 +95,8 @@ class Scene {
     // Where the view marks the node the readout is pinned to, over the lines;
     // no line of a Show group.
     std::optional<TCoordinates> PinMark;
+    // The measure, over the lines; no line of a Show group either.
+    std::optional<MeasureMark> Measure;
 
     // A track line; nothing for an id out of range or a pool line released.
     Line* TrackLine(TrackLineId id) const;
@@ -99,6 +109,7 @@ class Scene {
     // Show's choices changed; so did the view.
     void SetShown(ShowGroup group, bool shown);
     void SetPinMark(std::optional<TCoordinates> mark);
+    void SetMeasure(std::optional<MeasureMark> mark);
 };
 
 // The window's creation handler: six lap lines, then eighteen trace lines,

@@ -1,9 +1,11 @@
 #include "viewer/view_fit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "viewer/drawn_lines.h"
+#include "viewer/view_frame.h"
 
 namespace virelap {
 
@@ -74,6 +76,23 @@ void WholeTrack(Scene& scene, ViewportSize size) {
     scene.target.MoveTo(x, y, z);
     // Straight above: the map view, +X to the right and +Y up.
     camera.MoveTo(x, y, cameraZ);
+}
+
+void SideView(Scene& scene, ViewportSize size) {
+    const std::optional<NodeBox> box = DrawnTrackBox(scene);
+    if (!box) return;
+    const bool wide = box->Max.X - box->Min.X >= box->Max.Y - box->Min.Y;
+    const Vec3 back = wide ? Vec3{0.0L, -1.0L, 0.0L} : Vec3{1.0L, 0.0L, 0.0L};
+    std::array<Vec3, 8> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        corners[i] = {(i & 1) != 0 ? box->Max.X : box->Min.X,
+                      (i & 2) != 0 ? box->Max.Y : box->Min.Y,
+                      (i & 4) != 0 ? box->Max.Z : box->Min.Z};
+    }
+    // A pixel inside the view's edges, as Whole Track fits.
+    const int smaller = std::max(std::min(size.Width, size.Height), 1);
+    const double span = smaller > 2 * kEdgePixels ? 1.0 - 2.0 * kEdgePixels / smaller : 1.0;
+    FramePoints(scene, back, size, corners, span);
 }
 
 }  // namespace virelap

@@ -1,5 +1,6 @@
-// View > Whole Track: the camera straight above the middle of the drawn track,
-// as far away as the view needs to show all of it.
+// View > Top (Whole Track): the camera straight above the middle of the drawn
+// track, as far away as the view needs to show all of it; View > Side: the
+// same from the side, looking level.
 #pragma once
 
 #include <optional>
@@ -26,5 +27,12 @@ long double FitHeight(const Camera& camera, const NodeBox& box, ViewportSize siz
 // The target on the middle of the box, the camera straight above it at the
 // fitting height. Nothing moves while no track line is drawn.
 void WholeTrack(Scene& scene, ViewportSize size = {});
+
+// The target on the middle of the box, the camera level with it, looking
+// across the box's longer side (from -Y toward +Y when the box is wider in X
+// than in Y, so +X runs to the right; else from +X toward -X, +Y to the
+// right), just far enough to show the whole box. Nothing moves while no track
+// line is drawn.
+void SideView(Scene& scene, ViewportSize size = {});
 
 }  // namespace virelap

@@ -1,5 +1,6 @@
 // The error box of the window names the file that a message does not name:
-// the message stays the box's text, the file's name and folder go below it.
+// the message stays the box's text, the file's name and folder go below it,
+// and where the text alone does not say what is wrong, what it means first.
 #include <filesystem>
 #include <optional>
 
@@ -54,6 +55,42 @@ TEST_F(ErrorBoxTest, TheTrackFileIsNamedAsChosen) {
     EXPECT_EQ(dialogs->errors, std::vector<std::string>{"File not found"});
     EXPECT_EQ(dialogs->informativeTexts,
               std::vector<std::string>{"File: Track.trk\nFolder: " + (dir / "gone").string()});
+}
+
+TEST_F(ErrorBoxTest, AFolderOrAFileTooShortForATrackIsExplainedAboveItsName) {
+    const std::string folder = dir.path().string();
+    std::filesystem::create_directory(dir / "HARBOUR");
+    writer::WriteBytes(dir / "notes.TRK", {'h', 'e', 'l', 'l', 'o', '\n'});
+    writer::WriteBytes(dir / "BAD.TRK", writer::Bytes(200, 0));
+    struct Case {
+        std::string path;
+        std::string text;
+        std::string informativeText;
+        int beeps;
+    };
+    const Case cases[] = {
+        {(dir / "HARBOUR").string(), "I/O error 21",
+         "HARBOUR is a folder, not a track file.\nFile: HARBOUR\nFolder: " + folder, 0},
+        {(dir / "notes.TRK").string(), "Read beyond end of file",
+         "The file is shorter than a GPL track's header; it is probably not a track.\nFile: "
+         "notes.TRK\nFolder: " +
+             folder,
+         0},
+        // Its text names no file: the box does.
+        {(dir / "BAD.TRK").string(), "Not a valid GPL TRK file.",
+         "File: BAD.TRK\nFolder: " + folder, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        dialogs->errors.clear();
+        dialogs->informativeTexts.clear();
+        dialogs->beeps = 0;
+        dialogs->choices.push_back(c.path);
+        form->Open1->trigger();
+        EXPECT_EQ(dialogs->errors, std::vector<std::string>{c.text});
+        EXPECT_EQ(dialogs->informativeTexts, std::vector<std::string>{c.informativeText});
+        EXPECT_EQ(dialogs->beeps, c.beeps);
+    }
 }
 
 }  // namespace

@@ -226,6 +226,46 @@ TEST_F(FormCommandsTest, WheelPassedOnToParentsZoomsOnce) {
     EXPECT_NEAR(CameraDistance(scene()), 1100.0f, 1e-2);
 }
 
+// View > Zoom to Cursor: over the view the point under the pointer stays
+// under it; over the log, the wheel zooms about the target as always.
+TEST_F(FormCommandsTest, WithZoomToCursorTheWheelZoomsAboutThePointUnderThePointer) {
+    QAction* zoomToCursor = form->viewMenu().ZoomToCursor1;
+    EXPECT_FALSE(zoomToCursor->isChecked());
+    scene().target.MoveTo(40, -20, 5);
+    scene().camera.MoveTo(240, -420, 305);
+    const TCoordinates target = scene().target.Position;
+    QWidget* view = form->GLSceneViewer1;
+    const QPointF at(600, 150);
+
+    auto wheel = MakeWheel(at, view->mapToGlobal(at), -120);
+    qApp->notify(view, wheel.get());
+    EXPECT_EQ(scene().target.Position.X, target.X);  // off: about the target
+
+    zoomToCursor->trigger();
+    ASSERT_TRUE(form->session().view().ZoomToCursor());
+    const Camera& camera = scene().camera;
+    const ViewBasis basis = *LookAtBasis(camera);
+    const ViewportSize size{view->width(), view->height()};
+    const TCoordinates& e = camera.Position;
+    const TCoordinates& t = scene().target.Position;
+    const Vec3 under = ViewProjector(camera, basis, size)
+                           .PointAt({at.x(), at.y()}, std::hypot(e.X - t.X, e.Y - t.Y, e.Z - t.Z));
+    wheel = MakeWheel(at, view->mapToGlobal(at), -120);
+    qApp->notify(view, wheel.get());
+    EXPECT_NE(scene().target.Position.X, target.X);
+    const auto seen = ViewProjector(camera, basis, size).Pixel(under.X, under.Y, under.Z);
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_NEAR(seen->x, at.x(), 0.05);
+    EXPECT_NEAR(seen->y, at.y(), 0.05);
+
+    const TCoordinates before = scene().target.Position;
+    QWidget* log = form->Memo1->viewport();
+    wheel = MakeWheel(QPointF(20, 20), log->mapToGlobal(QPointF(20, 20)), -120);
+    qApp->notify(log, wheel.get());
+    EXPECT_EQ(scene().target.Position.X, before.X);
+    EXPECT_EQ(scene().target.Position.Y, before.Y);
+}
+
 TEST_F(FormCommandsTest, WheelOverAnotherWindowLeavesTheCamera) {
     QWidget other;
     other.show();

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <algorithm>
 #include <cmath>
+#include <regex>
 
 namespace virelap::testing {
 
@@ -62,6 +63,11 @@ std::string FormFixture::WriteTrackIn(const std::filesystem::path& folder) {
     writer::WriteLapFiles(folder, laps);
     writer::WriteBytes(folder / "TRACK.TRK", writer::Serialize(trk));
     return (folder / "TRACK.TRK").string();
+}
+
+std::string WithoutClock(const std::string& status) {
+    static const std::regex kClock(" at [0-2][0-9]:[0-5][0-9]:[0-5][0-9]");
+    return std::regex_replace(status, kClock, " at HH:MM:SS");
 }
 
 std::vector<QColor> ColoursAround(const QImage& image, PixelPoint at) {

@@ -47,6 +47,10 @@ class FormFixture : public ::testing::Test {
     std::unique_ptr<TForm1> form;
 };
 
+// The status line's text with the time of day a reload gives ("at 10:42:07")
+// as "at HH:MM:SS", so that tests can compare it whole.
+std::string WithoutClock(const std::string& status);
+
 // The colours seen in the 3 x 3 pixels around a point (black left out).
 std::vector<QColor> ColoursAround(const QImage& image, PixelPoint at);
 bool Near(const QColor& a, const QColor& b, int tolerance = 3);

@@ -67,14 +67,91 @@ TEST_F(FormLayoutTest, StatusLineLiesBelowEveryControl) {
     EXPECT_EQ(form->StatusBar1->Text(), "");
 }
 
-TEST_F(FormLayoutTest, EveryControlHasItsPlaceAndKeepsItOnResize) {
-    ExpectControlsInPlace(*form);
-    form->resize(1300, 950);
-    QApplication::processEvents();
+TEST_F(FormLayoutTest, EveryControlHasItsPlaceAtTheStartSizeAndInASmallerWindow) {
     ExpectControlsInPlace(*form);
     form->resize(700, 500);
     QApplication::processEvents();
     ExpectControlsInPlace(*form);
+}
+
+// A larger window: the view takes the room, the controls on the right keep
+// their distance from the right edge, the log and the progress bar stretch
+// across and keep theirs from the bottom; the frame is drawn at the view's
+// new size about its middle.
+TEST_F(FormLayoutTest, AnEnlargedWindowGrowsTheViewAndKeepsTheControlsAtTheirEdges) {
+    const QSize start = form->ClientArea->size();
+    const QSize outer = form->frameGeometry().size();
+    form->resize(form->size() + QSize(1270, 1000) - outer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->frameGeometry().size() == QSize(1270, 1000); }));
+    QApplication::processEvents();
+    const int dw = form->ClientArea->width() - start.width();
+    const int dh = form->ClientArea->height() - start.height();
+    ASSERT_EQ(dw, 1270 - 1024);
+    ASSERT_EQ(dh, 1000 - 768);
+    const ControlCase grown[] = {
+        {"GLSceneViewer1", {-16, 0, 800 + dw, 600 + dh}},
+        {"Memo1", {0, 600 + dh, 1001 + dw, 81}},
+        {"Label1", {0, 688 + dh, 52, 13}},
+        {"ProgressBar1", {56, 688 + dh, 945 + dw, 9}},
+        {"Button1", {808 + dw, 32, 83, 25}},
+        {"Button2", {904 + dw, 32, 83, 25}},
+        {"ShowPanel", {808 + dw, 64, 179, 296}},
+        {"Button3", {808 + dw, 368, 121, 25}},
+        {"RadioGroup1", {808 + dw, 400, 121, 177}},
+    };
+    for (const ControlCase& c : grown) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(form->findChild<QWidget*>(c.name)->geometry(), c.geometry);
+    }
+    // The status line stretches too.
+    EXPECT_EQ(form->StatusBar1->width(), form->width());
+    const QImage frame = Frame();
+    EXPECT_EQ(frame.size(), QSize(800 + dw, 600 + dh));
+    const PixelPoint origin = Pixel(0, 0, 0);
+    EXPECT_NEAR(origin.x, (800 + dw) / 2.0, 1e-6);
+    EXPECT_NEAR(origin.y, (600 + dh) / 2.0, 1e-6);
+    // Back to the start size: back to the start places.
+    form->resize(form->size() - QSize(dw, dh));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ClientArea->size() == start; }));
+    ExpectControlsInPlace(*form);
+}
+
+// F11 shows the view and the status line alone; Escape leaves it, and so does
+// F11 again; back, every control is where it was.
+TEST_F(FormLayoutTest, FullScreenShowsTheViewAndTheStatusLineAlone) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->GLSceneViewer1->setFocus();
+    for (Qt::Key leave : {Qt::Key_Escape, Qt::Key_F11}) {
+        SCOPED_TRACE(leave == Qt::Key_Escape ? "Escape" : "F11");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
+        ASSERT_TRUE(form->InFullScreen());
+        EXPECT_TRUE(form->viewMenu().FullScreen1->isChecked());
+        QApplication::processEvents();
+        EXPECT_FALSE(form->menuBar()->isVisible());
+        EXPECT_TRUE(form->StatusBar1->isVisible());
+        for (const ControlCase& c : kControls) {
+            SCOPED_TRACE(c.name);
+            QWidget* widget = form->findChild<QWidget*>(c.name);
+            EXPECT_EQ(widget->isVisible(), widget == form->GLSceneViewer1);
+        }
+        EXPECT_FALSE(form->Show1Panel->isVisible());
+        EXPECT_EQ(form->GLSceneViewer1->geometry(), form->ClientArea->rect());
+        EXPECT_EQ(form->ClientArea->mapTo(form.get(), QPoint(0, 0)), QPoint(0, 0));
+        EXPECT_EQ(Frame().size(), form->ClientArea->size());
+
+        QTest::keyClick(QApplication::focusWidget(), leave);
+        ASSERT_FALSE(form->InFullScreen());
+        EXPECT_FALSE(form->viewMenu().FullScreen1->isChecked());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return form->frameGeometry() == QRect(190, 112, 1024, 768); }));
+        QApplication::processEvents();
+        EXPECT_TRUE(form->menuBar()->isVisible());
+        ExpectControlsInPlace(*form);
+        for (const ControlCase& c : kControls) {
+            EXPECT_TRUE(form->findChild<QWidget*>(c.name)->isVisible()) << c.name;
+        }
+    }
 }
 
 TEST_F(FormLayoutTest, ControlsShowTheirCaptionsAndSettings) {
@@ -125,15 +202,21 @@ TEST_F(FormLayoutTest, StartsWithOneEmptyLogLineFollowOffAndEmptyPools) {
     EXPECT_EQ(scene().LapColors[0], (Rgba{1.0f, 0.5f, 0.0f, 1.0f}));
 }
 
-TEST_F(FormLayoutTest, MenuHoldsFileViewAndHelp) {
+TEST_F(FormLayoutTest, MenuHoldsFileEditViewAndHelp) {
     const auto menus = form->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), "&File");
     EXPECT_EQ(menus[0]->menu(), form->F1);
-    EXPECT_EQ(menus[1]->text(), "&View");
-    EXPECT_EQ(menus[1]->menu(), form->viewMenu().View1);
-    EXPECT_EQ(menus[2]->text(), "&Help");
-    EXPECT_EQ(menus[2]->menu(), form->Help1);
+    EXPECT_EQ(menus[1]->text(), "&Edit");
+    EXPECT_EQ(menus[1]->menu(), form->Edit1);
+    EXPECT_EQ(menus[2]->text(), "&View");
+    EXPECT_EQ(menus[2]->menu(), form->viewMenu().View1);
+    EXPECT_EQ(menus[3]->text(), "&Help");
+    EXPECT_EQ(menus[3]->menu(), form->Help1);
+    ASSERT_EQ(form->Edit1->actions().size(), 1);
+    EXPECT_EQ(form->Edit1->actions()[0], form->GoTo1);
+    EXPECT_EQ(form->GoTo1->text(), "&Go To...");
+    EXPECT_EQ(form->GoTo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
 
     // The items of the track come after Open, Export View... after Save; the
     // form's own items keep their order.
@@ -164,9 +247,11 @@ TEST_F(FormLayoutTest, MenuHoldsFileViewAndHelp) {
     EXPECT_EQ(form->Reload1->shortcut(), QKeySequence(Qt::Key_F5));
     EXPECT_TRUE(form->ReloadWhenFilesChange1->isCheckable());
     EXPECT_TRUE(form->ReloadWhenFilesChange1->isChecked());
-    ASSERT_EQ(form->Help1->actions().size(), 1);
-    EXPECT_EQ(form->Help1->actions()[0]->objectName(), "About1");
-    EXPECT_EQ(form->Help1->actions()[0]->text(), "&About");
+    ASSERT_EQ(form->Help1->actions().size(), 2);
+    EXPECT_EQ(form->Help1->actions()[0], form->MouseAndKeys1);
+    EXPECT_EQ(form->MouseAndKeys1->text(), "&Mouse and Keys");
+    EXPECT_EQ(form->Help1->actions()[1]->objectName(), "About1");
+    EXPECT_EQ(form->Help1->actions()[1]->text(), "&About");
 }
 
 TEST_F(FormLayoutTest, TabVisitsLogButtonsAndList) {

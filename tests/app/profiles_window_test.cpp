@@ -94,6 +94,9 @@ class ProfilesWindowTest : public FormFixture {
         ProfilesWindow* window = form->profilesWindow();
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        // The plots at the size the tests read their pixels at.
+        form->profilesDock()->resize(1000, 720);
+        QApplication::processEvents();
         auto scripted = std::make_unique<ScriptedExports>();
         exports = scripted.get();
         window->SetExportDialogs(std::move(scripted));

@@ -2,10 +2,12 @@
 // projection puts each line.
 #include <QOpenGLContext>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 
 #include "app/surface_format.h"
 #include "tests/app/form_fixture.h"
+#include "viewer/navigation.h"
 #include "viewer/palette.h"
 
 namespace virelap::testing {
@@ -255,6 +257,110 @@ TEST_F(RenderTest, AnOpenThatEndsEarlyLeavesTheDrawnTrack) {
         EXPECT_EQ(dialogs->errors, std::vector<std::string>{c.message});
         EXPECT_EQ(dialogs->beeps, c.beeps);
         EXPECT_TRUE(Frame() == before);
+    }
+}
+
+// View > Line Width: a line 1, 2 or 3 pixels wide covers that many rows (or
+// columns) of pixels across it, on the 3.3 core profile as on OpenGL 2.1; back
+// at 1 pixel the frame is the line strip's again.
+TEST_F(RenderTest, LineWidthsCoverThatManyPixelsAcrossTheLine) {
+    scene().target.MoveTo(200, 150, 0);
+    scene().camera.MoveTo(200, 150, 300);
+    Line& across = *scene().LapLine(0);
+    across.LineColor = {1.0f, 0.0f, 1.0f, 1.0f};
+    across.Marks = NodeMarks::None;
+    across.AddNode(120, 150.3f, 0);
+    across.AddNode(280, 150.3f, 0);
+    Line& down = *scene().LapLine(1);
+    down.LineColor = {1.0f, 0.0f, 1.0f, 1.0f};
+    down.Marks = NodeMarks::None;
+    down.AddNode(250.2f, 90, 0);
+    down.AddNode(250.2f, 140, 0);
+    const QImage thin = Frame();
+    auto covered = [&](const QImage& frame, bool column, int at) {
+        int count = 0;
+        for (int i = 0; i < (column ? frame.height() : frame.width()); ++i) {
+            const QColor c = column ? frame.pixelColor(at, i) : frame.pixelColor(i, at);
+            if (Near(c, kMagenta)) ++count;
+        }
+        return count;
+    };
+    const PixelPoint a = Pixel(200, 150.3, 0);  // on the line across
+    const PixelPoint b = Pixel(250.2, 115, 0);  // on the line down
+    for (int width = 1; width <= 3; ++width) {
+        SCOPED_TRACE(width);
+        form->viewMenu().LineWidths[static_cast<size_t>(width - 1)]->trigger();
+        EXPECT_EQ(form->GLSceneViewer1->LineWidth(), width);
+        const QImage frame = Frame();
+        for (int dx : {-40, 0, 35}) {
+            EXPECT_EQ(covered(frame, true, static_cast<int>(a.x) + dx), width);
+        }
+        for (int dy : {-20, 0, 15}) {
+            EXPECT_EQ(covered(frame, false, static_cast<int>(b.y) + dy), width);
+        }
+    }
+    form->viewMenu().LineWidths[0]->trigger();
+    EXPECT_TRUE(Frame() == thin);
+}
+
+// At the start size the view draws exactly what it drew before it could
+// grow, dock or draw wide lines: five frames read back before those came,
+// compared pixel for pixel. Only the scale bar's corner may differ, and only
+// where the bar or its label lies.
+TEST_F(RenderTest, AtTheStartSizeTheViewDrawsTheFramesItDrewBefore) {
+    const std::string samples = VIRELAP_GUI_SAMPLES_DIR;
+    auto open = [&](const std::string& path) {
+        dialogs->choices.push_back(path);
+        form->Open1->trigger();
+        ASSERT_TRUE(dialogs->errors.empty());
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> place;
+    };
+    const Case cases[] = {
+        {"start", [] {}},
+        {"harbour-opened", [&] { open(samples + "/harbour/HARBOUR.TRK"); }},
+        {"harbour-whole", [&] { form->viewMenu().WholeTrack1->trigger(); }},
+        {"ridgeway-oblique",
+         [&] {
+             open(samples + "/ridgeway/RIDGEWAY.DAT");
+             form->viewMenu().WholeTrack1->trigger();
+             OrbitCamera(scene().camera, 40.0f, -25.0f);
+             MoveCameraDistance(scene().camera, 1.4f);
+         }},
+        {"ridgeway-close",
+         [&] {
+             const TLineNode& n = scene().LapLine(2)->Nodes()[300];
+             scene().target.MoveTo(n.X, n.Y, n.Z);
+             scene().camera.MoveTo(n.X - 2.0f, n.Y - 3.5f, n.Z + 1.5f);
+         }},
+    };
+    const QColor bar = Colour(ScaleBarColor);
+    // The bar's corner: its longest length and its label above it.
+    const QRect corner(800 - 12 - 200 - 2, 600 - 12 - 5 - 3 - 16, 200 + 14, 16 + 5 + 3 + 12);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.place();
+        const QImage before = QImage(QString(VIRELAP_REFERENCE_FRAMES_DIR "/") + c.name + ".png")
+                                  .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(before.isNull());
+        const QImage now = Frame();
+        ASSERT_EQ(now.size(), before.size());
+        int differ = 0, barPixels = 0;
+        for (int y = 0; y < now.height(); ++y) {
+            for (int x = 0; x < now.width(); ++x) {
+                const QRgb was = before.pixel(x, y);
+                const QRgb is = now.pixel(x, y);
+                if (corner.contains(x, y) && Near(QColor(is), bar, 0)) {
+                    ++barPixels;
+                    continue;
+                }
+                if (was != is) ++differ;
+            }
+        }
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(barPixels, 100);
     }
 }
 

@@ -125,7 +125,20 @@ class TrackCheckTest : public FormFixture {
         form->Open1->trigger();
         ASSERT_TRUE(dialogs->errors.empty());
     }
-    std::string Status() const { return form->StatusBar1->Text().toStdString(); }
+    std::string Status() const { return WithoutClock(form->StatusBar1->Text().toStdString()); }
+    // How long the open join's bar shows in the frame, in pixels: the
+    // distance between its two farthest amber pixels.
+    static double BarPixels(const QImage& frame) {
+        const std::vector<QPoint> pixels = PixelsOf(frame, Colour(OpenJoinColor));
+        double longest = 0.0;
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            for (size_t j = i + 1; j < pixels.size(); ++j) {
+                longest = std::max(longest, std::hypot(pixels[i].x() - pixels[j].x(),
+                                                       pixels[i].y() - pixels[j].y()));
+            }
+        }
+        return longest;
+    }
     PixelPoint At(const Point& p) { return Pixel(p.X, p.Y, p.Z); }
     // Every pixel of the colour lies on the bar, and the bar shows in it
     // along its length.
@@ -182,10 +195,16 @@ TEST_F(TrackCheckTest, ALengthenedStraightIsMarkedSaidListedAndCentredOn) {
                   ", trace distance " + cell(4) + ", height step " + cell(5),
               first);
 
-    // Choosing the row: the target goes to the middle of the bar, the camera
-    // keeps its offset, and the mark shows in the middle of the view.
+    // Choosing the row frames the join: the target on the middle of the bar,
+    // the camera along the direction it looked from, so near that the bar
+    // spans a third of the view (at the whole track's zoom it was a few pixels).
     const TCoordinates camera = scene().camera.Position;
     const TCoordinates target = scene().target.Position;
+    const double before = BarPixels(Frame());
+    auto direction = [](const TCoordinates& e, const TCoordinates& t) {
+        const double d = std::hypot(e.X - t.X, e.Y - t.Y, e.Z - t.Z);
+        return std::array<double, 3>{(e.X - t.X) / d, (e.Y - t.Y) / d, (e.Z - t.Z) / d};
+    };
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                       table->visualItemRect(table->item(0, 3)).center());
     const TCoordinates& t = scene().target.Position;
@@ -193,12 +212,23 @@ TEST_F(TrackCheckTest, ALengthenedStraightIsMarkedSaidListedAndCentredOn) {
     EXPECT_NEAR(t.X, (bar.first.X + bar.second.X) / 2, 1e-3);
     EXPECT_NEAR(t.Y, (bar.first.Y + bar.second.Y) / 2, 1e-3);
     EXPECT_NEAR(t.Z, (bar.first.Z + bar.second.Z) / 2, 1e-3);
-    EXPECT_NEAR(e.X - t.X, camera.X - target.X, 1e-2);
-    EXPECT_NEAR(e.Y - t.Y, camera.Y - target.Y, 1e-2);
-    EXPECT_NEAR(e.Z - t.Z, camera.Z - target.Z, 1e-2);
+    const auto was = direction(camera, target);
+    const auto now = direction(e, t);
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(now[i], was[i], 1e-4);
     const QImage centred = Frame();
     EXPECT_TRUE(Contains(ColoursAround(centred, {400, 300}), Colour(OpenJoinColor)));
     ExpectOnlyTheBarIn(centred, Colour(OpenJoinColor));
+    EXPECT_LT(before, 40.0);
+    // The bar spans a third of the view along its own direction on the screen.
+    const PixelPoint a = At(bar.first);
+    const PixelPoint b = At(bar.second);
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const double across = std::fabs(b.x - a.x) / length;
+    const double up = std::fabs(b.y - a.y) / length;
+    const double chord =
+        2.0 * std::min(across > 0 ? 400.0 / across : 1e9, up > 0 ? 300.0 / up : 1e9);
+    EXPECT_NEAR(length / chord, 1.0 / 3.0, 0.01);
+    EXPECT_NEAR(BarPixels(centred), length, 3.0);
     // Close above it, where a metre is some 25 pixels: the bar lies across
     // the lengthened straight's end, not at the next segment's start.
     scene().camera.MoveTo(t.X, t.Y, t.Z + 60.0f);
@@ -244,7 +274,7 @@ TEST_F(TrackCheckTest, AReloadChecksTheTrackAgain) {
     form->Reload1->trigger();
     ASSERT_TRUE(dialogs->errors.empty());
     EXPECT_EQ(Status(),
-              "Reloaded HARBOUR.TRK: 75 segments, 2000 records \u00b7 Track check: 75 joins, all "
+              "Reloaded HARBOUR.TRK at HH:MM:SS: HARBOUR.TRK \u00b7 Track check: 75 joins, all "
               "closed");
     EXPECT_EQ(window->Table()->rowCount(), 0);
     form->viewMenu().WholeTrack1->trigger();

@@ -13,7 +13,8 @@ namespace virelap::testing {
 
 class TrackOpenerTest : public FormFixture {
   public:
-    std::string Status() const { return form->StatusBar1->Text().toStdString(); }
+    // The clock time of a reload reads "HH:MM:SS".
+    std::string Status() const { return WithoutClock(form->StatusBar1->Text().toStdString()); }
     bool StatusStartsWith(const std::string& text) const { return Status().rfind(text, 0) == 0; }
     // Waits for the status line to start with text, for at most a second
     // unless told.

@@ -161,15 +161,18 @@ TEST_F(TrackOpenerTest, TrackCutShortOnDiskKeepsTheFrameAndSaysSo) {
 
     writer::WriteBytes(track, writer::Cut(whole, 300));
     ASSERT_TRUE(WaitForStatus("TRACK.TRK not reloaded")) << Status();
-    EXPECT_EQ(
-        Status(),
-        "TRACK.TRK not reloaded: Read beyond end of file (the view keeps the track as it was)");
+    // Perhaps still being written: said as a warning.
+    EXPECT_EQ(Status(),
+              "TRACK.TRK not reloaded at HH:MM:SS: Read beyond end of file \u2014 still being "
+              "written? (the view keeps the track as it was)");
+    EXPECT_TRUE(form->StatusBar1->Message()->HasWarning());
     EXPECT_TRUE(dialogs->errors.empty());
     EXPECT_EQ(dialogs->beeps, 0);
     EXPECT_TRUE(Frame() == before);
 
     Replace(track, whole);
     ASSERT_TRUE(WaitForStatus("Reloaded TRACK.TRK")) << Status();
+    EXPECT_FALSE(form->StatusBar1->Message()->HasWarning());
     EXPECT_TRUE(Frame() == before);
 }
 
@@ -185,8 +188,9 @@ TEST_F(TrackOpenerTest, LapFileRefusedOnDiskIsNamedOnTheStatusLine) {
     indyCar.Version = 1;
     Replace(dir / "Race.LP", writer::Serialize(indyCar));
     ASSERT_TRUE(WaitForStatus("TRACK.TRK not reloaded")) << Status();
-    EXPECT_EQ(Status(), std::string("TRACK.TRK not reloaded: Race.LP: ") +
+    EXPECT_EQ(Status(), std::string("TRACK.TRK not reloaded at HH:MM:SS: Race.LP: ") +
                             refusals::kIndyCarLapFile + " (the view keeps the track as it was)");
+    EXPECT_FALSE(form->StatusBar1->Message()->HasWarning());
     EXPECT_TRUE(dialogs->errors.empty());
     EXPECT_TRUE(Frame() == before);
 }
@@ -229,16 +233,18 @@ TEST_F(TrackOpenerTest, ReloadAndF5OpenTheTrackAgainWithBoxes) {
         dialogs->errors.clear();
         way.reload();
         EXPECT_EQ(dialogs->errors, std::vector<std::string>{"Read beyond end of file"});
-        EXPECT_TRUE(StatusStartsWith("TRACK.TRK not reloaded: Read beyond end of file"));
+        EXPECT_TRUE(StatusStartsWith("TRACK.TRK not reloaded at HH:MM:SS: Read beyond end of file"))
+            << Status();
 
         writer::WriteBytes(track, whole);
         dialogs->errors.clear();
         const size_t logLines = LogLines().size();
         way.reload();
         EXPECT_TRUE(dialogs->errors.empty());
+        // The same files as the track on screen was read from.
         EXPECT_EQ(Status(),
-                  "Reloaded TRACK.TRK: 2 segments, 100 records \u00b7 Track check: 1 of 2 joins "
-                  "open (View > Track Check)");
+                  "Reloaded TRACK.TRK at HH:MM:SS: no file changed \u00b7 Track check: 1 of 2 "
+                  "joins open (View > Track Check)");
         EXPECT_EQ(LogLines().size(), logLines + linesPerOpen);
         EXPECT_TRUE(Same(scene().camera.Position, camera));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !drawnFrom.empty(); }, 2000));

@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -23,7 +25,7 @@ namespace fs = std::filesystem;
 constexpr int kRace = 2;  // lap line 2, from Race.LP, at -4
 constexpr int kReloadMilliseconds = 2000;
 constexpr const char* kGone = "TRACK.TRK: the folder is gone; the view keeps the track as it was";
-constexpr const char* kReloaded = "Reloaded TRACK.TRK: 2 segments, 100 records";
+constexpr const char* kReloaded = "Reloaded TRACK.TRK at HH:MM:SS: ";
 
 class TrackWatchTest : public TrackOpenerTest {
   protected:
@@ -120,6 +122,10 @@ TEST_F(TrackWatchTest, AnExactNameLapFileBesideTheCaseVariantInUseReloads) {
 
     writer::WriteBytes(dir / "Race.LP", writer::Serialize(writer::UniformLap(100, 8.0f)));
     ASSERT_TRUE(WaitForStatus(kReloaded, kReloadMilliseconds)) << Status();
+    // The file read now, under its own name, is the one that changed.
+    EXPECT_EQ(Status(),
+              "Reloaded TRACK.TRK at HH:MM:SS: Race.LP \u00b7 Track check: 1 of 2 joins open "
+              "(View > Track Check)");
     EXPECT_EQ(state().track->LapFileFoundNames[kRace], "Race.LP");
     EXPECT_GT(RaceMovedBy(before), 11.0f);
 }
@@ -130,8 +136,8 @@ TEST_F(TrackWatchTest, ALapFileLeadingToDevNullCostsNoTimeWhileOthersWriteToIt) 
     OpenWithDialog(WriteTrack());
     fs::remove(dir / "Pit.LP");
     fs::create_symlink("/dev/null", dir / "Pit.LP");
-    ASSERT_TRUE(
-        WaitForStatus("TRACK.TRK not reloaded: Pit.LP is 0 bytes long", kReloadMilliseconds))
+    ASSERT_TRUE(WaitForStatus("TRACK.TRK not reloaded at HH:MM:SS: Pit.LP is 0 bytes long",
+                              kReloadMilliseconds))
         << Status();
 
     const double cpuBefore = CpuSeconds();
@@ -142,6 +148,77 @@ TEST_F(TrackWatchTest, ALapFileLeadingToDevNullCostsNoTimeWhileOthersWriteToIt) 
     }
     const double cpu = CpuSeconds() - cpuBefore;
     EXPECT_LT(cpu, 0.05 * 2.0) << cpu << " s of CPU time in 2 s";
+}
+
+// An editor that pauses for 2 s halfway through writing Race.LP: the reload
+// of the half-written file shows what it read, and the status line warns in
+// its warning colour that the file may still be being written; the whole
+// file, once written, reloads and the warning goes.
+TEST_F(TrackWatchTest, ALapFileHalfWrittenForTwoSecondsIsShownAsSuchUntilItIsWhole) {
+    OpenWithDialog(WriteTrack());
+    const TLinePoint before = state().Points.LapPoints(kRace)[70];
+    writer::LapFile half = writer::UniformLap(100, 8.0f);
+    half.ByteLength = 8 + 50 * 20;  // 50 of the 100 records written
+    writer::WriteBytes(dir / "Race.LP", writer::Serialize(half));
+    ASSERT_TRUE(WaitForStatus(kReloaded, kReloadMilliseconds)) << Status();
+    EXPECT_EQ(Status(),
+              "Reloaded TRACK.TRK at HH:MM:SS: Race.LP \u00b7 Race.LP holds 50 of 100 records "
+              "\u2014 still being written? \u00b7 Track check: 1 of 2 joins open (View > Track "
+              "Check)");
+    EXPECT_TRUE(form->StatusBar1->Message()->HasWarning());
+    // Its line as read: moved up to record 50, on the centre line from there on.
+    const TLinePoint& centre = state().Points.CenterPoints()[70];
+    const TLinePoint& race = state().Points.LapPoints(kRace)[70];
+    EXPECT_NEAR(race.X, centre.X, 1e-3);
+    EXPECT_NEAR(race.Y, centre.Y, 1e-3);
+
+    QTest::qWait(2000);
+    EXPECT_TRUE(form->StatusBar1->Message()->HasWarning());
+    writer::WriteBytes(dir / "Race.LP", writer::Serialize(writer::UniformLap(100, 8.0f)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->StatusBar1->Message()->HasWarning(); },
+                                kReloadMilliseconds))
+        << Status();
+    EXPECT_EQ(Status(),
+              "Reloaded TRACK.TRK at HH:MM:SS: Race.LP \u00b7 Track check: 1 of 2 joins open "
+              "(View > Track Check)");
+    EXPECT_GT(RaceMovedBy(before), 11.0f);
+    EXPECT_FALSE(form->opener().RecheckPending());
+    EXPECT_TRUE(dialogs->errors.empty());
+}
+
+// What such a reload read is read again 1 s and 3 s later, whatever the
+// watch notices, and no more; a reload by hand takes what it finds.
+TEST_F(TrackWatchTest, AFileStillBeingWrittenIsReadAgainOneAndThreeSecondsLater) {
+    OpenWithDialog(WriteTrack());
+    const auto reads = [this] {
+        const std::vector<std::string> lines = LogLines();
+        return std::count(lines.begin(), lines.end(), "TRK Loaded...");
+    };
+    const auto opened = reads();
+    writer::LapFile half = writer::UniformLap(100, 8.0f);
+    half.ByteLength = 8 + 50 * 20;
+    writer::WriteBytes(dir / "Race.LP", writer::Serialize(half));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reads() == opened + 1; }, kReloadMilliseconds));
+    QElapsedTimer since;
+    since.start();
+    std::vector<qint64> readAt;
+    while (since.elapsed() < 4500) {
+        const auto before = reads();
+        QTest::qWait(10);
+        if (reads() > before) readAt.push_back(since.elapsed());
+    }
+    ASSERT_EQ(readAt.size(), 2u);
+    EXPECT_NEAR(static_cast<double>(readAt[0]), 1000.0, 250.0);
+    EXPECT_NEAR(static_cast<double>(readAt[1]), 3000.0, 250.0);
+    EXPECT_TRUE(form->StatusBar1->Message()->HasWarning());
+    EXPECT_FALSE(form->opener().RecheckPending());
+
+    // By hand: the file as it is, said as the open says it, without looking again.
+    form->Reload1->trigger();
+    EXPECT_EQ(Status(),
+              "Reloaded TRACK.TRK at HH:MM:SS: no file changed \u00b7 Race.LP holds 50 of the 100 "
+              "records \u00b7 Track check: 1 of 2 joins open (View > Track Check)");
+    EXPECT_FALSE(form->opener().RecheckPending());
 }
 
 // Off, a change waits; on again, the files are compared with those of the

@@ -4,10 +4,15 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "app/go_to_dialog.h"
+#include "session/measure_text.h"
 #include "tests/app/form_fixture.h"
 #include "viewer/drawn_lines.h"
 #include "viewer/navigation.h"
+#include "viewer/node_readout.h"
+#include "viewer/palette.h"
 #include "viewer/start_view.h"
 #include "viewer/view_fit.h"
 
@@ -59,21 +64,41 @@ class ViewTest : public FormFixture {
 TEST_F(ViewTest, ViewMenuSitsBetweenFileAndHelpWithItsItems) {
     const ViewMenu& view = form->viewMenu();
     const auto items = view.View1->actions();
-    ASSERT_EQ(items.size(), 9);
+    ASSERT_EQ(items.size(), 15);
     EXPECT_EQ(items[0], view.WholeTrack1);
-    EXPECT_EQ(items[0]->text(), "&Whole Track");
+    EXPECT_EQ(items[0]->text(), "&Top (Whole Track)");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::Key_Home));
-    EXPECT_EQ(items[1]->text(), "&Back to Start");
-    EXPECT_TRUE(items[2]->isSeparator());
-    EXPECT_EQ(items[3]->text(), "&Smooth Lines");
-    EXPECT_TRUE(items[3]->isCheckable());
-    EXPECT_FALSE(items[3]->isChecked());
+    EXPECT_EQ(items[1], view.AlongTheLap1);
+    EXPECT_EQ(items[1]->text(), "Along the &Lap");
+    EXPECT_EQ(items[2], view.Side1);
+    EXPECT_EQ(items[2]->text(), "S&ide");
+    EXPECT_EQ(items[3]->text(), "&Back to Start");
     EXPECT_TRUE(items[4]->isSeparator());
-    EXPECT_EQ(items[5], form->trackCheck().TrackCheck1);
-    EXPECT_EQ(items[5]->text(), "Track &Check");
-    EXPECT_EQ(items[6], form->Profiles1);
+    EXPECT_EQ(items[5], view.ZoomToCursor1);
+    EXPECT_EQ(items[5]->text(), "&Zoom to Cursor");
+    EXPECT_TRUE(items[5]->isCheckable());
+    EXPECT_FALSE(items[5]->isChecked());  // off by default
+    EXPECT_EQ(items[6], view.FullScreen1);
+    EXPECT_EQ(items[6]->text(), "&Full Screen");
+    EXPECT_EQ(items[6]->shortcut(), QKeySequence(Qt::Key_F11));
     EXPECT_TRUE(items[7]->isSeparator());
-    EXPECT_EQ(items[8]->menu(), form->Show1Panel->Menu());
+    EXPECT_EQ(items[8]->text(), "&Smooth Lines");
+    EXPECT_TRUE(items[8]->isCheckable());
+    EXPECT_FALSE(items[8]->isChecked());
+    EXPECT_EQ(items[9]->menu(), view.LineWidth1);
+    EXPECT_EQ(items[9]->text(), "Line &Width");
+    ASSERT_EQ(view.LineWidth1->actions().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(view.LineWidth1->actions()[i], view.LineWidths[static_cast<size_t>(i)]);
+        EXPECT_EQ(view.LineWidths[static_cast<size_t>(i)]->isChecked(), i == 0);
+    }
+    EXPECT_EQ(view.LineWidths[1]->text(), "&2 pixels");
+    EXPECT_TRUE(items[10]->isSeparator());
+    EXPECT_EQ(items[11], form->trackCheck().TrackCheck1);
+    EXPECT_EQ(items[11]->text(), "Track &Check");
+    EXPECT_EQ(items[12], form->Profiles1);
+    EXPECT_TRUE(items[13]->isSeparator());
+    EXPECT_EQ(items[14]->menu(), form->Show1Panel->Menu());
     EXPECT_FALSE(form->GLSceneViewer1->SmoothLines());
     // The keys of File > Open and File > Exit leave their captions as they are.
     EXPECT_EQ(form->Open1->text(), "&Open");
@@ -173,6 +198,106 @@ TEST_F(ViewTest, PanKeepsThePointUnderTheCursor) {
             EXPECT_NEAR(e.Z - t.Z, start.camera.Z - start.target.Z, 1e-2);
             EXPECT_NE(t.X, start.target.X);
         }
+    }
+}
+
+// Ctrl+click on a Race node, then on a Pit node: the status line gives the
+// distance, the height and the DLat difference, and a thin line joins them;
+// Escape ends it and gives the row back to the open's message.
+TEST_F(ViewTest, TwoCtrlClicksMeasureBetweenTwoKnownNodes) {
+    Open(WriteTrack());
+    form->viewMenu().WholeTrack1->trigger();
+    const std::string opened = form->StatusBar1->Text().toStdString();
+    const TLineNode race = scene().LapLine(2)->Nodes()[40];  // DLat -4
+    const TLineNode pit = scene().LapLine(5)->Nodes()[70];   // DLat 20
+    auto pixelOf = [&](const TLineNode& n) {
+        const PixelPoint p = Pixel(n.X, n.Y, n.Z);
+        return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+    };
+    QTest::mouseClick(form->GLSceneViewer1, Qt::LeftButton, Qt::ControlModifier, pixelOf(race));
+    EXPECT_EQ(form->StatusBar1->Text(), QString(kMeasureFirstNode));
+    EXPECT_FALSE(form->session().view().Pinned());
+    QTest::mouseClick(form->GLSceneViewer1, Qt::LeftButton, Qt::ControlModifier, pixelOf(pit));
+    const double apart = std::hypot(double{pit.X} - race.X, double{pit.Y} - race.Y);
+    EXPECT_EQ(form->StatusBar1->Text().toStdString(),
+              "Measure: " + Decimal2(apart) + " m apart \u00b7 height 0.00 m \u00b7 DLat +24.00 m");
+
+    // The line between them, in its own colour, over the lines.
+    const QImage frame = Frame();
+    const QColor measure = QColor::fromRgbF(MeasureColor.R, MeasureColor.G, MeasureColor.B);
+    for (double t : {0.25, 0.5, 0.75}) {
+        SCOPED_TRACE(t);
+        const PixelPoint p = Pixel(race.X + t * (pit.X - race.X), race.Y + t * (pit.Y - race.Y),
+                                   race.Z + t * (pit.Z - race.Z));
+        EXPECT_TRUE(Contains(ColoursAround(frame, p), measure));
+    }
+    FocusTheView();
+    QTest::keyClick(Focused(), Qt::Key_Escape);
+    EXPECT_EQ(form->StatusBar1->Text().toStdString(), opened);
+    EXPECT_FALSE(scene().Measure.has_value());
+    EXPECT_FALSE(Contains(
+        ColoursAround(Frame(), Pixel((race.X + pit.X) / 2.0, (race.Y + pit.Y) / 2.0, race.Z)),
+        measure));
+}
+
+// Edit > Go To... with its keys: the place is framed; one not on the track
+// is said in the dialog, which stays for another try.
+TEST_F(ViewTest, GoToFramesARecordTypedInAndSaysWhatIsNotOnTheTrack) {
+    Open(WriteTrack());
+    Place(Oblique());
+    const ViewPlacement before = Placement();
+    FocusTheView();
+    QTest::keyClick(Focused(), Qt::Key_G, Qt::ControlModifier);
+    GoToDialog* dialog = form->goToDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_FALSE(dialog->isModal());
+    dialog->Kind()->setCurrentIndex(1);  // Record
+    QTest::keyClicks(dialog->Number(), "250");
+    QTest::keyClick(dialog->Number(), Qt::Key_Return);
+    EXPECT_EQ(dialog->Why()->text(), "Record 250 is not on the track: its records are 0 to 99.");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Placement(), before);
+
+    dialog->Number()->selectAll();
+    QTest::keyClicks(dialog->Number(), "60");
+    QTest::keyClick(dialog->Number(), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    const TLinePoint& centre = state().Points.CenterPoints()[60];
+    const PixelPoint middle = Pixel(centre.X, centre.Y, centre.Z);
+    EXPECT_NEAR(middle.x, 400.0, 30.0);
+    EXPECT_NEAR(middle.y, 300.0, 30.0);
+    // The camera keeps its direction.
+    const TCoordinates& e = scene().camera.Position;
+    const TCoordinates& t = scene().target.Position;
+    const double was =
+        std::hypot(before.camera.X - before.target.X, before.camera.Y - before.target.Y,
+                   before.camera.Z - before.target.Z);
+    const double now = std::hypot(e.X - t.X, e.Y - t.Y, e.Z - t.Z);
+    EXPECT_NEAR((e.Z - t.Z) / now, (before.camera.Z - before.target.Z) / was, 1e-4);
+}
+
+// View > Top, Along the Lap and Side place the camera as the core's views do.
+TEST_F(ViewTest, TopAlongTheLapAndSidePlaceTheCamera) {
+    Open(WriteTrack());
+    struct Case {
+        QAction* item;
+        std::function<void(Scene&)> expected;
+    };
+    const Case cases[] = {
+        {form->viewMenu().WholeTrack1, [&](Scene& s) { WholeTrack(s, Size()); }},
+        {form->viewMenu().AlongTheLap1, [](Scene& s) { AlongTheLap(s); }},
+        {form->viewMenu().Side1, [&](Scene& s) { SideView(s, Size()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item->text().toStdString());
+        Place(Oblique());
+        c.item->trigger();
+        const ViewPlacement placed = Placement();
+        Place(Oblique());
+        c.expected(scene());
+        EXPECT_EQ(Placement(), placed);
+        EXPECT_FALSE(placed == Oblique());
     }
 }
 

@@ -1,4 +1,6 @@
-// What the status line says after an open or a reload.
+// The status line's words after each kind of open: what completed, what
+// changed on a reload and when, the lap files still short, and why an open did
+// not complete.
 #include "session/status_text.h"
 
 #include <gtest/gtest.h>
@@ -6,64 +8,146 @@
 namespace virelap {
 namespace {
 
-OpenResult Completed(int32_t segments, int32_t records, int32_t openJoins, int32_t joins) {
+OpenResult Completed(std::vector<ShortLapFile> shortFiles = {},
+                     std::optional<std::vector<std::string>> changed = std::nullopt) {
     OpenResult result;
     result.Outcome = OpenOutcome::Completed;
-    result.Summary.Segments = segments;
-    result.Summary.Records = records;
+    result.Summary.Segments = 75;
+    result.Summary.Records = 2000;
+    result.Summary.ShortLapFiles = std::move(shortFiles);
+    result.Summary.ChangedFiles = std::move(changed);
     TrackCheck check;
-    check.Joins.resize(static_cast<size_t>(joins));
-    check.OpenCount = openJoins;
+    check.Joins.resize(75);
+    check.OpenCount = 1;
     result.Check = check;
     return result;
 }
 
-OpenResult Ended(UserMessage::Kind kind, const std::string& text, std::optional<std::string> file) {
+OpenResult Failed(UserMessage::Kind kind, std::string text, std::optional<std::string> file) {
     OpenResult result;
     result.Outcome = kind == UserMessage::Kind::Io ? OpenOutcome::IoFailed : OpenOutcome::Refused;
-    result.Message = UserMessage{kind, text, std::move(file), false};
+    result.Message = UserMessage{kind, std::move(text), std::move(file), false, std::nullopt};
     return result;
 }
 
-TEST(StatusTextTest, SaysWhatEachOpenDid) {
-    const std::string track = "/tracks/harbour/HARBOUR.TRK";
+const std::string kPath = "tracks/harbour/HARBOUR.TRK";
+const char* const kCheck = "Track check: 1 of 75 joins open (View > Track Check)";
+
+TEST(StatusTextTest, EachOpenSaysWhatItDidInParts) {
+    const ShortLapFile race{"Race.LP", 1000, 2000};
+    const ReloadFacts at{{10, 42, 7}, {}};
     struct Case {
         const char* name;
         OpenResult result;
         OpenKind kind;
-        std::string text;
+        ReloadFacts facts;
+        std::vector<StatusPart> parts;
     };
     const Case cases[] = {
-        {"opened", Completed(75, 2000, 0, 75), OpenKind::Open,
-         "Opened HARBOUR.TRK: 75 segments, 2000 records \u00b7 Track check: 75 joins, all closed"},
-        {"reloaded with open joins", Completed(75, 2000, 2, 75), OpenKind::ReloadAfterChange,
-         "Reloaded HARBOUR.TRK: 75 segments, 2000 records \u00b7 Track check: 2 of 75 joins open "
-         "(View > Track Check)"},
-        {"one join", Completed(1, 10, 0, 1), OpenKind::Open,
-         "Opened HARBOUR.TRK: 1 segments, 10 records \u00b7 Track check: 1 join, all closed"},
-        // A count of segments below one is a track without segments.
-        {"a negative count", Completed(-5, 100, 0, 0), OpenKind::Open,
-         "Opened HARBOUR.TRK: no segments, 100 records \u00b7 Track check: 0 joins, all closed"},
-        {"no segments", Completed(0, 100, 0, 0), OpenKind::Reload,
-         "Reloaded HARBOUR.TRK: no segments, 100 records \u00b7 Track check: 0 joins, all "
-         "closed"},
-        {"a lap file is named",
-         Ended(UserMessage::Kind::Io, "File not found", "/tracks/harbour/Pass2.LP"), OpenKind::Open,
-         "HARBOUR.TRK not opened: Pass2.LP: File not found"},
-        {"the track's own file is not named twice",
-         Ended(UserMessage::Kind::Io, "Read beyond end of file", track), OpenKind::Reload,
-         "HARBOUR.TRK not reloaded: Read beyond end of file (the view keeps the track as it was)"},
-        {"a refusal that names its file",
-         Ended(UserMessage::Kind::Error,
-               "HARBOUR.TRK has 1200 segments; at most 1000 are supported.", std::nullopt),
+        {"open",
+         Completed(),
+         OpenKind::Open,
+         {},
+         {{"Opened HARBOUR.TRK: 75 segments, 2000 records"}, {kCheck}}},
+        {"open, a short lap file",
+         Completed({race}),
+         OpenKind::Open,
+         at,
+         {{"Opened HARBOUR.TRK: 75 segments, 2000 records"},
+          {"Race.LP holds 1000 of the 2000 records", true},
+          {kCheck}}},
+        {"reload, one file changed",
+         Completed({}, {{"Race.LP"}}),
+         OpenKind::Reload,
+         at,
+         {{"Reloaded HARBOUR.TRK at 10:42:07: Race.LP"}, {kCheck}}},
+        {"reload after a change, two files",
+         Completed({}, {{"HARBOUR.TRK", "Pit.LP"}}),
          OpenKind::ReloadAfterChange,
-         "HARBOUR.TRK not reloaded: HARBOUR.TRK has 1200 segments; at most 1000 are supported. "
-         "(the view keeps the track as it was)"},
+         {{9, 5, 0}, {}},
+         {{"Reloaded HARBOUR.TRK at 09:05:00: HARBOUR.TRK, Pit.LP"}, {kCheck}}},
+        {"reload, nothing changed",
+         Completed({}, {{}}),
+         OpenKind::Reload,
+         at,
+         {{"Reloaded HARBOUR.TRK at 10:42:07: no file changed"}, {kCheck}}},
+        {"reload, changes not known",
+         Completed(),
+         OpenKind::Reload,
+         at,
+         {{"Reloaded HARBOUR.TRK at 10:42:07"}, {kCheck}}},
+        {"reload with more changes told",
+         Completed({}, {{"Race.LP"}}),
+         OpenKind::Reload,
+         {{10, 42, 7}, {"Race.LP records 512-651 moved, at most 1.20 m"}},
+         {{"Reloaded HARBOUR.TRK at 10:42:07: Race.LP"},
+          {"Race.LP records 512-651 moved, at most 1.20 m"},
+          {kCheck}}},
+        {"reload by hand, a short lap file",
+         Completed({race}, {{"Race.LP"}}),
+         OpenKind::Reload,
+         at,
+         {{"Reloaded HARBOUR.TRK at 10:42:07: Race.LP"},
+          {"Race.LP holds 1000 of the 2000 records", true},
+          {kCheck}}},
+        {"reload after a change, a short lap file",
+         Completed({race}, {{"Race.LP"}}),
+         OpenKind::ReloadAfterChange,
+         at,
+         {{"Reloaded HARBOUR.TRK at 10:42:07: Race.LP"},
+          {"Race.LP holds 1000 of 2000 records \u2014 still being written?", true},
+          {kCheck}}},
+        {"open refused",
+         Failed(UserMessage::Kind::Error, "Not a valid GPL TRK file.", kPath),
+         OpenKind::Open,
+         {},
+         {{"HARBOUR.TRK not opened: Not a valid GPL TRK file."}}},
+        {"open of a lap file failed",
+         Failed(UserMessage::Kind::Io, "File not found", "tracks/harbour/Pass2.LP"),
+         OpenKind::Open,
+         {},
+         {{"HARBOUR.TRK not opened: Pass2.LP: File not found"}}},
+        {"reload failed",
+         Failed(UserMessage::Kind::Io, "File not found", "tracks/harbour/Pass2.LP"),
+         OpenKind::ReloadAfterChange,
+         at,
+         {{"HARBOUR.TRK not reloaded at 10:42:07: Pass2.LP: File not found (the view keeps the "
+           "track as it was)"}}},
+        {"reload by hand of a track cut short",
+         Failed(UserMessage::Kind::Io, "Read beyond end of file", kPath),
+         OpenKind::Reload,
+         at,
+         {{"HARBOUR.TRK not reloaded at 10:42:07: Read beyond end of file (the view keeps the "
+           "track as it was)"}}},
+        {"reload after a change of a track cut short",
+         Failed(UserMessage::Kind::Io, "Read beyond end of file", kPath),
+         OpenKind::ReloadAfterChange,
+         at,
+         {{"HARBOUR.TRK not reloaded at 10:42:07: Read beyond end of file \u2014 still being "
+           "written? (the view keeps the track as it was)",
+           true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(OpenStatusText(c.result, c.kind, track), c.text);
+        const StatusMessage message = OpenStatus(c.result, c.kind, kPath, c.facts);
+        EXPECT_EQ(message.Parts, c.parts);
+        bool warning = false;
+        std::string text;
+        for (const StatusPart& part : c.parts) {
+            warning = warning || part.Warning;
+            text += (text.empty() ? "" : " \u00b7 ") + part.Text;
+        }
+        EXPECT_EQ(message.HasWarning(), warning);
+        EXPECT_EQ(message.Text(), text);
+        EXPECT_EQ(OpenStatusText(c.result, c.kind, kPath, c.facts), text);
     }
+}
+
+TEST(StatusTextTest, ATrackWithoutSegmentsSaysSo) {
+    OpenResult result = Completed();
+    result.Summary.Segments = -5;
+    EXPECT_EQ(OpenStatus(result, OpenKind::Open, kPath).Parts.front().Text,
+              "Opened HARBOUR.TRK: no segments, 2000 records");
 }
 
 }  // namespace

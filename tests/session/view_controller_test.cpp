@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "session/measure_text.h"
 #include "tests/support/open_fixture.h"
 #include "viewer/navigation.h"
 #include "viewer/view_fit.h"
@@ -175,6 +178,105 @@ TEST_F(ViewControllerTest, ADoubleClickOnANodeMakesItTheTargetAndPinsNothing) {
     const TLineNode& node = state->scene.CenterLine()->Nodes()[30];
     EXPECT_TRUE(SamePlace(state->scene.target.Position, {node.X, node.Y, node.Z}));
     EXPECT_FLOAT_EQ(state->scene.camera.Position.Z - node.Z, camera.Z - target.Z);
+}
+
+TEST(MeasureTextTest, GivesTheDistanceAndTheDifferencesFromTheFirstNode) {
+    struct Case {
+        MeasuredNode from, to;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0},
+         {3, 4, 0, 0},
+         "Measure: 5.00 m apart \u00b7 height 0.00 m \u00b7 DLat 0.00 m"},
+        {{10, 0, 2.5, -4},
+         {10, 12, 7.5, 1.25},
+         "Measure: 13.00 m apart \u00b7 height +5.00 m \u00b7 DLat +5.25 m"},
+        {{1, 1, 7, 3.2},
+         {1, 1, 6.5, -0.004},
+         "Measure: 0.50 m apart \u00b7 height -0.50 m \u00b7 DLat -3.20 m"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MeasureText(c.from, c.to), c.text);
+}
+
+// Ctrl+click, then Ctrl+click again: the status text and the line between the
+// two nodes; a third starts anew, a Ctrl+click on empty space or Escape ends it.
+TEST_F(ViewControllerTest, TwoCtrlClicksMeasureBetweenTheirNodes) {
+    // The Race line three metres to the max side of the centre line.
+    writer::LapSet laps = SimpleLaps();
+    laps[2] = writer::UniformLap(100, 3.0f);
+    writer::WriteLapFiles(dir.path(), laps);
+    Reload((dir / "TRACK.TRK").string());
+    ASSERT_TRUE(result.Completed());
+    view.TrackOpened(true);
+    WholeTrack(state->scene, view.Size());
+    auto ctrlClick = [this](PixelPoint at) {
+        view.Press(Press(PointerButton::Left, at, kControl));
+        last = view.Release(Release(PointerButton::Left, at));
+    };
+    const TLineNode& from = state->scene.CenterLine()->Nodes()[10];
+    const TLineNode& to = state->scene.LapLine(2)->Nodes()[60];
+    auto pixel = [this](const TLineNode& n) {
+        return *ViewProjector(state->scene.camera, view.Basis(), view.Size()).Pixel(n.X, n.Y, n.Z);
+    };
+
+    ctrlClick(pixel(from));
+    EXPECT_TRUE(last.MeasureChanged);
+    EXPECT_EQ(view.MeasureText(), kMeasureFirstNode);
+    EXPECT_FALSE(view.Pinned());  // a Ctrl+click pins nothing
+    ASSERT_TRUE(state->scene.Measure.has_value());
+    EXPECT_TRUE(SamePlace(state->scene.Measure->From, {from.X, from.Y, from.Z}));
+    EXPECT_FALSE(state->scene.Measure->To.has_value());
+
+    ctrlClick(pixel(to));
+    EXPECT_TRUE(last.MeasureChanged);
+    const MeasuredNode a{from.X, from.Y, from.Z, 0.0};
+    const MeasuredNode b{to.X, to.Y, to.Z, 3.0};
+    EXPECT_EQ(view.MeasureText(), MeasureText(a, b));
+    EXPECT_NE(view.MeasureText().find("DLat +3.00 m"), std::string::npos) << view.MeasureText();
+    ASSERT_TRUE(state->scene.Measure->To.has_value());
+    EXPECT_TRUE(SamePlace(*state->scene.Measure->To, {to.X, to.Y, to.Z}));
+
+    // A reload keeps it; a third node starts anew; empty space ends it.
+    EXPECT_TRUE(view.TrackOpened(true).MeasureChanged);
+    EXPECT_EQ(view.MeasureText(), MeasureText(a, b));
+    ctrlClick(pixel(to));
+    EXPECT_EQ(view.MeasureText(), kMeasureFirstNode);
+    ctrlClick(kEmpty);
+    EXPECT_TRUE(last.MeasureChanged);
+    EXPECT_EQ(view.MeasureText(), "");
+    EXPECT_FALSE(state->scene.Measure.has_value());
+
+    ctrlClick(pixel(from));
+    ctrlClick(pixel(to));
+    EXPECT_TRUE(view.Key(ViewKey::Escape).MeasureChanged);
+    EXPECT_FALSE(state->scene.Measure.has_value());
+    ctrlClick(pixel(from));
+    EXPECT_TRUE(view.TrackOpened(false).MeasureChanged);  // another track: it goes
+    EXPECT_EQ(view.MeasureText(), "");
+}
+
+// With Zoom to Cursor the wheel keeps the point under the pointer in place;
+// without it, or with the pointer outside the view, it zooms about the target.
+TEST_F(ViewControllerTest, TheWheelZoomsAboutThePointerOnlyWithZoomToCursor) {
+    const PixelPoint at{600, 150};
+    const TCoordinates target = state->scene.target.Position;
+    view.Wheel(-120, at);
+    EXPECT_TRUE(SamePlace(state->scene.target.Position, target));
+    view.SetZoomToCursor(true);
+    view.Wheel(-120);
+    EXPECT_TRUE(SamePlace(state->scene.target.Position, target));
+    const TCoordinates& e = state->scene.camera.Position;
+    const long double depth = std::hypot(e.X - target.X, e.Y - target.Y, e.Z - target.Z);
+    const Vec3 under =
+        ViewProjector(state->scene.camera, view.Basis(), view.Size()).PointAt(at, depth);
+    view.Wheel(-120, at);
+    EXPECT_FALSE(SamePlace(state->scene.target.Position, target));
+    const auto seen = ViewProjector(state->scene.camera, view.Basis(), view.Size())
+                          .Pixel(under.X, under.Y, under.Z);
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_NEAR(seen->x, at.x, 0.05);
+    EXPECT_NEAR(seen->y, at.y, 0.05);
 }
 
 TEST_F(ViewControllerTest, AReloadKeepsThePinWhereItsNodeRemainsAndAnotherOpenLetsItGo) {

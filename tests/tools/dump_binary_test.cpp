@@ -107,7 +107,41 @@ TEST_F(DumpBinaryTest, ARefusedTrackIsAnErrorDialogAfterABeep) {
     ASSERT_EQ(open["dialogs"].size(), 1u);
     EXPECT_EQ(open["dialogs"][0]["kind"].text, "error");
     EXPECT_EQ(open["dialogs"][0]["text"].text, "Not a valid GPL TRK file.");
-    EXPECT_EQ(open["dialogs"][0].members.count("file"), 0u);
+    // The text names no file: the entry does.
+    EXPECT_EQ(open["dialogs"][0]["file"].text, "junk.trk");
+    EXPECT_EQ(open["dialogs"][0].members.count("detail"), 0u);
+}
+
+// Where the system's text alone does not say what is wrong, the dialog's
+// entry explains it; the text stays as it is.
+TEST_F(DumpBinaryTest, AFolderOrAFileTooShortForATrackIsExplainedInTheDetail) {
+    std::filesystem::create_directory(Folder() / "HARBOUR");
+    writer::WriteBytes(Folder() / "notes.TRK", {'h', 'e', 'l', 'l', 'o', '\n'});
+    struct Case {
+        const char* path;
+        const char* named;  // by the plain error line
+        const char* text;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {"HARBOUR", "HARBOUR", "I/O error 21", "HARBOUR is a folder, not a track file."},
+        {"HARBOUR/", "HARBOUR", "I/O error 21", "HARBOUR is a folder, not a track file."},
+        {"notes.TRK", "notes.TRK", "Read beyond end of file",
+         "The file is shorter than a GPL track's header; it is probably not a track."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const ToolRun plain = Dump({c.path});
+        EXPECT_EQ(plain.err, std::string("error: ") + c.named + " (in " + Folder().string() +
+                                 "): " + c.text + "\n");
+        const ToolRun run = Dump({"--json", c.path});
+        EXPECT_EQ(run.exitStatus, 3);
+        const JsonValue dialogs = ParseStrictJson(run.out)["opens"][0]["dialogs"];
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(dialogs[0]["text"].text, c.text);
+        EXPECT_EQ(dialogs[0]["file"].text, c.path);
+        EXPECT_EQ(dialogs[0]["detail"].text, c.detail);
+    }
 }
 
 // A straight of ten scene units along +X with three traces, and six lap files
@@ -269,7 +303,8 @@ TEST_F(DumpTrackTest, DialogsGiveTheFileTheirTextDoesNotName) {
         std::optional<writer::LapFile> replacement;  // none: the file is removed
         const char* text;
         std::optional<std::string> file;
-        const char* named;  // by the plain error line
+        const char* named;                   // by the plain error line
+        const char* folderDetail = nullptr;  // a folder in the file's place, and its detail
     };
     const Case cases[] = {
         {"Pass2.LP", std::nullopt, "File not found", "track/Pass2.LP", "Pass2.LP"},
@@ -278,6 +313,8 @@ TEST_F(DumpTrackTest, DialogsGiveTheFileTheirTextDoesNotName) {
         {"Pit.LP", lap(65540), "The file is of an unkown type.", "track/Pit.LP", "Pit.LP"},
         {"Pit.LP", lap(kGplLapVersion, 7),
          "Pit.LP is 7 bytes long; a lap file holds at least 8 bytes.", std::nullopt, "TRACK.TRK"},
+        {"Race.LP", std::nullopt, "I/O error 21", "track/Race.LP", "Race.LP",
+         "Race.LP is a folder, not a lap file."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -288,6 +325,7 @@ TEST_F(DumpTrackTest, DialogsGiveTheFileTheirTextDoesNotName) {
         } else {
             std::filesystem::remove(path);
         }
+        if (c.folderDetail) std::filesystem::create_directory(path);
         const ToolRun run = Dump({"--json", "track/TRACK.TRK"});
         EXPECT_EQ(run.exitStatus, 3);
         EXPECT_EQ(Dump({"track/TRACK.TRK"}).err, ErrorLine("track", c.named, c.text));
@@ -298,6 +336,12 @@ TEST_F(DumpTrackTest, DialogsGiveTheFileTheirTextDoesNotName) {
             EXPECT_EQ(dialogs[0]["file"].text, *c.file);
         } else {
             EXPECT_EQ(dialogs[0].members.count("file"), 0u);
+        }
+        if (c.folderDetail) {
+            EXPECT_EQ(dialogs[0]["detail"].text, c.folderDetail);
+            std::filesystem::remove(path);
+        } else {
+            EXPECT_EQ(dialogs[0].members.count("detail"), 0u);
         }
     }
 }

@@ -62,14 +62,22 @@ TEST(JsonReportTest, ReportsOpensLogAndTheStateAsHeld) {
         {"tracks/a b.dat",
          false,
          1,
-         {{UserMessage::Kind::Error, "Not a valid track DAT file.", std::nullopt, true}}},
+         {{UserMessage::Kind::Error, "Not a valid track DAT file.", std::nullopt, true,
+           std::nullopt}}},
         {"caf\xe9/T.TRK", true, 0, {}},
-        {"x.trk", false, 0, {{UserMessage::Kind::Io, "File not found", "x/Pass2.LP", false}}},
+        {"x.trk",
+         false,
+         0,
+         {{UserMessage::Kind::Io, "File not found", "x/Pass2.LP", false, std::nullopt}}},
+        {"x",
+         false,
+         0,
+         {{UserMessage::Kind::Io, "I/O error 21", "x", false, "x is a folder, not a track file."}}},
     };
     const JsonValue report = Report(opens, {"", "TRK Loaded...", "tab\there"}, *state);
 
     const JsonValue& o = report["opens"];
-    ASSERT_EQ(o.size(), 3u);
+    ASSERT_EQ(o.size(), 4u);
     EXPECT_EQ(o[0]["path"].text, "tracks/a b.dat");
     EXPECT_FALSE(o[0]["completed"].boolean);
     EXPECT_EQ(o[0]["beeps"].number, 1.0);
@@ -84,6 +92,8 @@ TEST(JsonReportTest, ReportsOpensLogAndTheStateAsHeld) {
     EXPECT_EQ(o[2]["dialogs"][0]["kind"].text, "io");
     EXPECT_EQ(o[2]["dialogs"][0]["text"].text, "File not found");
     EXPECT_EQ(o[2]["dialogs"][0]["file"].text, "x/Pass2.LP");
+    EXPECT_EQ(o[2]["dialogs"][0].members.count("detail"), 0u);
+    EXPECT_EQ(o[3]["dialogs"][0]["detail"].text, "x is a folder, not a track file.");
 
     ASSERT_EQ(report["log"].size(), 3u);
     EXPECT_EQ(report["log"][1].text, "TRK Loaded...");

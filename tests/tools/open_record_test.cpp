@@ -12,7 +12,8 @@ OpenResult Refused() {
     OpenResult result;
     result.Outcome = OpenOutcome::Refused;
     result.Log = {"TRK Loaded..."};
-    result.Message = UserMessage{UserMessage::Kind::Error, "Not a valid GPL TRK file.", {}, true};
+    result.Message =
+        UserMessage{UserMessage::Kind::Error, "Not a valid GPL TRK file.", {}, true, {}};
     return result;
 }
 
@@ -20,7 +21,8 @@ OpenResult FailedOnPass2() {
     OpenResult result;
     result.Outcome = OpenOutcome::IoFailed;
     result.Log = {"TRK Loaded...", "MinRace.LP Loaded..."};
-    result.Message = UserMessage{UserMessage::Kind::Io, "File not found", "two/Pass2.LP", false};
+    result.Message =
+        UserMessage{UserMessage::Kind::Io, "File not found", "two/Pass2.LP", false, {}};
     return result;
 }
 
@@ -78,28 +80,32 @@ TEST(OpenRecordTest, TheErrorLineNamesTheFileAndItsFolder) {
     const Case cases[] = {
         {"a lap file that cannot be opened",
          "/home/me/tracks/harbour/HARBOUR.TRK",
-         {Kind::Io, "File not found", "/home/me/tracks/harbour/Pass2.LP", false},
+         {Kind::Io, "File not found", "/home/me/tracks/harbour/Pass2.LP", false, std::nullopt},
          "error: Pass2.LP (in /home/me/tracks/harbour): File not found"},
         {"the track file that cannot be read",
          "t/short.trk",
-         {Kind::Io, "Read beyond end of file", "t/short.trk", false},
+         {Kind::Io, "Read beyond end of file", "t/short.trk", false, std::nullopt},
          "error: short.trk (in " + Absolute("t") + "): Read beyond end of file"},
         {"a lap file of another game, by the file of the message",
          "T.TRK",
-         {Kind::Error, "The file is a N4/N2002/N2003 Lap File", "RACE.LP", false},
+         {Kind::Error, "The file is a N4/N2002/N2003 Lap File", "RACE.LP", false, std::nullopt},
          "error: RACE.LP (in " + Absolute("") + "): The file is a N4/N2002/N2003 Lap File"},
         {"a refusal of the track data",
          "a/./b/../T1.DAT",
-         {Kind::Error, "Not a valid track DAT file.", std::nullopt, true},
+         {Kind::Error, "Not a valid track DAT file.", std::nullopt, true, std::nullopt},
          "error: T1.DAT (in " + Absolute("a/b/..") + "): Not a valid track DAT file."},
         {"a refusal that names its lap file: the track's folder holds it",
          "/t/X.TRK",
          {Kind::Error, "Pit.LP is 7 bytes long; a lap file holds at least 8 bytes.", std::nullopt,
-          true},
+          true, std::nullopt},
          "error: X.TRK (in /t): Pit.LP is 7 bytes long; a lap file holds at least 8 bytes."},
+        {"a folder given with its slash",
+         "/t/HARBOUR/",
+         {Kind::Io, "I/O error 21", "/t/HARBOUR/", false, std::nullopt},
+         "error: HARBOUR (in /t): I/O error 21"},
         {"a track in the root",
          "/T.TRK",
-         {Kind::Error, "Not a valid GPL TRK file.", std::nullopt, true},
+         {Kind::Error, "Not a valid GPL TRK file.", std::nullopt, true, std::nullopt},
          "error: T.TRK (in /): Not a valid GPL TRK file."},
     };
     for (const Case& c : cases) {

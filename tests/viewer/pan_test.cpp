@@ -80,12 +80,44 @@ TEST(PanTest, ThePointUnderTheCursorStaysUnderIt) {
     }
 }
 
-TEST(PanTest, CameraOnItsTargetDoesNotPan) {
+// View > Zoom to Cursor: the point under the cursor stays under it, the view
+// keeps its direction, and the distances shrink or grow by the wheel's ratio.
+TEST(PanTest, ZoomAboutAPixelKeepsThePointUnderItInPlace) {
+    Scene scene;
+    for (const Placement& c : kPlacements) {
+        for (PixelPoint pixel : {PixelPoint{400, 300}, PixelPoint{120, 480}, PixelPoint{790, 5}}) {
+            for (float ratio : {1.0f / 1.1f, 1.1f}) {
+                SCOPED_TRACE(c.name);
+                scene.camera.Position = c.eye;
+                scene.target.Position = c.target;
+                const ViewBasis basis = *LookAtBasis(scene.camera);
+                const TCoordinates& e = scene.camera.Position;
+                const TCoordinates& t = scene.target.Position;
+                const long double d = std::hypot(e.X - t.X, e.Y - t.Y, e.Z - t.Z);
+                const Vec3 under = ViewProjector(scene.camera, basis, kView).PointAt(pixel, d);
+
+                ZoomAboutPixel(scene, basis, kView, pixel, ratio);
+                const long double now = std::hypot(e.X - t.X, e.Y - t.Y, e.Z - t.Z);
+                EXPECT_NEAR(static_cast<double>(now / d), ratio, 1e-4);
+                EXPECT_NEAR((e.X - t.X) / now, (c.eye.X - c.target.X) / d, 1e-4);
+                EXPECT_NEAR((e.Z - t.Z) / now, (c.eye.Z - c.target.Z) / d, 1e-4);
+                const auto seen =
+                    ViewProjector(scene.camera, basis, kView).Pixel(under.X, under.Y, under.Z);
+                ASSERT_TRUE(seen.has_value());
+                EXPECT_NEAR(seen->x, pixel.x, 0.05);
+                EXPECT_NEAR(seen->y, pixel.y, 0.05);
+            }
+        }
+    }
+}
+
+TEST(PanTest, CameraOnItsTargetDoesNotPanNorZoomAboutAPixel) {
     Scene scene;
     scene.camera.Position = {5, 5, 5};
     scene.target.Position = {5, 5, 5};
     const uint64_t revision = scene.camera.PositionRevision();
     PanView(scene, ViewBasis{}, kView, {100, 100}, {300, 300});
+    ZoomAboutPixel(scene, ViewBasis{}, kView, {100, 100}, 0.5f);
     EXPECT_EQ(scene.camera.PositionRevision(), revision);
     EXPECT_EQ(scene.target.Position.X, 5.0f);
 }

@@ -51,6 +51,10 @@ void WriteOpenRecord(JsonWriter& json, const OpenRecord& open) {
             json.Key("file");
             json.String(*dialog.file);
         }
+        if (dialog.detail) {
+            json.Key("detail");
+            json.String(*dialog.detail);
+        }
         json.EndObject();
     }
     json.EndArray();

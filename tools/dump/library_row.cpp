@@ -11,8 +11,9 @@ LibraryRow CheckFoundPath(State& state, const FoundPath& found, const JoinTolera
     LibraryRow row;
     row.open.path = found.path;
     if (found.folderError != 0) {
-        row.open.dialogs.push_back(
-            {UserMessage::Kind::Io, IoStatus::FromErrno(found.folderError).Text(), found.path});
+        row.open.dialogs.push_back({UserMessage::Kind::Io,
+                                    IoStatus::FromErrno(found.folderError).Text(), found.path,
+                                    false, std::nullopt});
         return row;
     }
     // Other programs keep .dat files of their own beside tracks.

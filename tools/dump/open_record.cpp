@@ -35,7 +35,9 @@ OpenRecord RecordOpen(const std::string& path, const OpenResult& result) {
 }
 
 std::string ErrorLine(const std::string& path, const UserMessage& message) {
-    const std::string& file = message.file ? *message.file : path;
+    std::string file = message.file ? *message.file : path;
+    // A folder given with its slash is named by its own name.
+    while (file.size() > 1 && file.back() == '/') file.pop_back();
     return "error: " + FileNamePart(file) + " (in " + AbsoluteFolderOf(file) + "): " + message.text;
 }
 

@@ -44,6 +44,7 @@ enum class GlslDialect { Glsl120, Glsl330Core, Glsl300Es };
     X(void, glDisable, (GLenum cap))                                                             \
     X(void, glDisableVertexAttribArray, (GLuint index))                                          \
     X(void, glDrawArrays, (GLenum mode, GLint first, GLsizei count))                             \
+    X(void, glDrawElements, (GLenum mode, GLsizei count, GLenum type, const void* indices))      \
     X(void, glEnable, (GLenum cap))                                                              \
     X(void, glEnableVertexAttribArray, (GLuint index))                                           \
     X(void, glGenBuffers, (GLsizei n, GLuint * buffers))                                         \
@@ -57,6 +58,7 @@ enum class GlslDialect { Glsl120, Glsl330Core, Glsl300Es };
     X(void, glLinkProgram, (GLuint program))                                                     \
     X(void, glShaderSource,                                                                      \
       (GLuint shader, GLsizei count, const GLchar* const* text, const GLint* length))            \
+    X(void, glUniform1f, (GLint location, GLfloat x))                                            \
     X(void, glUniform2f, (GLint location, GLfloat x, GLfloat y))                                 \
     X(void, glUniform4f, (GLint location, GLfloat x, GLfloat y, GLfloat z, GLfloat w))           \
     X(void, glUniformMatrix4fv,                                                                  \

@@ -17,6 +17,13 @@ LineBuffers::~LineBuffers() {
     }
 }
 
+void LineBuffers::BeginFrame(int width, int framebufferWidth, int framebufferHeight) {
+    ++frame_;
+    width_ = width;
+    framebufferWidth_ = framebufferWidth;
+    framebufferHeight_ = framebufferHeight;
+}
+
 void LineBuffers::Free(Buffer& buffer) {
     if (buffer.id != 0) gl_.glDeleteBuffers(1, &buffer.id);
     buffer.id = 0;
@@ -25,14 +32,13 @@ void LineBuffers::Free(Buffer& buffer) {
 // Only the positions: a node's colour is not drawn.
 void LineBuffers::LoadStrip(const Line& line, Buffer& buffer) {
     const auto& nodes = line.Nodes();
-    positions_.clear();
-    positions_.reserve(nodes.size() * 3);
-    for (const TLineNode& node : nodes)
-        positions_.insert(positions_.end(), {node.X, node.Y, node.Z});
+    vertices_.clear();
+    vertices_.reserve(nodes.size() * 3);
+    for (const TLineNode& node : nodes) vertices_.insert(vertices_.end(), {node.X, node.Y, node.Z});
     if (buffer.id == 0) gl_.glGenBuffers(1, &buffer.id);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, buffer.id);
-    gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(positions_.size() * sizeof(float)),
-                     positions_.data(), GL_DYNAMIC_DRAW);
+    gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
+                     vertices_.data(), GL_DYNAMIC_DRAW);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, 0);
     buffer.vertexCount = static_cast<GLsizei>(nodes.size());
 }
@@ -54,11 +60,17 @@ void LineBuffers::LoadMarks(const Line& line, Buffer& buffer) {
 
 void LineBuffers::Draw(size_t slot, const Line& line, const Mat4& mvp) {
     strips_.At(slot).frame = frame_;
+    marks_.At(slot).frame = frame_;
     if (!line.Visible || line.Nodes().size() < 2) return;
 
-    const Buffer& strip =
-        strips_.Get(slot, line.NodesRevision(), [&](Buffer& buffer) { LoadStrip(line, buffer); });
-    DrawSolidStrip(gl_, shaders_.Solid(), strip.id, strip.vertexCount, line.LineColor);
+    if (width_ > 1) {
+        wide_.Draw(shaders_.Wide(), line, mvp, framebufferWidth_, framebufferHeight_,
+                   static_cast<float>(width_) / 2.0f);
+    } else {
+        const Buffer& strip = strips_.Get(slot, line.NodesRevision(),
+                                          [&](Buffer& buffer) { LoadStrip(line, buffer); });
+        DrawSolidStrip(gl_, shaders_.Solid(), strip.id, strip.vertexCount, line.LineColor);
+    }
 
     if (line.Marks == NodeMarks::Axes) {
         const Buffer& marks = marks_.Get(slot, line.NodesRevision(),
@@ -69,11 +81,11 @@ void LineBuffers::Draw(size_t slot, const Line& line, const Mat4& mvp) {
 
 void LineBuffers::EndFrame() {
     for (size_t slot = 0; slot < kSlots; ++slot) {
-        if (strips_.At(slot).frame == frame_) continue;
-        Free(strips_.At(slot));
-        Free(marks_.At(slot));
-        strips_.Forget(slot);
-        marks_.Forget(slot);
+        for (RevisionCache<Buffer, kSlots>* cache : {&strips_, &marks_}) {
+            if (cache->At(slot).frame == frame_) continue;
+            Free(cache->At(slot));
+            cache->Forget(slot);
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 // Vertex buffers of the scene's lines, by slot: the track lines' slots, then
 // one per axis line. A line's vertices go to the GPU only when its nodes
-// changed, never once per frame; the buffers of a slot not drawn in a frame
-// are freed at its end.
+// changed, never once per frame (wide lines aside: viewer/gl/wide_lines.h);
+// the buffers of a slot not drawn in a frame are freed at its end.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "viewer/gl/gl_api.h"
 #include "viewer/gl/line_shaders.h"
+#include "viewer/gl/wide_lines.h"
 #include "viewer/line.h"
 #include "viewer/projection.h"
 #include "viewer/revision_cache.h"
@@ -21,15 +22,19 @@ class LineBuffers {
     // The track lines, then the three axis lines.
     static constexpr size_t kSlots = kTrackLineCount + 3;
 
-    LineBuffers(const GlApi& gl, const LineShaders& shaders) : gl_(gl), shaders_(shaders) {}
+    LineBuffers(const GlApi& gl, const LineShaders& shaders)
+        : gl_(gl), shaders_(shaders), wide_(gl) {}
     LineBuffers(const LineBuffers&) = delete;
     LineBuffers& operator=(const LineBuffers&) = delete;
     ~LineBuffers();  // the context must be current
 
-    void BeginFrame() { ++frame_; }
+    // width: of the lines, framebuffer pixels; a width of 2 or more needs the
+    // wide program's uniforms set for the frame.
+    void BeginFrame(int width, int framebufferWidth, int framebufferHeight);
     // The polyline in its LineColor, then its node marks; nothing for a line
-    // that is hidden or has fewer than two nodes. mvp: the frame's projection
-    // and view, as the solid program's uMvp holds it.
+    // that is hidden or has fewer than two nodes. 1 pixel wide, a GL line
+    // strip with the solid program's uMvp; wider, strips of triangles. mvp:
+    // the frame's projection and view.
     void Draw(size_t slot, const Line& line, const Mat4& mvp);
     void EndFrame();
 
@@ -37,7 +42,7 @@ class LineBuffers {
     struct Buffer {
         GLuint id = 0;
         GLsizei vertexCount = 0;
-        uint64_t frame = 0;
+        uint64_t frame = 0;  // the last frame that drew from it
     };
     void LoadStrip(const Line& line, Buffer& buffer);
     void LoadMarks(const Line& line, Buffer& buffer);
@@ -47,8 +52,12 @@ class LineBuffers {
     const LineShaders& shaders_;
     RevisionCache<Buffer, kSlots> strips_;
     RevisionCache<Buffer, kSlots> marks_;
-    std::vector<float> positions_;  // kept, so an upload allocates nothing
+    WideLines wide_;
+    std::vector<float> vertices_;  // kept, so an upload allocates nothing
     uint64_t frame_ = 0;
+    int width_ = 1;
+    int framebufferWidth_ = 0;
+    int framebufferHeight_ = 0;
 };
 
 }  // namespace virelap::gl

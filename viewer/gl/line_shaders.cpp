@@ -104,6 +104,43 @@ void main() {
 }
 )";
 
+// A wide line's segment is four vertices, each with the segment's two ends:
+// corner 0 and 1 at its start, 2 and 3 at its end, the even ones on its right
+// (seen along it), the odd ones on its left. Each corner moves half the width
+// away from the segment's image and half the width beyond its end, so that
+// segments overlap where they meet. An end before the near plane is cut to it
+// first, as drawing cuts a line; a segment wholly before it is dropped.
+constexpr const char* kWideVertex = R"(
+uniform mat4 uMvp;
+uniform vec2 uViewport;
+uniform float uHalfWidth;
+VERTEX_IN vec3 aStart;
+VERTEX_IN vec3 aEnd;
+VERTEX_IN float aCorner;
+void main() {
+    vec4 s = uMvp * vec4(aStart, 1.0);
+    vec4 e = uMvp * vec4(aEnd, 1.0);
+    float sNear = s.z + s.w;
+    float eNear = e.z + e.w;
+    if (sNear < 0.0 && eNear < 0.0) {
+        gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+        return;
+    }
+    if (sNear < 0.0) s = mix(s, e, sNear / (sNear - eNear));
+    if (eNear < 0.0) e = mix(e, s, eNear / (eNear - sNear));
+    vec2 halfViewport = 0.5 * uViewport;
+    vec2 along = e.xy / e.w * halfViewport - s.xy / s.w * halfViewport;
+    float pixels = length(along);
+    vec2 direction = pixels > 1e-6 ? along / pixels : vec2(1.0, 0.0);
+    bool atEnd = aCorner > 1.5;
+    float side = mod(aCorner, 2.0) > 0.5 ? 1.0 : -1.0;
+    vec2 offset = (vec2(-direction.y, direction.x) * side +
+                   direction * (atEnd ? 1.0 : -1.0)) * uHalfWidth;
+    vec4 p = atEnd ? e : s;
+    gl_Position = vec4(p.xy + offset / halfViewport * p.w, p.z, p.w);
+}
+)";
+
 // A compiler's or linker's log without the white space around it.
 std::string Trimmed(const std::vector<char>& log) {
     const std::string text(log.data());
@@ -193,6 +230,15 @@ std::unique_ptr<LineShaders> LineShaders::Create(const GlApi& gl, std::string& f
     if (dotted.Id == 0) return nullptr;
     dotted.Mvp = gl.glGetUniformLocation(dotted.Id, "uMvp");
     dotted.Viewport = gl.glGetUniformLocation(dotted.Id, "uViewport");
+
+    WideProgram& wide = shaders->wide_;
+    wide.Id = Link(gl, dialect, kWideVertex, kSolidFragment,
+                   {{kWideStart, "aStart"}, {kWideEnd, "aEnd"}, {kWideCorner, "aCorner"}}, failure);
+    if (wide.Id == 0) return nullptr;
+    wide.Mvp = gl.glGetUniformLocation(wide.Id, "uMvp");
+    wide.Viewport = gl.glGetUniformLocation(wide.Id, "uViewport");
+    wide.HalfWidth = gl.glGetUniformLocation(wide.Id, "uHalfWidth");
+    wide.Color = gl.glGetUniformLocation(wide.Id, "uColor");
     return shaders;
 }
 
@@ -200,6 +246,7 @@ LineShaders::~LineShaders() {
     // Deleting program 0 is allowed and does nothing.
     gl_.glDeleteProgram(solid_.Id);
     gl_.glDeleteProgram(dotted_.Id);
+    gl_.glDeleteProgram(wide_.Id);
 }
 
 }  // namespace virelap::gl

@@ -1,5 +1,6 @@
 #include "viewer/gl/scene_renderer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "viewer/drawn_lines.h"
@@ -14,6 +15,7 @@ namespace {
 // Desktop OpenGL's, which the ES headers do not name.
 constexpr GLenum kLineSmooth = 0x0B20;
 constexpr GLenum kLineStipple = 0x0B24;
+constexpr GLenum kMultisample = 0x809D;
 }  // namespace
 
 std::unique_ptr<SceneRenderer> SceneRenderer::Create(const GlApi& gl, std::string& failure) {
@@ -35,7 +37,7 @@ SceneRenderer::SceneRenderer(const GlApi& gl, std::unique_ptr<LineShaders> shade
       shaders_(std::move(shaders)),
       lines_(gl, *shaders_),
       joinMarks_(gl, *shaders_),
-      pinCross_(gl) {
+      overlay_(gl) {
     // The core profile and ES 3 draw nothing without a vertex array object.
     if (gl_.Dialect != GlslDialect::Glsl120) gl_.glGenVertexArrays(1, &vertexArray_);
     std::vector<DottedVertex> figure;
@@ -51,6 +53,10 @@ SceneRenderer::SceneRenderer(const GlApi& gl, std::unique_ptr<LineShaders> shade
 SceneRenderer::~SceneRenderer() {
     gl_.glDeleteBuffers(1, &axesBuffer_);
     if (vertexArray_ != 0) gl_.glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void SceneRenderer::SetLineWidth(int pixels) {
+    lineWidth_ = std::clamp(pixels, 1, kWidestLine);
 }
 
 void SceneRenderer::SetFrameState(int framebufferWidth, int framebufferHeight) {
@@ -69,8 +75,13 @@ void SceneRenderer::SetFrameState(int framebufferWidth, int framebufferHeight) {
     gl_.glDisable(GL_BLEND);
     gl_.glDisable(GL_CULL_FACE);
     gl_.glDisable(GL_STENCIL_TEST);
-    // OpenGL ES has neither line smoothing nor line stipple.
-    if (gl_.Dialect != GlslDialect::Glsl300Es) gl_.glDisable(kLineSmooth);
+    // OpenGL ES has neither line smoothing nor line stipple, and always
+    // samples a multisampled framebuffer; a shell's own painter may have
+    // turned multisampling off.
+    if (gl_.Dialect != GlslDialect::Glsl300Es) {
+        gl_.glDisable(kLineSmooth);
+        gl_.glEnable(kMultisample);
+    }
     // Still applied to shaded lines where the fixed pipeline exists.
     if (gl_.FixedPipeline) gl_.glDisable(kLineStipple);
     gl_.glLineWidth(1.0f);
@@ -93,8 +104,16 @@ void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferW
     gl_.glUseProgram(dotted.Id);
     gl_.glUniform2f(dotted.Viewport, static_cast<float>(framebufferWidth),
                     static_cast<float>(framebufferHeight));
+    if (lineWidth_ > 1) {
+        const WideProgram& wide = shaders_->Wide();
+        gl_.glUseProgram(wide.Id);
+        gl_.glUniformMatrix4fv(wide.Mvp, 1, GL_FALSE, mvp.data());
+        gl_.glUniform2f(wide.Viewport, static_cast<float>(framebufferWidth),
+                        static_cast<float>(framebufferHeight));
+        gl_.glUniform1f(wide.HalfWidth, static_cast<float>(lineWidth_) / 2.0f);
+    }
 
-    lines_.BeginFrame();
+    lines_.BeginFrame(lineWidth_, framebufferWidth, framebufferHeight);
     const bool axes = scene.Shown.Shows(ShowGroup::Axes);
     if (axes) {
         DrawDottedSegments(gl_, dotted, Multiply(projection, Scaled(modelView, camera.DepthOfView)),
@@ -112,7 +131,7 @@ void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferW
     }
     lines_.EndFrame();
     joinMarks_.Draw(scene);
-    pinCross_.Draw(solid, scene, basis, view, framebufferWidth, framebufferHeight);
+    overlay_.Draw(solid, mvp, scene, basis, view, framebufferWidth, framebufferHeight);
 
     gl_.glUseProgram(0);
     if (vertexArray_ != 0) gl_.glBindVertexArray(0);

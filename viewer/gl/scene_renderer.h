@@ -1,7 +1,10 @@
 // Draws one frame of the scene with OpenGL: black background, depth test, the
 // camera's perspective, the track group's axes, the track lines, the three
-// axis lines, the track check's marks at the joins and the readout's pin
-// mark, through two small GLSL programs (viewer/gl/line_shaders.h).
+// axis lines, the track check's marks at the joins, and over them the
+// measure, the readout's pin mark and the scale bar (viewer/gl/view_overlay.h),
+// through three small GLSL programs (viewer/gl/line_shaders.h). The lines are
+// drawn 1 pixel wide as GL line strips, or 2 or 3 pixels wide as strips of
+// triangles, which the core profile draws as well.
 //
 // Runs on: desktop OpenGL 3.3 and later, core profile or not (GLSL 3.30 core,
 // through one vertex array object), on OpenGL 2.1 to 3.2 without the core
@@ -15,8 +18,8 @@
 //   viewport (0, 0, framebuffer size); clear colour black, clear depth 1;
 //   colour and depth writes on; depth test on with GL_LEQUAL; blending, face
 //   culling, scissor and stencil tests off; line width 1; line smoothing off
-//   (but on ES, which has none); and, where the context keeps the fixed
-//   pipeline, line stipple off.
+//   and multisampling on (but on ES, which has neither switch); and, where the
+//   context keeps the fixed pipeline, line stipple off.
 // What it leaves bound after a frame: no program, no array buffer, no vertex
 // array object, the generic attribute arrays 0 to 3 disabled; the settings
 // above stay as set. It draws into the framebuffer that is bound (the view's,
@@ -31,7 +34,7 @@
 #include "viewer/gl/join_mark_buffers.h"
 #include "viewer/gl/line_buffers.h"
 #include "viewer/gl/line_shaders.h"
-#include "viewer/gl/pin_cross.h"
+#include "viewer/gl/view_overlay.h"
 #include "viewer/projection.h"
 #include "viewer/scene.h"
 
@@ -50,6 +53,12 @@ class SceneRenderer {
     void Draw(const Scene& scene, ViewportSize view, int framebufferWidth, int framebufferHeight,
               ViewOrientation& orientation);
 
+    // View > Line Width: the track lines' and the axis lines' width in
+    // framebuffer pixels, 1 to kWidestLine; 1 at first.
+    static constexpr int kWidestLine = 3;
+    void SetLineWidth(int pixels);
+    int LineWidth() const { return lineWidth_; }
+
   private:
     SceneRenderer(const GlApi& gl, std::unique_ptr<LineShaders> shaders);
     void SetFrameState(int framebufferWidth, int framebufferHeight);
@@ -59,7 +68,8 @@ class SceneRenderer {
     GLuint vertexArray_ = 0;  // made for GLSL 3.30 and ES 3.00 only
     LineBuffers lines_;
     JoinMarkBuffers joinMarks_;
-    PinCross pinCross_;
+    ViewOverlay overlay_;
+    int lineWidth_ = 1;
     GLuint axesBuffer_ = 0;  // the unit axes figure at the origin
     GLsizei axesVertexCount_ = 0;
 };

@@ -1,0 +1,20 @@
+// Help > Mouse and Keys: the table of the mouse and the keys
+// (session/mouse_and_keys.h) in a small window of its own, not modal.
+#pragma once
+
+#include <QTableWidget>
+#include <QWidget>
+
+namespace virelap {
+
+class MouseAndKeysWindow : public QWidget {
+  public:
+    explicit MouseAndKeysWindow(QWidget* parent);
+
+    QTableWidget* Table() const { return table_; }
+
+  private:
+    QTableWidget* table_;
+};
+
+}  // namespace virelap

@@ -1,0 +1,107 @@
+#include "app/side_dock.h"
+
+#include <QScreen>
+#include <QTimer>
+
+#include "app/dock_placement.h"
+
+namespace virelap {
+
+SideDock::SideDock(QMainWindow& window, const QString& name, const QString& title,
+                   std::function<QWidget*()> make, QSize wanted, QSize least)
+    : QDockWidget(title, &window),
+      window_(window),
+      make_(std::move(make)),
+      wanted_(wanted),
+      least_(least) {
+    setObjectName(name);
+    setAllowedAreas(Qt::BottomDockWidgetArea | Qt::RightDockWidgetArea);
+    setFeatures(DockWidgetClosable | DockWidgetMovable | DockWidgetFloatable);
+    // Docked at the bottom when the user docks it by a double-click on its title.
+    window.addDockWidget(Qt::BottomDockWidgetArea, this);
+    setFloating(true);
+    hide();
+    connect(this, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+        if (floating) KeepOnScreenSoon();
+    });
+}
+
+void SideDock::Make() {
+    if (widget() != nullptr || !make_) return;
+    QWidget* contents = make_();
+    // No window of its own any longer: part of the dock. Docked, it takes no
+    // more room than the least it works at, whatever its parts would like.
+    contents->setParent(this);
+    contents->setMinimumSize(least_);
+    setWidget(contents);
+}
+
+void SideDock::showEvent(QShowEvent* event) {
+    // Also when the settings show it at start-up.
+    Make();
+    QDockWidget::showEvent(event);
+    KeepOnScreenSoon();
+}
+
+void SideDock::Restored() {
+    placed_ = true;
+}
+
+void SideDock::Open() {
+    Make();
+    if (!placed_) PlaceFirst();
+    // Its contents too, should they have been closed on their own.
+    widget()->show();
+    show();
+    raise();
+    activateWindow();
+}
+
+void SideDock::PlaceFirst() {
+    placed_ = true;
+    setFloating(true);
+    const QScreen* screen = window_.screen();
+    if (screen == nullptr) return;
+    const QWidget* view = window_.centralWidget();
+    const QRect viewRect =
+        view == nullptr ? QRect() : QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
+    // The frame's decorations are not known before it shows: the place is
+    // for the frame as it will be, the geometry for the inside.
+    const QRect place = FloatingPlace(screen->availableGeometry(), window_.frameGeometry(),
+                                      viewRect, wanted_, least_);
+    setGeometry(place);
+}
+
+void SideDock::KeepOnScreen() {
+    checkPending_ = false;
+    if (!isFloating() || !isVisible()) return;
+    const QScreen* here = screen();
+    if (here == nullptr) return;
+    const QRect available = here->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QRect inside = WithinScreen(frame, available);
+    if (inside == frame) return;
+    // The frame moves; the inside keeps its offset within it.
+    const QPoint offset = geometry().topLeft() - frame.topLeft();
+    const QSize decorations = frame.size() - geometry().size();
+    setGeometry(QRect(inside.topLeft() + offset, inside.size() - decorations));
+}
+
+void SideDock::KeepOnScreenSoon() {
+    // Once the move or resize has settled, as the window system reports it.
+    if (checkPending_) return;
+    checkPending_ = true;
+    QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
+}
+
+void SideDock::moveEvent(QMoveEvent* event) {
+    QDockWidget::moveEvent(event);
+    if (isFloating()) KeepOnScreenSoon();
+}
+
+void SideDock::resizeEvent(QResizeEvent* event) {
+    QDockWidget::resizeEvent(event);
+    if (isFloating()) KeepOnScreenSoon();
+}
+
+}  // namespace virelap

@@ -1,0 +1,149 @@
+// Profiles and Track Check are docks beside the view: they first float within
+// the screen where they hide least of the view, stay within it when moved,
+// dock at the bottom or the right with the controls kept in place, and are
+// found where the user left them at the next start.
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+
+#include "app/dock_placement.h"
+#include "app/profiles_window.h"
+#include "tests/app/form_fixture.h"
+
+namespace virelap::testing {
+namespace {
+
+TEST(DockPlacementTest, BesideTheWindowWhereThereIsRoomElseWhereItHidesLeastOfTheView) {
+    const QRect screen(0, 0, 1920, 1080);
+    const QRect window(190, 112, 1024, 768);
+    const QRect view(195, 135, 790, 600);
+    struct Case {
+        const char* name;
+        QRect screen;
+        QSize wanted;
+        QRect expected;
+    };
+    const Case cases[] = {
+        // 706 pixels free on the right: level with the window's top.
+        {"right, as wanted", screen, {700, 300}, {1214, 112, 700, 300}},
+        {"right, narrower than wanted", screen, {1000, 560}, {1214, 112, 706, 560}},
+        // Only 200 free below, 190 on the left: too little; then the corner
+        // that hides least of the view.
+        {"no room", {0, 0, 1280, 1024}, {720, 300}, {0, 724, 720, 300}},
+        {"larger than the screen", {0, 0, 800, 600}, {1000, 800}, {0, 0, 800, 600}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect place = FloatingPlace(c.screen, window, view, c.wanted, {420, 240});
+        EXPECT_EQ(place, c.expected);
+        EXPECT_TRUE(c.screen.contains(place));
+    }
+    EXPECT_EQ(WithinScreen({1200, 900, 300, 200}, {0, 0, 1280, 1024}), QRect(980, 824, 300, 200));
+    EXPECT_EQ(WithinScreen({-50, -10, 300, 200}, {0, 0, 1280, 1024}), QRect(0, 0, 300, 200));
+}
+
+class DocksTest : public FormFixture {
+  protected:
+    QRect Available() const { return form->screen()->availableGeometry(); }
+    std::vector<SideDock*> Docks() const {
+        return {form->profilesDock(), form->trackCheck().Dock()};
+    }
+    void ExpectControlsInPlace() {
+        EXPECT_EQ(form->GLSceneViewer1->geometry(), QRect(-16, 0, 800, 600));
+        EXPECT_EQ(form->Memo1->geometry(), QRect(0, 600, 1001, 81));
+        EXPECT_EQ(form->RadioGroup1->geometry(), QRect(808, 400, 121, 177));
+        EXPECT_EQ(form->Button2->geometry(), QRect(904, 32, 83, 25));
+    }
+};
+
+TEST_F(DocksTest, EachOpensFloatingWithinTheScreenAndTheWindowKeepsItsLayout) {
+    dialogs->choices.push_back(WriteTrack());
+    form->Open1->trigger();
+    form->Profiles1->trigger();
+    form->trackCheck().TrackCheck1->trigger();
+    for (SideDock* dock : Docks()) {
+        SCOPED_TRACE(dock->objectName().toStdString());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+        EXPECT_TRUE(dock->isFloating());
+        EXPECT_TRUE(Available().contains(dock->frameGeometry())) << dock->frameGeometry().x();
+        EXPECT_NE(dock->Contents(), nullptr);
+    }
+    EXPECT_NE(form->profilesWindow(), nullptr);
+    EXPECT_EQ(form->frameGeometry(), QRect(190, 112, 1024, 768));
+    ExpectControlsInPlace();
+    // Neither covers the whole view, as the old profiles window did.
+    const QRect view(form->GLSceneViewer1->mapToGlobal(QPoint(16, 0)), QSize(784, 600));
+    for (SideDock* dock : Docks()) {
+        EXPECT_LT(dock->frameGeometry().intersected(view).height(), view.height() / 2)
+            << dock->objectName().toStdString();
+    }
+}
+
+TEST_F(DocksTest, AFloatingDockMovedBeyondTheScreenComesBackWithinIt) {
+    form->Profiles1->trigger();
+    SideDock* dock = form->profilesDock();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    const QRect available = Available();
+    for (QPoint to :
+         {QPoint(available.right() - 100, available.bottom() - 50), QPoint(-400, -300)}) {
+        SCOPED_TRACE(to.x());
+        dock->move(to);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return available.contains(dock->frameGeometry()); }))
+            << dock->frameGeometry().x() << ", " << dock->frameGeometry().y();
+    }
+    dock->resize(available.size() + QSize(300, 300));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return available.contains(dock->frameGeometry()); }));
+}
+
+TEST_F(DocksTest, DockedAtTheBottomOrTheRightTheControlsStayInPlace) {
+    form->Profiles1->trigger();
+    form->trackCheck().TrackCheck1->trigger();
+    SideDock* profiles = form->profilesDock();
+    SideDock* check = form->trackCheck().Dock();
+    profiles->setFloating(false);
+    form->addDockWidget(Qt::BottomDockWidgetArea, profiles);
+    check->setFloating(false);
+    form->addDockWidget(Qt::RightDockWidgetArea, check);
+    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return profiles->isVisible() && check->isVisible(); }));
+    EXPECT_EQ(form->dockWidgetArea(profiles), Qt::BottomDockWidgetArea);
+    EXPECT_EQ(form->dockWidgetArea(check), Qt::RightDockWidgetArea);
+    ExpectControlsInPlace();
+    // The window grew to make room: the docks lie beside the client area.
+    const QRect client(form->ClientArea->mapTo(form.get(), QPoint(0, 0)), form->ClientArea->size());
+    EXPECT_GE(profiles->geometry().top(), client.bottom());
+    EXPECT_GE(check->geometry().left(), client.right());
+    EXPECT_GE(form->ClientArea->height(), 701);
+    EXPECT_GE(form->ClientArea->width(), 1001);
+}
+
+TEST_F(DocksTest, TheDocksAreWhereTheUserLeftThemAtTheNextStart) {
+    form->Profiles1->trigger();
+    form->trackCheck().TrackCheck1->trigger();
+    SideDock* profiles = form->profilesDock();
+    profiles->setFloating(false);
+    form->addDockWidget(Qt::BottomDockWidgetArea, profiles);
+    SideDock* check = form->trackCheck().Dock();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(check));
+    check->move(Available().topLeft() + QPoint(40, 30));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return check->pos() == Available().topLeft() + QPoint(40, 30); }));
+    const QRect floating = check->geometry();
+    form->close();
+    form.reset();
+
+    SetUpForm();
+    SideDock* again = form->profilesDock();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again->isVisible(); }));
+    EXPECT_FALSE(again->isFloating());
+    EXPECT_EQ(form->dockWidgetArea(again), Qt::BottomDockWidgetArea);
+    EXPECT_NE(form->profilesWindow(), nullptr);  // its plots made as it shows
+    SideDock* checkAgain = form->trackCheck().Dock();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return checkAgain->isVisible(); }));
+    EXPECT_TRUE(checkAgain->isFloating());
+    EXPECT_EQ(checkAgain->geometry(), floating);
+    ExpectControlsInPlace();
+}
+
+}  // namespace
+}  // namespace virelap::testing

@@ -1,0 +1,135 @@
+// The session over a track folder: a reload lists the files whose contents
+// changed since the last open; a message whose text alone does not say what
+// is wrong gets its detail; a reload after a change that finds a file still
+// being written is told apart.
+#include "session/session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "session/half_written.h"
+#include "support/temp_folder.h"
+#include "support/track_writer.h"
+
+namespace virelap::testing {
+namespace {
+
+class SessionTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        writer::WriteLapFiles(dir.path(), writer::SameLaps(writer::UniformLap(100, 0)));
+        writer::WriteBytes(dir / "TRACK.TRK", writer::Serialize(Trk(100000)));
+        ASSERT_TRUE(session.Open(Track()).Completed());
+    }
+    static writer::TrkFile Trk(int32_t length) {
+        return writer::TrackBuilder({-1000, 0, 1000}).Straight(length).Straight(100000).Build();
+    }
+    std::string Track() const { return (dir / "TRACK.TRK").string(); }
+    std::vector<std::string> ChangedByReload() {
+        const std::optional<OpenResult> result = session.Reload();
+        EXPECT_TRUE(result && result->Completed());
+        if (!result || !result->Summary.ChangedFiles) return {"(not known)"};
+        return *result->Summary.ChangedFiles;
+    }
+
+    writer::TempFolder dir;
+    Session session;
+};
+
+TEST_F(SessionTest, AReloadListsTheFilesWhoseContentsChanged) {
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(ChangedByReload(), Names{});
+    // The same bytes written again are no change.
+    writer::WriteLapFiles(dir.path(), writer::SameLaps(writer::UniformLap(100, 0)));
+    EXPECT_EQ(ChangedByReload(), Names{});
+
+    writer::WriteBytes(dir / "Race.LP", writer::Serialize(writer::UniformLap(100, 2.5f)));
+    EXPECT_EQ(ChangedByReload(), Names{"Race.LP"});
+    EXPECT_EQ(ChangedByReload(), Names{});
+
+    writer::WriteBytes(dir / "TRACK.TRK", writer::Serialize(Trk(100500)));
+    writer::WriteBytes(dir / "Pit.LP", writer::Serialize(writer::UniformLap(100, -1.0f)));
+    EXPECT_EQ(ChangedByReload(), (Names{"TRACK.TRK", "Pit.LP"}));
+
+    // The same contents under another name, as found on disk.
+    const writer::Bytes pass1 = writer::Serialize(writer::UniformLap(100, 0));
+    std::filesystem::remove(dir / "Pass1.LP");
+    writer::WriteBytes(dir / "PASS1.LP", pass1);
+    EXPECT_EQ(ChangedByReload(), Names{"PASS1.LP"});
+}
+
+TEST_F(SessionTest, AReloadThatDoesNotCompleteKeepsWhatTheLastOneRead) {
+    writer::WriteBytes(dir / "Race.LP", writer::Serialize(writer::UniformLap(100, 2.5f)));
+    std::filesystem::remove(dir / "Pit.LP");
+    const std::optional<OpenResult> failed = session.Reload();
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_FALSE(failed->Completed());
+    EXPECT_FALSE(failed->Summary.ChangedFiles.has_value());
+    writer::WriteBytes(dir / "Pit.LP", writer::Serialize(writer::UniformLap(100, 0)));
+    EXPECT_EQ(ChangedByReload(), std::vector<std::string>{"Race.LP"});
+}
+
+TEST_F(SessionTest, MessagesThatDoNotSayWhatIsWrongGetTheirDetail) {
+    std::filesystem::create_directory(dir / "HARBOUR");
+    writer::WriteBytes(dir / "notes.TRK", {'h', 'e', 'l', 'l', 'o', '\n'});
+    writer::WriteBytes(dir / "empty.DAT", {});
+    struct Case {
+        std::string path;
+        std::string text;
+        std::optional<std::string> detail;
+    };
+    const Case cases[] = {
+        {(dir / "HARBOUR").string(), "I/O error 21", "HARBOUR is a folder, not a track file."},
+        {(dir / "notes.TRK").string(), "Read beyond end of file",
+         "The file is shorter than a GPL track's header; it is probably not a track."},
+        // An archive's track is no file of its own; a missing file says what it is.
+        {(dir / "empty.DAT").string(), "Read beyond end of file", std::nullopt},
+        {(dir / "gone.TRK").string(), "File not found", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const OpenResult result = session.Open(c.path);
+        ASSERT_TRUE(result.Message.has_value());
+        EXPECT_EQ(result.Message->text, c.text);
+        EXPECT_EQ(result.Message->file, c.path);
+        EXPECT_EQ(result.Message->detail, c.detail);
+    }
+    // A folder where a lap file should be.
+    std::filesystem::remove(dir / "Race.LP");
+    std::filesystem::create_directory(dir / "Race.LP");
+    const OpenResult lap = session.Open(Track());
+    ASSERT_TRUE(lap.Message.has_value());
+    EXPECT_EQ(lap.Message->text, "I/O error 21");
+    EXPECT_EQ(lap.Message->detail, "Race.LP is a folder, not a lap file.");
+}
+
+TEST_F(SessionTest, ALapFileShortOfRecordsOrATrackCutShortLooksHalfWritten) {
+    writer::LapFile half = writer::UniformLap(100, 0);
+    half.ByteLength = 8 + 50 * 20;  // 50 of the 100 records
+    writer::WriteBytes(dir / "Race.LP", writer::Serialize(half));
+    const std::optional<OpenResult> shortLap = session.Reload();
+    ASSERT_TRUE(shortLap && shortLap->Completed());
+    EXPECT_TRUE(LooksHalfWritten(*shortLap, Track()));
+
+    const writer::Bytes whole = writer::Serialize(Trk(100000));
+    writer::WriteBytes(dir / "TRACK.TRK", writer::Cut(whole, whole.size() - 10));
+    const std::optional<OpenResult> cut = session.Reload();
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_TRUE(TrackEndsEarly(*cut, Track()));
+    EXPECT_TRUE(LooksHalfWritten(*cut, Track()));
+
+    // Whole again; a missing lap file is no file being written.
+    writer::WriteBytes(dir / "TRACK.TRK", whole);
+    writer::WriteBytes(dir / "Race.LP", writer::Serialize(writer::UniformLap(100, 0)));
+    const std::optional<OpenResult> complete = session.Reload();
+    ASSERT_TRUE(complete && complete->Completed());
+    EXPECT_FALSE(LooksHalfWritten(*complete, Track()));
+    std::filesystem::remove(dir / "Pit.LP");
+    const std::optional<OpenResult> missing = session.Reload();
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_FALSE(LooksHalfWritten(*missing, Track()));
+}
+
+}  // namespace
+}  // namespace virelap::testing
