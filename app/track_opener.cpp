@@ -11,6 +11,7 @@
 
 #include "files/track_path.h"
 #include "session/half_written.h"
+#include "session/message_detail.h"
 
 namespace virelap {
 
@@ -25,19 +26,6 @@ QString Decoded(const std::string& path) {
 
 std::string Absolute(const std::string& path) {
     return QFile::encodeName(QFileInfo(Decoded(path)).absoluteFilePath()).toStdString();
-}
-
-// What an error box shows below its text: what the text does not say, then,
-// for a text that names no file, the file's name and folder, from the file
-// system's own bytes as the file dialog shows them.
-QString InformativeText(const UserMessage& message) {
-    QStringList lines;
-    if (message.detail) lines << QString::fromStdString(*message.detail);
-    if (message.file) {
-        lines << "File: " + Decoded(FileNamePart(*message.file))
-              << "Folder: " + Decoded(FolderPart(*message.file));
-    }
-    return lines.join('\n');
 }
 
 ClockTime Now() {
@@ -173,7 +161,7 @@ void TrackOpener::Tell(const OpenResult& result, OpenKind kind) {
     if (!result.Message || kind == OpenKind::ReloadAfterChange) return;
     if (result.Message->beep) dialogs_.Beep();
     dialogs_.ShowError(&window_, QString::fromStdString(result.Message->text),
-                       InformativeText(*result.Message));
+                       Decoded(InformativeText(*result.Message)));
 }
 
 void TrackOpener::Completed(const OpenResult& result, const std::string& path, OpenKind kind) {

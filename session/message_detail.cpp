@@ -39,4 +39,18 @@ std::optional<std::string> MessageDetail(const UserMessage& message, const std::
     return std::nullopt;
 }
 
+std::string InformativeText(const UserMessage& message) {
+    std::string text = message.detail.value_or("");
+    auto line = [&text](const std::string& words) {
+        if (!text.empty()) text += '\n';
+        text += words;
+    };
+    if (message.file) {
+        line("File: " + FileNamePart(*message.file));
+        if (message.file->find('/') != std::string::npos)
+            line("Folder: " + FolderPart(*message.file));
+    }
+    return text;
+}
+
 }  // namespace virelap

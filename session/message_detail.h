@@ -18,4 +18,9 @@ namespace virelap {
 // Nothing for any other message. Looks at the file the message is about.
 std::optional<std::string> MessageDetail(const UserMessage& message, const std::string& trackPath);
 
+// What a box shows below the message's text, one line each: its detail, then,
+// for a text that names no file, "File: NAME" and "Folder: FOLDER" (no folder
+// line for a path without one). Empty when there is nothing to add.
+std::string InformativeText(const UserMessage& message);
+
 }  // namespace virelap

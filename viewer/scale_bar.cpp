@@ -1,23 +1,18 @@
 #include "viewer/scale_bar.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "model/number_text.h"
 
 namespace virelap {
 
 namespace {
 
 // The shortest text that reads back as the value: "0.5", "20".
-std::string Shortest(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, end.ptr);
-}
-
 std::string LabelOf(double metres) {
-    if (metres >= 1000.0) return Shortest(metres / 1000.0) + " km";
-    return Shortest(metres) + " m";
+    if (metres >= 1000.0) return ShortestText(metres / 1000.0) + " km";
+    return ShortestText(metres) + " m";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "files/track_path.h"
 #include "geometry/join_figure_text.h"
+#include "session/message_detail.h"
 #include "session/profile_csv.h"
 #include "session/track_inputs.h"
 #include "session/view_commands.h"
@@ -261,14 +262,13 @@ class Viewer {
                 "kind",
                 std::string(result.Message->kind == UserMessage::Kind::Io ? "io" : "error"));
             message.set("text", result.Message->text);
-            message.set("details", result.Message->file ? FileInformativeText(*result.Message->file)
-                                                        : std::string());
+            message.set("details", InformativeText(*result.Message));
             message.set("beep", result.Message->beep);
             told.set("message", message);
         } else {
             told.set("message", val::null());
         }
-        told.set("status", OpenStatusText(result, kind, path));
+        told.set("status", OpenStatusText(result, kind, path, {LocalTime(), {}}));
         told.set("title", Title());
         if (result.Completed()) {
             val check = val::object();

@@ -1,5 +1,7 @@
 #include "web/shell/page_texts.h"
 
+#include <ctime>
+
 #include "files/track_path.h"
 
 namespace virelap::web {
@@ -9,11 +11,11 @@ std::string PageTitle(const std::string& path) {
     return FileNamePart(path) + " - Virelap";
 }
 
-std::string FileInformativeText(const std::string& path) {
-    const std::string text = "File: " + FileNamePart(path);
-    // Files picked on their own lie in no folder the page can name.
-    if (path.find('/') == std::string::npos) return text;
-    return text + "\nFolder: " + FolderPart(path);
+ClockTime LocalTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 bool IsTrackFileName(std::string_view name) {

@@ -262,12 +262,12 @@ try {
     }, name, content);
     await write('Race.LP', bytes['Pass1.LP']);
     await untilOpened(page, before + 1);
-    expect((await status(page)).startsWith('Reloaded HARBOUR.TRK: 75 segments'), `status "${await status(page)}"`);
+    expect(/^Reloaded HARBOUR\.TRK at \d\d:\d\d:\d\d: Race\.LP /.test(await status(page)),
+      `status "${await status(page)}"`);
     expect((await page.evaluate(() => window.virelap.viewer.camera().join(' '))) === camera, 'the camera moved');
     await write('Race.LP', [1, 2, 3]);
-    await page.waitForFunction(() => document.getElementById('status').textContent ===
-      'HARBOUR.TRK not reloaded: Race.LP is 3 bytes long; a lap file holds at least 8 bytes. ' +
-      '(the view keeps the track as it was)', { timeout: 5000 }).catch(async () => {
+    await page.waitForFunction(() => /^HARBOUR\.TRK not reloaded at \d\d:\d\d:\d\d: Race\.LP is 3 bytes long; a lap file holds at least 8 bytes\. \(the view keeps the track as it was\)$/
+      .test(document.getElementById('status').textContent), { timeout: 5000 }).catch(async () => {
       throw new Error(`status "${await status(page)}"`);
     });
     expect(!(await page.$('#message-box[open]')), 'a box came up');
