@@ -1,34 +1,16 @@
 #include "geometry/join_figure_text.h"
 
-#include <charconv>
-#include <iterator>
-
+#include "geometry/fixed_text.h"
 #include "geometry/track_check.h"
 
 namespace virelap {
 
-namespace {
-
-// As printf's "%.*f" in the C locale, whatever locale the program runs in:
-// the window runs under the user's, and its figures must read as the tool's.
-std::string Fixed(double value, int decimals) {
-    char buffer[400];  // the digits of the largest double, and its decimals
-    const std::to_chars_result end = std::to_chars(std::begin(buffer), std::end(buffer), value,
-                                                   std::chars_format::fixed, decimals);
-    std::string text(std::begin(buffer), end.ptr);
-    // A figure that rounds to zero reads as zero, whatever its sign.
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-    return text;
-}
-
-}  // namespace
-
 std::string MetresText(double metres) {
-    return Fixed(metres, 4) + " m";
+    return FixedText(metres, 4) + " m";
 }
 
 std::string DegreesText(double degrees) {
-    return Fixed(degrees, 3) + " deg";
+    return FixedText(degrees, 3) + " deg";
 }
 
 std::string SegmentPairText(int32_t from, int32_t to) {
