@@ -12,6 +12,7 @@
 #include "model/color.h"
 #include "viewer/join_marks.h"
 #include "viewer/line.h"
+#include "viewer/moved_nodes.h"
 #include "viewer/scene_changes.h"
 #include "viewer/show_groups.h"
 #include "viewer/track_line_id.h"
@@ -64,6 +65,15 @@ struct TrackGroup {
     PerTrackLine<std::unique_ptr<Line>> Lines;
 };
 
+// The lines of the version on screen before the last completed reload, by
+// slot, drawn dim under the current ones while Show has "Previous version";
+// all empty when there is none. They live as long as the scene.
+struct PreviousLines {
+    PerTrackLine<std::unique_ptr<Line>> Lines;
+    // Which trace lines hold the boundary traces that version's build added.
+    std::bitset<kTraceLineCount> BoundaryTraceLines;
+};
+
 class Scene {
   public:
     Scene();
@@ -87,6 +97,9 @@ class Scene {
     // Where the view marks the node the readout is pinned to, over the lines;
     // no line of a Show group.
     std::optional<TCoordinates> PinMark;
+    PreviousLines previous;
+    // What moved of the current lines since the previous version.
+    MovedNodes Moved{&Changes};
 
     // A track line; nothing for an id out of range or a pool line released.
     Line* TrackLine(TrackLineId id) const;
@@ -96,6 +109,8 @@ class Scene {
     // The pools, in pool order; null entries once released.
     std::array<Line*, kLapLineCount> LapLines() const;
     std::array<Line*, kTraceLineCount> TraceLines() const;
+    // The previous version's line of the slot; nothing for an id out of range.
+    Line* PreviousLine(TrackLineId id) const;
     // Show's choices changed; so did the view.
     void SetShown(ShowGroup group, bool shown);
     void SetPinMark(std::optional<TCoordinates> mark);

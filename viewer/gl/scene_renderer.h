@@ -1,7 +1,8 @@
 // Draws one frame of the scene with OpenGL: black background, depth test, the
-// camera's perspective, the track group's axes, the track lines, the three
-// axis lines, the track check's marks at the joins and the readout's pin
-// mark, through two small GLSL programs (viewer/gl/line_shaders.h).
+// camera's perspective, the track group's axes, the previous version's lines,
+// the track lines with their moved parts highlighted, the three axis lines, the track check's marks
+// at the joins and the readout's pin mark, through two small GLSL programs
+// (viewer/gl/line_shaders.h).
 //
 // Runs on: desktop OpenGL 3.3 and later, core profile or not (GLSL 3.30 core,
 // through one vertex array object), and on OpenGL 2.1 to 3.2 without the core
