@@ -8,6 +8,7 @@
 #include "files/trk_reader.h"
 #include "session/build_limits.h"
 #include "session/check_as_read.h"
+#include "session/previous_version.h"
 #include "session/rebuild.h"
 #include "viewer/join_marks.h"
 
@@ -60,9 +61,12 @@ struct KeptView {
     TCoordinates target;
     int32_t followIndex;
 };
-}  // namespace
 
-OpenResult OpenTrack(State& state, const std::string& path, const OpenOptions& options) {
+// What a reload does with the version on screen.
+enum class Previous { Forget, Keep };
+
+OpenResult OpenVersion(State& state, const std::string& path, const OpenOptions& options,
+                       Previous previous) {
     OpenResult result;
     // The readers fill storage that nothing else reads; the track on screen is
     // replaced only once the new one has passed every check. Slots beyond the
@@ -77,7 +81,12 @@ OpenResult OpenTrack(State& state, const std::string& path, const OpenOptions& o
         return result;
     }
     std::swap(state.track, next);
-    state.spareTrack = std::move(next);
+    if (previous == Previous::Keep) {
+        KeepAsPrevious(state, next);
+    } else {
+        ForgetPreviousVersion(state);
+    }
+    if (next) state.spareTrack = std::move(next);
 
     result.Outcome = OpenOutcome::Completed;
     result.Check = CheckTablesAsRead(*state.track, options.Tolerances);
@@ -89,10 +98,19 @@ OpenResult OpenTrack(State& state, const std::string& path, const OpenOptions& o
     return result;
 }
 
+}  // namespace
+
+OpenResult OpenTrack(State& state, const std::string& path, const OpenOptions& options) {
+    return OpenVersion(state, path, options, Previous::Forget);
+}
+
 OpenResult ReloadTrack(State& state, const std::string& path, const OpenOptions& options) {
     const KeptView kept(state);
-    OpenResult result = OpenTrack(state, path, options);
-    if (result.Completed()) kept.Restore(state);
+    OpenResult result = OpenVersion(state, path, options, Previous::Keep);
+    if (result.Completed()) {
+        kept.Restore(state);
+        result.Changes = CompareWithPrevious(state);
+    }
     return result;
 }
 

@@ -5,6 +5,7 @@
 
 #include "geometry/lateral_extent.h"
 #include "geometry/step_length.h"
+#include "geometry/version_changes.h"
 
 namespace virelap {
 
@@ -50,6 +51,41 @@ ProfileTable MakeProfileTable(const State& state) {
     const LateralExtent extent = MeasureLateralExtent(*state.track);
     table.ExtentMin = extent.Min / kTrackUnitsPerMetre;
     table.ExtentMax = extent.Max / kTrackUnitsPerMetre;
+    return table;
+}
+
+std::optional<ProfileTable> MakePreviousProfileTable(const State& state) {
+    const PreviousVersion& previous = state.previous;
+    if (!previous.track) return std::nullopt;
+    const Track& track = *previous.track;
+    const auto& lines = state.scene.previous.Lines;
+    ProfileTable table;
+    const int32_t stepLength = StepLengthOf(track);
+    table.StepMetres = stepLength / kTrackUnitsPerMetre;
+    const std::vector<int32_t> nodes =
+        NodesOfRecords(previous.NodeSteps, lines[0]->Nodes().size(),
+                       std::clamp(track.LapFiles[0].RecordCount, 0, kMaxLapRecords));
+    // Up to the last record the build placed, as MakeProfileTable counts them.
+    const auto placed =
+        std::find_if(nodes.rbegin(), nodes.rend(), [](int32_t n) { return n >= 0; });
+    const auto records = static_cast<size_t>(nodes.rend() - placed);
+    table.Distance.resize(records);
+    for (size_t k = 0; k < records; ++k) {
+        table.Distance[k] = static_cast<double>(k) * stepLength / kTrackUnitsPerMetre;
+    }
+    for (size_t line = 0; line < table.Lines.size(); ++line) {
+        ProfileLine& profile = table.Lines[line];
+        const auto& points = lines[line]->Nodes();
+        profile.DLat.resize(records);
+        profile.Height.resize(records);
+        for (size_t k = 0; k < records; ++k) {
+            profile.DLat[k] = line == 0 ? 0.0f : track.LapFiles[line - 1].Records[k].DLat;
+            const int32_t node = nodes[k];
+            profile.Height[k] = node >= 0 && static_cast<size_t>(node) < points.size()
+                                    ? points[static_cast<size_t>(node)].Z
+                                    : 0.0f;
+        }
+    }
     return table;
 }
 

@@ -1,6 +1,7 @@
 #include "session/status_text.h"
 
 #include "files/track_path.h"
+#include "geometry/change_rows.h"
 
 namespace virelap {
 
@@ -23,14 +24,24 @@ std::string TrackCheckStatus(const TrackCheck& check) {
     return check.OpenCount == 0 ? text : text + " (View > Track Check)";
 }
 
+std::string ChangeSummary(const VersionChanges& changes) {
+    const std::vector<ChangeRow> rows = ChangeRows(changes);
+    if (rows.empty()) return "nothing changed";
+    const size_t more = rows.size() - 1;
+    if (more == 0) return rows.front().Brief;
+    return rows.front().Brief + ", and " +
+           Count(static_cast<int32_t>(more), "more change", "more changes") + " (View > Changes)";
+}
+
 std::string OpenStatusText(const OpenResult& result, OpenKind kind, const std::string& path) {
     const std::string name = FileNamePart(path);
     if (result.Completed()) {
         const int32_t segments = result.Summary.Segments;
+        const std::string counts =
+            (segments > 0 ? std::to_string(segments) + " segments" : "no segments") + ", " +
+            std::to_string(result.Summary.Records) + " records";
         std::string text = std::string(kind == OpenKind::Open ? "Opened " : "Reloaded ") + name +
-                           ": " +
-                           (segments > 0 ? std::to_string(segments) + " segments" : "no segments") +
-                           ", " + std::to_string(result.Summary.Records) + " records";
+                           ": " + (result.Changes ? ChangeSummary(*result.Changes) : counts);
         if (result.Check) text += kSeparator + TrackCheckStatus(*result.Check);
         return text;
     }
