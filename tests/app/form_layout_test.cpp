@@ -177,8 +177,9 @@ TEST_F(FormLayoutTest, TabVisitsLogButtonsAndList) {
     QApplication::processEvents();
     // The form's own order, then the added "Show" checkboxes.
     std::vector<QString> expected = {"Memo1", "Button1", "Button2", "Button3", "RadioGroup1Item0"};
-    for (const char* key : {"traces", "boundaryTraces", "centreLine", "minRace", "pass1", "race",
-                            "pass2", "maxRace", "pit", "axes", "openJoins", "segmentJoins"}) {
+    for (const char* key :
+         {"traces", "boundaryTraces", "centreLine", "minRace", "pass1", "race", "pass2", "maxRace",
+          "pit", "axes", "openJoins", "segmentJoins", "previousVersion", "changes"}) {
         expected.push_back(QString("Show_") + key);
     }
     expected.push_back("Memo1");

@@ -244,8 +244,8 @@ TEST_F(TrackCheckTest, AReloadChecksTheTrackAgain) {
     form->Reload1->trigger();
     ASSERT_TRUE(dialogs->errors.empty());
     EXPECT_EQ(Status(),
-              "Reloaded HARBOUR.TRK: 75 segments, 2000 records \u00b7 Track check: 75 joins, all "
-              "closed");
+              "Reloaded HARBOUR.TRK: Segment 1 moved, at most 1.00 m, and 8 more changes (View > "
+              "Changes) \u00b7 Track check: 75 joins, all closed");
     EXPECT_EQ(window->Table()->rowCount(), 0);
     form->viewMenu().WholeTrack1->trigger();
     EXPECT_TRUE(PixelsOf(Frame(), Colour(OpenJoinColor)).empty());

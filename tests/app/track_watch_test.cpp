@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 constexpr int kRace = 2;  // lap line 2, from Race.LP, at -4
 constexpr int kReloadMilliseconds = 2000;
 constexpr const char* kGone = "TRACK.TRK: the folder is gone; the view keeps the track as it was";
-constexpr const char* kReloaded = "Reloaded TRACK.TRK: 2 segments, 100 records";
+constexpr const char* kReloaded =
+    "Reloaded TRACK.TRK: Race.LP records 0\u201399 moved, at most 12.00 m";
 
 class TrackWatchTest : public TrackOpenerTest {
   protected:
