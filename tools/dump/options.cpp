@@ -57,6 +57,7 @@ constexpr std::string_view kUsageHead =
     "Usage: virelap-dump [--json] [--obj FILE] PATH...\n"
     "       virelap-dump --profile FILE [--json] [--obj FILE] PATH...\n"
     "       virelap-dump --check [--tolerance-m M] [--tolerance-deg D] [--json] PATH...\n"
+    "       virelap-dump --diff OLD NEW [--json]\n"
     "Opens each PATH (a .TRK track or a .DAT track archive, with its six lap files\n"
     "beside it) in turn, as File > Open of the viewer does, keeping everything\n"
     "between opens.\n"
@@ -78,7 +79,9 @@ constexpr std::string_view kUsageTail =
     "Exit status: 0 when the last open completed, 1 when it was refused or failed\n"
     "(or a FILE could not be written), 2 for a usage error. With --check: 0 when\n"
     "every PATH was read and all its joins are closed, 1 when a join is open or\n"
-    "a PATH could not be read (its dialog is on stderr, or in its JSON object).\n";
+    "a PATH could not be read (its dialog is on stderr, or in its JSON object).\n"
+    "With --diff: 0 when nothing changed, 1 when something did, 3 when OLD or\n"
+    "NEW does not open.\n";
 
 }  // namespace
 
@@ -119,8 +122,22 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             return fail("option " + std::string((*row)->name) + " needs " + std::string(needed));
         }
     }
-    if (parsed.options.paths.empty()) return fail("no PATH given");
     const DumpOptions& options = parsed.options;
+    for (const OptionRow* row : given) {
+        if (!row->takesPaths && !options.paths.empty()) {
+            return fail(std::string(row->name) + " takes no PATH");
+        }
+    }
+    if (options.diff) {
+        // The comparison is the whole report: it writes no file and checks no join.
+        for (const char* other : {"--check", "--obj", "--profile"}) {
+            if (Given(given, other)) {
+                return fail("--diff and " + std::string(other) + " do not go together");
+            }
+        }
+        return parsed;
+    }
+    if (options.paths.empty()) return fail("no PATH given");
     if (options.objPath && options.profilePath &&
         SameFile(*options.objPath, *options.profilePath)) {
         return fail("--obj and --profile name the same file");

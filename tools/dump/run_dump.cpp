@@ -3,6 +3,7 @@
 #include "session/open_command.h"
 #include "session/state.h"
 #include "tools/dump/check_run.h"
+#include "tools/dump/diff_run.h"
 #include "tools/dump/dump_outputs.h"
 #include "tools/dump/json_report.h"
 #include "tools/dump/open_record.h"
@@ -23,6 +24,7 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
             break;
     }
     const DumpOptions& options = parsed.options;
+    if (options.diff) return RunDiff(options, out, err);
     const DumpOutputs outputs(options);
     if (!outputs.Allowed(err)) return kExitFailed;
 
