@@ -55,6 +55,12 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
                                      [this] { GLSceneViewer1->ShowChanges(); });
     Profiles1 = viewMenu_->View1->addAction("&Profiles", this, &TForm1::ProfilesClick);
     Profiles1->setObjectName("Profiles1");
+    changes_ = new ChangesView(
+        *this, session_, *F1, Exit1, *viewMenu_->View1, [this] { GLSceneViewer1->ShowChanges(); },
+        [this] {
+            if (profiles_ != nullptr) profiles_->TrackChanged();
+            GLSceneViewer1->ShowChanges();
+        });
     viewMenu_->View1->addSeparator();
     viewMenu_->View1->addMenu(Show1Panel->Menu());
     StatusBar1 = new StatusLine(this);
@@ -219,6 +225,7 @@ void TForm1::ShowView(const ViewResponse& response) {
 
 void TForm1::Opened(const OpenResult& result, bool /*reload*/) {
     if (result.Check) trackCheck_->Show(*result.Check);
+    changes_->Show();
     // The plots first: the readout then moves their pinned cursor.
     if (profiles_ != nullptr) profiles_->TrackChanged();
     ShowView({true, true, true});

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/changes_view.h"
 #include "app/dialogs.h"
 #include "app/follow_timer.h"
 #include "app/glscene_viewer.h"
@@ -44,6 +45,7 @@ class TForm1 : public QMainWindow {
     TrackOpener& opener() { return *opener_; }
     ViewMenu& viewMenu() { return *viewMenu_; }
     TrackCheckView& trackCheck() { return *trackCheck_; }
+    ChangesView& changes() { return *changes_; }
 
     // Handlers
     void Open1Click();
@@ -114,6 +116,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<WheelForwarder> wheel_;
     ViewMenu* viewMenu_ = nullptr;          // a child of the form
     TrackCheckView* trackCheck_ = nullptr;  // likewise
+    ChangesView* changes_ = nullptr;        // likewise
     bool sized_ = false;
     ProfilesWindow* profiles_ = nullptr;  // a child window of the form
     int64_t shownPercent_ = -1;           // of the build, as the bar last showed it

@@ -106,6 +106,18 @@ ProfilesWindow::ProfilesWindow(State& state, std::function<int32_t()> chosenLine
             AddSeries(height_, Drawing::OpenGL, colour, Qt::SolidLine,
                       QString::fromUtf8(kProfileLineNames[static_cast<size_t>(line)].data()));
     }
+    // Drawn by the painter, which has dashes; only where the records moved.
+    for (int line = 0; line < kFollowLineCount; ++line) {
+        const QColor colour =
+            line == 0 ? Colour(CenterColor) : Colour(LapPalette[static_cast<size_t>(line) - 1]);
+        const auto i = static_cast<size_t>(line);
+        if (line > 0) {
+            previousLateral_[i] = AddSeries(lateral_, Drawing::Raster, colour, Qt::DashLine, {});
+            HideFromLegend(lateral_.chart, previousLateral_[i]);
+        }
+        previousHeight_[i] = AddSeries(height_, Drawing::Raster, colour, Qt::DashLine, {});
+        HideFromLegend(height_.chart, previousHeight_[i]);
+    }
     for (Chart* chart : {&lateral_, &height_}) {
         chart->follow = AddSeries(*chart, Drawing::Raster, kCursorColour, Qt::SolidLine, {});
         chart->pinned = AddSeries(*chart, Drawing::Raster, kCursorColour, Qt::DashLine, {});
@@ -198,6 +210,7 @@ void ProfilesWindow::TrackChanged() {
 void ProfilesWindow::Refill() {
     stale_ = false;
     table_ = MakeProfileTable(state_);
+    previous_ = MakePreviousProfileTable(state_);
     FillLateral();
     FillHeight();
     SetRange(0.0, FullTo());
@@ -245,6 +258,7 @@ void ProfilesWindow::FillLateral() {
         low = std::min(low, trace.DLat);
         high = std::max(high, trace.DLat);
     }
+    FillPrevious(previousLateral_, false, low, high);
     const auto [from, to] = PaddedBounds(low, high);
     lateral_.y->setRange(from, to);
     PlaceTicks(lateral_.y);
@@ -261,9 +275,35 @@ void ProfilesWindow::FillHeight() {
             high = std::max(high, static_cast<double>(h));
         }
     }
+    FillPrevious(previousHeight_, true, low, high);
     const auto [from, to] = PaddedBounds(low, high);
     height_.y->setRange(from, to);
     PlaceTicks(height_.y);
+}
+
+void ProfilesWindow::FillPrevious(const std::array<QLineSeries*, kFollowLineCount>& series,
+                                  bool heights, double& low, double& high) {
+    const std::optional<VersionChanges>& changes = state_.previous.changes;
+    for (size_t line = 0; line < series.size(); ++line) {
+        if (series[line] == nullptr) continue;
+        QList<QPointF> points;
+        const std::vector<MovedRun>* runs = changes ? &changes->MovedRecords[line] : nullptr;
+        if (previous_ && runs != nullptr && !runs->empty()) {
+            // Where it did not move it lies under the current curve: from the
+            // record before the first moved one to the one after the last.
+            const ProfileLine& was = previous_->Lines[line];
+            const std::vector<float>& values = heights ? was.Height : was.DLat;
+            const auto first = static_cast<size_t>(std::max(runs->front().First - 1, 0));
+            const size_t end =
+                std::min(static_cast<size_t>(runs->back().Last) + 2, previous_->Distance.size());
+            for (size_t k = first; k < end; ++k) {
+                points.append(QPointF(previous_->Distance[k], values[k]));
+                low = std::min(low, static_cast<double>(values[k]));
+                high = std::max(high, static_cast<double>(values[k]));
+            }
+        }
+        series[line]->replace(points);
+    }
 }
 
 void ProfilesWindow::SetRange(double from, double to) {

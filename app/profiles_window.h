@@ -58,6 +58,13 @@ class ProfilesWindow : public QWidget {
     void MoveTargetTo(double metres);
 
     const ProfileTable& table() const { return table_; }
+    // The previous version's dashed curve of line i of the Lap Lines List.
+    const QLineSeries* PreviousLateral(int i) const {
+        return previousLateral_[static_cast<size_t>(i)];
+    }
+    const QLineSeries* PreviousHeight(int i) const {
+        return previousHeight_[static_cast<size_t>(i)];
+    }
 
   signals:
     // MoveTargetTo moved the view's camera and target.
@@ -95,6 +102,10 @@ class ProfilesWindow : public QWidget {
     void Refill();
     void FillLateral();
     void FillHeight();
+    // The previous version's curves, where its records moved; widens
+    // [low, high] to hold them.
+    void FillPrevious(const std::array<QLineSeries*, kFollowLineCount>& series, bool heights,
+                      double& low, double& high);
     void ShowCursors();
     void ShowCursor(const Chart& chart, QLineSeries* series, std::optional<double> at);
     double FullTo() const;
@@ -110,6 +121,11 @@ class ProfilesWindow : public QWidget {
     Chart height_;
     std::array<QLineSeries*, kLapLineCount> lateralLines_{};
     std::array<QLineSeries*, kFollowLineCount> heightLines_{};
+    // Dashed, in the lines' colours: the previous version, after a reload.
+    // The centre line has no lateral curve.
+    std::optional<ProfileTable> previous_;
+    std::array<QLineSeries*, kFollowLineCount> previousLateral_{};
+    std::array<QLineSeries*, kFollowLineCount> previousHeight_{};
     QAreaSeries* extent_ = nullptr;
     std::vector<QLineSeries*> traces_;
     double from_ = 0.0;

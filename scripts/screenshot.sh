@@ -2,14 +2,15 @@
 # Makes a PNG of the viewer's window showing a track, under a virtual X
 # display with Mesa's software renderer.
 #
-#   scripts/screenshot.sh [--join] [--zoom RATIO] [--pin X,Y] TRACK OUT.png [PITCH TURN]
+#   scripts/screenshot.sh [--reload-from DIR] [--changes] [--join] [--zoom RATIO] [--pin X,Y]
+#                         TRACK OUT.png [PITCH TURN]
 #
 # The tool is taken from $VIRELAP_BUILD (default: build) and built there if it
 # is missing.
 set -eu
 
 if [ $# -lt 2 ]; then
-    echo "usage: $0 [--join] [--zoom RATIO] [--pin X,Y] TRACK OUT.png [PITCH TURN]" >&2
+    echo "usage: $0 [--reload-from DIR] [--changes] [--join] [--zoom RATIO] [--pin X,Y] TRACK OUT.png [PITCH TURN]" >&2
     exit 2
 fi
 

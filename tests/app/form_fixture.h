@@ -47,6 +47,13 @@ class FormFixture : public ::testing::Test {
     std::unique_ptr<TForm1> form;
 };
 
+// A colour of the scene as the frame shows it.
+QColor Colour(const Rgba& c);
+// Every pixel of the frame near the colour.
+std::vector<QPoint> PixelsOf(const QImage& frame, const QColor& colour);
+// How far the point lies from the segment a-b, in pixels.
+double DistanceToSegment(double px, double py, PixelPoint a, PixelPoint b);
+
 // The colours seen in the 3 x 3 pixels around a point (black left out).
 std::vector<QColor> ColoursAround(const QImage& image, PixelPoint at);
 bool Near(const QColor& a, const QColor& b, int tolerance = 3);

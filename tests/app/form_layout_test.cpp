@@ -147,6 +147,8 @@ TEST_F(FormLayoutTest, MenuHoldsFileViewAndHelp) {
         {form->OpenRecent1->menuAction(), "", "Open &Recent"},
         {form->Reload1, "Reload1", "Re&load"},
         {form->ReloadWhenFilesChange1, "ReloadWhenFilesChange1", "Reload &When Files Change"},
+        {form->changes().ForgetPreviousVersion1, "ForgetPreviousVersion1",
+         "&Forget Previous Version"},
         {form->Exit1, "Exit1", "&Save"},
         {form->ExportView1, "ExportView1", "&Export View..."},
         {form->N1, "N1", ""},

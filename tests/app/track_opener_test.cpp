@@ -27,10 +27,6 @@ writer::Bytes ReadBytes(const fs::path& file) {
     return writer::Bytes(text.begin(), text.end());
 }
 
-QColor Colour(const Rgba& c) {
-    return QColor::fromRgbF(c.R, c.G, c.B);
-}
-
 // The command line's PATH opens once the event loop runs; a refused one
 // leaves the empty view and a window that opens the next track.
 TEST_F(TrackOpenerTest, PathFromTheCommandLineOpensAtStartUp) {

@@ -59,7 +59,7 @@ class ViewTest : public FormFixture {
 TEST_F(ViewTest, ViewMenuSitsBetweenFileAndHelpWithItsItems) {
     const ViewMenu& view = form->viewMenu();
     const auto items = view.View1->actions();
-    ASSERT_EQ(items.size(), 9);
+    ASSERT_EQ(items.size(), 10);
     EXPECT_EQ(items[0], view.WholeTrack1);
     EXPECT_EQ(items[0]->text(), "&Whole Track");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::Key_Home));
@@ -72,8 +72,10 @@ TEST_F(ViewTest, ViewMenuSitsBetweenFileAndHelpWithItsItems) {
     EXPECT_EQ(items[5], form->trackCheck().TrackCheck1);
     EXPECT_EQ(items[5]->text(), "Track &Check");
     EXPECT_EQ(items[6], form->Profiles1);
-    EXPECT_TRUE(items[7]->isSeparator());
-    EXPECT_EQ(items[8]->menu(), form->Show1Panel->Menu());
+    EXPECT_EQ(items[7], form->changes().Changes1);
+    EXPECT_EQ(items[7]->text(), "C&hanges");
+    EXPECT_TRUE(items[8]->isSeparator());
+    EXPECT_EQ(items[9]->menu(), form->Show1Panel->Menu());
     EXPECT_FALSE(form->GLSceneViewer1->SmoothLines());
     // The keys of File > Open and File > Exit leave their captions as they are.
     EXPECT_EQ(form->Open1->text(), "&Open");

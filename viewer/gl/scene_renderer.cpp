@@ -116,12 +116,17 @@ void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferW
             lines_.Draw(LineBuffers::kPreviousSlots + slot, *line, mvp);
     }
     gl_.glDepthMask(GL_TRUE);
-    const bool changes = scene.Shown.Shows(ShowGroup::Changes);
     for (size_t slot = 0; slot < kTrackLineCount; ++slot) {
         const Line* line = scene.trackGroup.Lines[slot].get();
-        if (line == nullptr || !IsShown(scene, LineAtSlot(slot))) continue;
-        lines_.Draw(slot, *line, mvp);
-        if (changes) lines_.DrawSpans(slot, *line, scene.Moved.Of(slot), ChangeColor);
+        if (line != nullptr && IsShown(scene, LineAtSlot(slot))) lines_.Draw(slot, *line, mvp);
+    }
+    // The moved parts over every line, also one that lies where they lie now.
+    if (scene.Shown.Shows(ShowGroup::Changes)) {
+        for (size_t slot = 0; slot < kTrackLineCount; ++slot) {
+            const Line* line = scene.trackGroup.Lines[slot].get();
+            if (line != nullptr && IsShown(scene, LineAtSlot(slot)))
+                lines_.DrawSpans(slot, *line, scene.Moved.Of(slot), ChangeColor);
+        }
     }
     if (axes) {
         size_t slot = kTrackLineCount;
