@@ -142,6 +142,16 @@ class SegmentProbes {
             frames_[static_cast<size_t>(k)] = frame(header, RowPlace::Step, along);
         }
     }
+    // The probes of another version of the segment whose frames are these:
+    // its kind, length and angles are the same.
+    SegmentProbes(const TSegmentRecord& segment, const SegmentProbes& sameFrames)
+        : segment_(segment), frames_(sameFrames.frames_) {}
+
+    // Whether two versions of a segment place their probes by the same frames.
+    static bool SameFrames(const TSegmentHeader& a, const TSegmentHeader& b) {
+        return (a.Kind == kKindStraight) == (b.Kind == kKindStraight) && a.Length == b.Length &&
+               a.Heading == b.Heading && (a.Kind == kKindStraight || a.TurnAngle == b.TurnAngle);
+    }
 
     TLinePoint Row(int32_t trace, size_t probe) const {
         const RowFrame& frame = frames_[probe];
@@ -201,7 +211,10 @@ void CompareSegments(const TrackVersion& before, const TrackVersion& after,
         // whose records differ is measured.
         if (fields.Fields.empty() && !boundary[0] && !boundary[1]) continue;
         const SegmentProbes probesBefore(a);
-        const SegmentProbes probesAfter(b);
+        // Most edits leave the frames: a trace moved, a turn's centre.
+        const SegmentProbes probesAfter = SegmentProbes::SameFrames(a.Header, b.Header)
+                                              ? SegmentProbes(b, probesBefore)
+                                              : SegmentProbes(b);
         LargestMove largest;
         for (int32_t j = 0; j < traces; ++j) {
             const int32_t trace = tracesAfter.First + j;

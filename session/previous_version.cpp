@@ -28,6 +28,12 @@ TrackVersion VersionOf(const Track& track, BoundaryTraces boundary,
     return version;
 }
 
+bool SameNodes(const Line& a, const Line& b) {
+    return std::ranges::equal(a.Nodes(), b.Nodes(), [](const TLineNode& p, const TLineNode& q) {
+        return p.X == q.X && p.Y == q.Y && p.Z == q.Z;
+    });
+}
+
 }  // namespace
 
 void KeepAsPrevious(State& state, std::unique_ptr<Track>& replaced) {
@@ -38,6 +44,7 @@ void KeepAsPrevious(State& state, std::unique_ptr<Track>& replaced) {
     previous.NodeSteps = state.Points.NodeSteps;
     previous.changes.reset();
     scene.previous.BoundaryTraceLines = scene.BoundaryTraceLines;
+    scene.previous.Covered.reset();
     for (size_t slot = 0; slot < kTrackLineCount; ++slot) {
         Line* current = scene.trackGroup.Lines[slot].get();
         Line& kept = *scene.previous.Lines[slot];
@@ -56,6 +63,7 @@ void ForgetPreviousVersion(State& state) {
     previous.track.reset();
     previous.changes.reset();
     for (const std::unique_ptr<Line>& line : state.scene.previous.Lines) line->ClearNodes();
+    state.scene.previous.Covered.reset();
     state.scene.Moved.Clear();
 }
 
@@ -76,7 +84,13 @@ const VersionChanges& CompareWithPrevious(State& state) {
     if (const std::optional<TrackVersion> before = PreviousVersionOf(state)) {
         changes = CompareVersions(*before, VersionOnScreen(state));
     }
-    state.scene.Moved.Set(MovedSpans(state, changes));
+    Scene& scene = state.scene;
+    scene.Moved.Set(MovedSpans(state, changes));
+    for (size_t slot = 0; slot < kTrackLineCount; ++slot) {
+        const Line* current = scene.trackGroup.Lines[slot].get();
+        scene.previous.Covered.set(
+            slot, current != nullptr && SameNodes(*scene.previous.Lines[slot], *current));
+    }
     return state.previous.changes.emplace(std::move(changes));
 }
 

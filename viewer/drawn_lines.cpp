@@ -12,6 +12,7 @@ bool IsShown(const Scene& scene, TrackLineId line) {
 
 bool IsPreviousShown(const Scene& scene, TrackLineId line) {
     return scene.Shown.Shows(ShowGroup::PreviousVersion) &&
+           !scene.previous.Covered.test(SlotOf(line)) &&
            scene.Shown.Shows(GroupOf(line, scene.previous.BoundaryTraceLines));
 }
 

@@ -72,6 +72,9 @@ struct PreviousLines {
     PerTrackLine<std::unique_ptr<Line>> Lines;
     // Which trace lines hold the boundary traces that version's build added.
     std::bitset<kTraceLineCount> BoundaryTraceLines;
+    // The lines whose nodes are the current line's, node for node: drawn
+    // under it, they would show nowhere.
+    std::bitset<kTrackLineCount> Covered;
 };
 
 class Scene {

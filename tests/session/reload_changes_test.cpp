@@ -94,7 +94,8 @@ TEST_F(ReloadChangesTest, ShiftedRaceRecordsAreExactlyOneRunOfTheirLargestMove) 
     const TLineNode& kept = state().scene.PreviousLine({TrackLineKind::Lap, 2})->Nodes()[550];
     EXPECT_EQ(kept.X, raceBefore[550].X);
     EXPECT_EQ(kept.Y, raceBefore[550].Y);
-    // Highlighted: the run's nodes and one either side, on Race alone.
+    // Highlighted: the run's nodes and one either side, on Race alone; and
+    // only the previous Race is drawn, the others lie under their lines.
     const size_t raceSlot = SlotOf({TrackLineKind::Lap, 2});
     for (size_t slot = 0; slot < kTrackLineCount; ++slot) {
         SCOPED_TRACE(slot);
@@ -103,6 +104,7 @@ TEST_F(ReloadChangesTest, ShiftedRaceRecordsAreExactlyOneRunOfTheirLargestMove) 
         } else {
             EXPECT_TRUE(state().scene.Moved.Of(slot).empty());
         }
+        EXPECT_EQ(state().scene.previous.Covered.test(slot), slot != raceSlot);
     }
 }
 
@@ -176,9 +178,10 @@ TEST_F(ReloadChangesTest, TheSameFilesAgainChangeNothing) {
     EXPECT_EQ(ChangeSummary(changes), "nothing changed");
     for (size_t slot = 0; slot < kTrackLineCount; ++slot) {
         EXPECT_TRUE(state().scene.Moved.Of(slot).empty());
-        // Kept all the same: the same nodes under the current ones.
+        // Kept all the same: the same nodes under the current ones, not drawn.
         EXPECT_EQ(state().scene.previous.Lines[slot]->Nodes().size(),
                   state().scene.trackGroup.Lines[slot]->Nodes().size());
+        EXPECT_TRUE(state().scene.previous.Covered.test(slot));
     }
 }
 
