@@ -98,6 +98,24 @@ void AppendLapRecord(const fs::path& lapFile) {
     WriteBytes(lapFile, bytes);
 }
 
+namespace {
+
+// Moves segment s by (dx, dy): a straight's traces, a turn's centre.
+void MoveSegment(Bytes& bytes, const TrkLayout& trk, size_t s, int64_t dx, int64_t dy) {
+    if (I32At(bytes, trk.Field(s, kKind)) != 1) {
+        AddI32At(bytes, trk.Field(s, kCenterX), dx);
+        AddI32At(bytes, trk.Field(s, kCenterY), dy);
+        return;
+    }
+    const auto first = static_cast<size_t>(I32At(bytes, trk.Field(s, kFirstTrace)));
+    for (size_t j = 0; j < trk.traces; ++j) {
+        AddI32At(bytes, trk.Trace(first + j) + kTraceX, dx);
+        AddI32At(bytes, trk.Trace(first + j) + kTraceY, dy);
+    }
+}
+
+}  // namespace
+
 void LengthenStraight(const fs::path& trkFile, int32_t segment, int32_t trackUnits) {
     Bytes bytes = ReadBytes(trkFile);
     const TrkLayout trk(bytes);
@@ -110,18 +128,16 @@ void LengthenStraight(const fs::path& trkFile, int32_t segment, int32_t trackUni
     AddI32At(bytes, trk.Field(s0, kLength), trackUnits);
     for (size_t s = s0 + 1; s < trk.segments; ++s) {
         AddI32At(bytes, trk.Field(s, kStart), trackUnits);
-        if (I32At(bytes, trk.Field(s, kKind)) != 1) {
-            AddI32At(bytes, trk.Field(s, kCenterX), dx);
-            AddI32At(bytes, trk.Field(s, kCenterY), dy);
-            continue;
-        }
-        const auto first = static_cast<size_t>(I32At(bytes, trk.Field(s, kFirstTrace)));
-        for (size_t j = 0; j < trk.traces; ++j) {
-            AddI32At(bytes, trk.Trace(first + j) + kTraceX, dx);
-            AddI32At(bytes, trk.Trace(first + j) + kTraceY, dy);
-        }
+        MoveSegment(bytes, trk, s, dx, dy);
     }
     AddI32At(bytes, 8, trackUnits);
+    WriteBytes(trkFile, bytes);
+}
+
+void MoveTrack(const fs::path& trkFile, int32_t trackUnits) {
+    Bytes bytes = ReadBytes(trkFile);
+    const TrkLayout trk(bytes);
+    for (size_t s = 0; s < trk.segments; ++s) MoveSegment(bytes, trk, s, trackUnits, 0);
     WriteBytes(trkFile, bytes);
 }
 
