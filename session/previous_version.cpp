@@ -86,10 +86,19 @@ const VersionChanges& CompareWithPrevious(State& state) {
     }
     Scene& scene = state.scene;
     scene.Moved.Set(MovedSpans(state, changes));
+    // A trace is the same trace in both versions while the traces and the
+    // segments are the same ones: where none of its segments moved it lies
+    // where it lay, even where the steps now fall elsewhere on it.
+    const bool sameTraces = !changes.TraceCount.Changed() && !changes.SegmentCount.Changed() &&
+                            scene.previous.BoundaryTraceLines == scene.BoundaryTraceLines;
     for (size_t slot = 0; slot < kTrackLineCount; ++slot) {
         const Line* current = scene.trackGroup.Lines[slot].get();
+        const TrackLineId id = LineAtSlot(slot);
+        const bool still = id.Kind == TrackLineKind::Trace && sameTraces &&
+                           changes.MovedTraces[static_cast<size_t>(id.Index)].empty();
         scene.previous.Covered.set(
-            slot, current != nullptr && SameNodes(*scene.previous.Lines[slot], *current));
+            slot,
+            current != nullptr && (still || SameNodes(*scene.previous.Lines[slot], *current)));
     }
     return state.previous.changes.emplace(std::move(changes));
 }

@@ -72,8 +72,9 @@ struct PreviousLines {
     PerTrackLine<std::unique_ptr<Line>> Lines;
     // Which trace lines hold the boundary traces that version's build added.
     std::bitset<kTraceLineCount> BoundaryTraceLines;
-    // The lines whose nodes are the current line's, node for node: drawn
-    // under it, they would show nowhere.
+    // The lines that lie where the current line lies: its nodes node for
+    // node, or a trace none of whose segments moved. Drawn under it, they
+    // would show nowhere, or only where the steps fall elsewhere on it.
     std::bitset<kTrackLineCount> Covered;
 };
 

@@ -52,16 +52,48 @@ class ChangesTest : public FormFixture {
                 ->setChecked(std::find(groups.begin(), groups.end(), info.Group) != groups.end());
         }
     }
-    // How far a pixel lies from the polyline through nodes first to last.
-    double DistanceToNodes(const QPoint& p, const std::vector<TLineNode>& nodes, size_t first,
-                           size_t last) {
+    // Where nodes first to last show in the view.
+    std::vector<PixelPoint> PixelsOfNodes(const std::vector<TLineNode>& nodes, size_t first,
+                                          size_t last) {
+        std::vector<PixelPoint> pixels;
+        for (size_t n = first; n <= last && n < nodes.size(); ++n)
+            pixels.push_back(Pixel(nodes[n].X, nodes[n].Y, nodes[n].Z));
+        return pixels;
+    }
+    static double DistanceToPolyline(const QPoint& p, const std::vector<PixelPoint>& line) {
         double nearest = INFINITY;
-        for (size_t n = first; n < last; ++n) {
-            const PixelPoint a = Pixel(nodes[n].X, nodes[n].Y, nodes[n].Z);
-            const PixelPoint b = Pixel(nodes[n + 1].X, nodes[n + 1].Y, nodes[n + 1].Z);
-            nearest = std::min(nearest, DistanceToSegment(p.x() + 0.5, p.y() + 0.5, a, b));
+        for (size_t n = 0; n + 1 < line.size(); ++n) {
+            nearest = std::min(nearest,
+                               DistanceToSegment(p.x() + 0.5, p.y() + 0.5, line[n], line[n + 1]));
         }
         return nearest;
+    }
+    // The pixels of the frame within 1.5 pixels of one of the polylines.
+    static std::vector<bool> NearMask(const QImage& frame,
+                                      const std::vector<std::vector<PixelPoint>>& lines) {
+        std::vector<bool> near(static_cast<size_t>(frame.width() * frame.height()), false);
+        for (const std::vector<PixelPoint>& line : lines) {
+            for (size_t n = 0; n + 1 < line.size(); ++n) {
+                const PixelPoint a = line[n], b = line[n + 1];
+                const int x0 = std::max(0, static_cast<int>(std::min(a.x, b.x) - 2));
+                const int x1 =
+                    std::min(frame.width() - 1, static_cast<int>(std::max(a.x, b.x) + 2));
+                const int y0 = std::max(0, static_cast<int>(std::min(a.y, b.y) - 2));
+                const int y1 =
+                    std::min(frame.height() - 1, static_cast<int>(std::max(a.y, b.y) + 2));
+                for (int y = y0; y <= y1; ++y) {
+                    for (int x = x0; x <= x1; ++x) {
+                        if (DistanceToSegment(x + 0.5, y + 0.5, a, b) <= 1.5)
+                            near[static_cast<size_t>(y * frame.width() + x)] = true;
+                    }
+                }
+            }
+        }
+        return near;
+    }
+    double DistanceToNodes(const QPoint& p, const std::vector<TLineNode>& nodes, size_t first,
+                           size_t last) {
+        return DistanceToPolyline(p, PixelsOfNodes(nodes, first, last));
     }
     // Every pixel of the colour lies on nodes first to last of the line, and
     // there are more than a few.
@@ -72,6 +104,14 @@ class ChangesTest : public FormFixture {
         for (const QPoint& p : pixels) {
             EXPECT_LE(DistanceToNodes(p, nodes, first, last), 1.5) << p.x() << ", " << p.y();
         }
+    }
+    // The first row the build placed for the segment.
+    size_t FirstRowOf(int16_t segment) {
+        const auto& rows = state().Points.TraceRows;
+        return static_cast<size_t>(
+            std::find_if(rows.begin(), rows.end(),
+                         [segment](const TraceRowSource& row) { return row.Segment == segment; }) -
+            rows.begin());
     }
 };
 
@@ -150,6 +190,29 @@ TEST_F(ChangesTest, ALongerStraightListsItsLengthAndTheSegmentsMovedAfterIt) {
         state().Points.TraceRows.begin() - 1)];
     const PixelPoint p = Pixel(end.X, end.Y, end.Z);
     EXPECT_TRUE(p.x >= 0 && p.x < 800 && p.y >= 0 && p.y < 600);
+
+    // The whole track, its own traces alone: the previous ones show in grey
+    // only where the segments after straight 0 lay, and so does the highlight
+    // where they lie now.
+    form->viewMenu().WholeTrack1->trigger();
+    ShowOnly({ShowGroup::Traces, ShowGroup::PreviousVersion, ShowGroup::Changes});
+    const QImage frame = Frame();
+    for (const auto& [colour, lines] :
+         {std::pair{Colour(PreviousColor), &scene().previous.Lines},
+          std::pair{Colour(ChangeColor), &scene().trackGroup.Lines}}) {
+        std::vector<std::vector<PixelPoint>> moved;
+        for (int j = 1; j < 10; ++j) {
+            const auto& nodes = (*lines)[SlotOf({TrackLineKind::Trace, j})]->Nodes();
+            moved.push_back(PixelsOfNodes(nodes, FirstRowOf(1), nodes.size() - 1));
+        }
+        const std::vector<bool> near = NearMask(frame, moved);
+        const std::vector<QPoint> pixels = PixelsOf(frame, colour);
+        EXPECT_GT(pixels.size(), 20u);
+        for (const QPoint& pixel : pixels) {
+            EXPECT_TRUE(near[static_cast<size_t>(pixel.y() * frame.width() + pixel.x())])
+                << pixel.x() << ", " << pixel.y();
+        }
+    }
 }
 
 TEST_F(ChangesTest, ARecordAddedToEveryLapFileIsSaidForEachFile) {
@@ -163,6 +226,14 @@ TEST_F(ChangesTest, ARecordAddedToEveryLapFileIsSaidForEachFile) {
         EXPECT_EQ(Cell(k, 0), std::string(LapFileNames[static_cast<size_t>(k)]) + " record 2000");
         EXPECT_EQ(Cell(k, 1), "added");
     }
+    // The segments did not move: no grey and no highlight on any trace.
+    form->viewMenu().WholeTrack1->trigger();
+    ShowOnly({ShowGroup::Traces, ShowGroup::BoundaryTraces, ShowGroup::PreviousVersion,
+              ShowGroup::Changes});
+    const QImage frame = Frame();
+    EXPECT_FALSE(PixelsOf(frame, Colour(TraceColor)).empty());
+    EXPECT_TRUE(PixelsOf(frame, Colour(PreviousColor)).empty());
+    EXPECT_TRUE(PixelsOf(frame, Colour(ChangeColor)).empty());
 }
 
 TEST_F(ChangesTest, ForgetPreviousVersionClearsTheGreyTheHighlightAndTheRows) {

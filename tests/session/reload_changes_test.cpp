@@ -165,6 +165,13 @@ TEST_F(ReloadChangesTest, ARecordAddedToEveryLapFileIsSaidPerFile) {
     for (size_t k = 0; k < kLapFileCount; ++k) {
         EXPECT_EQ(texts[k], std::string(LapFileNames[k]) + " record 2000 added");
     }
+    // The traces lie where they lay, however the steps now fall on them; the
+    // lines along the lap do not.
+    for (size_t slot = 0; slot < kTrackLineCount; ++slot) {
+        EXPECT_EQ(state().scene.previous.Covered.test(slot),
+                  LineAtSlot(slot).Kind == TrackLineKind::Trace)
+            << slot;
+    }
     // The new last record shows on every line along the lap.
     const size_t centre = state().scene.CenterLine()->Nodes().size();
     EXPECT_THAT(state().scene.Moved.Of(0),
