@@ -1,5 +1,6 @@
 // compare_largest: what a reload adds to the open on a largest track: the
-// comparison with the version it replaced and the marks of what moved. The
+// comparison with the version it replaced, the marks of what moved and the
+// status line's words. The
 // edit moves everything there is to compare: the whole track a metre along
 // x, so that every segment and every line moves, and every record of Race.LP
 // a metre to the side besides. (A longer straight would take this track's
@@ -12,6 +13,7 @@
 #include "geometry/change_rows.h"
 #include "session/open_command.h"
 #include "session/previous_version.h"
+#include "session/status_text.h"
 #include "support/sample_edits.h"
 #include "support/temp_folder.h"
 
@@ -37,9 +39,8 @@ void CompareLargest(benchmark::State& bench, const LargestTrack& track) {
             ("cannot open " + track.TrackPath + ": " + (why ? why->text : "")).c_str());
         return;
     }
-    size_t rows = 0;
-    for (auto _ : bench) rows = ChangeRows(CompareWithPrevious(*state)).size();
-    bench.counters["rows"] = static_cast<double>(rows);
+    for (auto _ : bench) benchmark::DoNotOptimize(ChangeSummary(CompareWithPrevious(*state)));
+    bench.counters["rows"] = static_cast<double>(ChangeRowCount(*state->previous.changes));
     bench.counters["moved_segments"] =
         static_cast<double>(state->previous.changes->MovedSegments.empty()
                                 ? 0

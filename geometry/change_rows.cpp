@@ -101,30 +101,43 @@ std::string Capitalised(std::string text) {
     return text;
 }
 
+// Rows up to a number: those past it are not put into words.
+class RowList {
+  public:
+    explicit RowList(size_t most) : most_(most) {}
+    bool Full() const { return rows_.size() >= most_; }
+    void Add(ChangeRow row) { rows_.push_back(std::move(row)); }
+    std::vector<ChangeRow> Take() { return std::move(rows_); }
+
+  private:
+    size_t most_;
+    std::vector<ChangeRow> rows_;
+};
+
 // What one version holds beyond the other: "added" in the new one, "removed"
 // from the old.
-void AddCountRow(std::vector<ChangeRow>& rows, const std::string& owner, const char* one,
-                 const char* many, const CountChange& count, ChangePlace place) {
-    if (!count.Changed()) return;
+void AddCountRow(RowList& rows, const std::string& owner, const char* one, const char* many,
+                 const CountChange& count, ChangePlace place) {
+    if (!count.Changed() || rows.Full()) return;
     const bool added = count.After > count.Before;
     const int32_t first = added ? count.Before : count.After;
     const int32_t last = (added ? count.After : count.Before) - 1;
     const std::string range = RangeText(one, many, first, last);
     place.First = first;
     place.Last = last;
-    rows.push_back(Row(owner.empty() ? Capitalised(range) : owner + " " + range,
-                       added ? "added" : "removed", "", place));
+    rows.Add(Row(owner.empty() ? Capitalised(range) : owner + " " + range,
+                 added ? "added" : "removed", "", place));
 }
 
-void AddRunRows(std::vector<ChangeRow>& rows, const std::string& owner, const char* one,
-                const char* many, const char* largestItem, const std::vector<MovedRun>& runs,
-                ChangePlace place) {
+void AddRunRows(RowList& rows, const std::string& owner, const char* one, const char* many,
+                const char* largestItem, const std::vector<MovedRun>& runs, ChangePlace place) {
     for (const MovedRun& run : runs) {
+        if (rows.Full()) return;
         const std::string range = RangeText(one, many, run.First, run.Last);
         place.First = run.First;
         place.Last = run.Last;
-        rows.push_back(Row(owner.empty() ? Capitalised(range) : owner + range,
-                           MovedText(run.Largest), LargestAt(largestItem, run.Largest), place));
+        rows.Add(Row(owner.empty() ? Capitalised(range) : owner + range, MovedText(run.Largest),
+                     LargestAt(largestItem, run.Largest), place));
     }
 }
 
@@ -139,9 +152,9 @@ std::string RangeText(const char* one, const char* many, int32_t first, int32_t 
     return std::string(many) + " " + std::to_string(first) + kDash + std::to_string(last);
 }
 
-std::vector<ChangeRow> ChangeRows(const VersionChanges& changes) {
+std::vector<ChangeRow> ChangeRows(const VersionChanges& changes, size_t most) {
     using Kind = ChangePlace::Kind;
-    std::vector<ChangeRow> rows;
+    RowList rows(most);
     const bool segmentsAdded = changes.SegmentCount.After > changes.SegmentCount.Before;
     AddCountRow(rows, "", "segment", "segments", changes.SegmentCount,
                 {segmentsAdded ? Kind::Segments : Kind::Nothing});
@@ -155,9 +168,8 @@ std::vector<ChangeRow> ChangeRows(const VersionChanges& changes) {
     AddRunRows(rows, "", "segment", "segments", "segment", changes.MovedSegments, {Kind::Segments});
     for (size_t side = 0; side < changes.Boundary.size(); ++side) {
         const BoundaryChange& boundary = changes.Boundary[side];
-        if (boundary.Before != boundary.After) {
-            rows.push_back(
-                Row(SideName(side), boundary.After ? "added" : "removed", "", {Kind::Track}));
+        if (boundary.Before != boundary.After && !rows.Full()) {
+            rows.Add(Row(SideName(side), boundary.After ? "added" : "removed", "", {Kind::Track}));
         }
         AddRunRows(rows, std::string(SideName(side)) + ", ", "segment", "segments", "segment",
                    boundary.Moved, {Kind::Segments});
@@ -170,15 +182,29 @@ std::vector<ChangeRow> ChangeRows(const VersionChanges& changes) {
     }
 
     for (const SegmentFields& segment : changes.Segments) {
-        rows.push_back(
+        if (rows.Full()) break;
+        rows.Add(
             Row("Segment " + std::to_string(segment.Segment) + ", " + SegmentKindName(segment.Kind),
                 FieldsText(segment.Fields), "",
                 {Kind::Segments, 0, segment.Segment, segment.Segment}, ": "));
     }
-    if (!changes.Header.empty()) {
-        rows.push_back(Row("Track header", FieldsText(changes.Header), "", {Kind::Track}, ": "));
+    if (!changes.Header.empty() && !rows.Full()) {
+        rows.Add(Row("Track header", FieldsText(changes.Header), "", {Kind::Track}, ": "));
     }
-    return rows;
+    return rows.Take();
+}
+
+size_t ChangeRowCount(const VersionChanges& changes) {
+    const auto counted = [](const CountChange& count) { return count.Changed() ? 1u : 0u; };
+    size_t count = counted(changes.SegmentCount) + counted(changes.TraceCount) +
+                   changes.MovedSegments.size() + changes.Segments.size() +
+                   (changes.Header.empty() ? 0u : 1u);
+    for (const CountChange& records : changes.RecordCount) count += counted(records);
+    for (const BoundaryChange& boundary : changes.Boundary) {
+        count += (boundary.Before != boundary.After ? 1u : 0u) + boundary.Moved.size();
+    }
+    for (const std::vector<MovedRun>& runs : changes.MovedRecords) count += runs.size();
+    return count;
 }
 
 }  // namespace virelap

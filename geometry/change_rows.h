@@ -11,7 +11,9 @@
 //   MinRace.LP record 2000 added
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -46,7 +48,11 @@ struct ChangeRow {
     ChangePlace Place;
 };
 
-std::vector<ChangeRow> ChangeRows(const VersionChanges& changes);
+// The rows in order; only the first `most`, where fewer are wanted.
+std::vector<ChangeRow> ChangeRows(const VersionChanges& changes,
+                                  size_t most = std::numeric_limits<size_t>::max());
+// How many rows ChangeRows gives, none of them put into words.
+size_t ChangeRowCount(const VersionChanges& changes);
 
 // "records 500–599", "record 500"; "segments 1–74", "segment 1".
 std::string RangeText(const char* one, const char* many, int32_t first, int32_t last);

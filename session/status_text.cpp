@@ -25,9 +25,10 @@ std::string TrackCheckStatus(const TrackCheck& check) {
 }
 
 std::string ChangeSummary(const VersionChanges& changes) {
-    const std::vector<ChangeRow> rows = ChangeRows(changes);
+    // One row in words: a reload that moved a thousand segments says one.
+    const std::vector<ChangeRow> rows = ChangeRows(changes, 1);
     if (rows.empty()) return "nothing changed";
-    const size_t more = rows.size() - 1;
+    const size_t more = ChangeRowCount(changes) - 1;
     if (more == 0) return rows.front().Brief;
     return rows.front().Brief + ", and " +
            Count(static_cast<int32_t>(more), "more change", "more changes") + " (View > Changes)";

@@ -28,9 +28,16 @@ constexpr int32_t kMetre = 19685;
 constexpr size_t kRace = 3;  // in the Lap Lines List
 constexpr int32_t kLastSegment = 74;
 
+// The rows' texts; the count without words, and the first row alone, agree.
 std::vector<std::string> Texts(const VersionChanges& changes) {
     std::vector<std::string> texts;
     for (const ChangeRow& row : ChangeRows(changes)) texts.push_back(row.Text);
+    EXPECT_EQ(ChangeRowCount(changes), texts.size());
+    const std::vector<ChangeRow> first = ChangeRows(changes, 1);
+    EXPECT_EQ(first.size(), std::min<size_t>(texts.size(), 1));
+    if (!first.empty()) {
+        EXPECT_EQ(first[0].Text, texts[0]);
+    }
     return texts;
 }
 
