@@ -64,6 +64,12 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
     BuildControls();
     viewMenu_ = new ViewMenu(*this);
     BuildDocks();
+    changes_ = new ChangesView(
+        *this, session_, *F1, Exit1, *viewMenu_->View1, [this] { GLSceneViewer1->ShowChanges(); },
+        [this] {
+            if (profiles_ != nullptr) profiles_->TrackChanged();
+            GLSceneViewer1->ShowChanges();
+        });
     viewMenu_->View1->addSeparator();
     viewMenu_->View1->addMenu(Show1Panel->Menu());
     // The menus' keys also while full screen hides the menu bar.
@@ -363,6 +369,7 @@ void TForm1::ShowView(const ViewResponse& response) {
 
 void TForm1::Opened(const OpenResult& result, bool /*reload*/) {
     if (result.Check) trackCheck_->Show(*result.Check);
+    changes_->Show();
     // The plots first: the readout then moves their pinned cursor.
     if (profiles_ != nullptr) profiles_->TrackChanged();
     ShowView({true, true, true, !session_.view().MeasureText().empty()});

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/changes_view.h"
 #include "app/dialogs.h"
 #include "app/follow_timer.h"
 #include "app/form_layout.h"
@@ -48,6 +49,7 @@ class TForm1 : public QMainWindow {
     TrackOpener& opener() { return *opener_; }
     ViewMenu& viewMenu() { return *viewMenu_; }
     TrackCheckView& trackCheck() { return *trackCheck_; }
+    ChangesView& changes() { return *changes_; }
 
     // Handlers
     void Open1Click();
@@ -143,6 +145,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<WheelForwarder> wheel_;
     ViewMenu* viewMenu_ = nullptr;          // a child of the form
     TrackCheckView* trackCheck_ = nullptr;  // likewise
+    ChangesView* changes_ = nullptr;        // likewise
     bool sized_ = false;
     QSize decorations_{0, 0};  // of the desktop's frame, once shown
     FormLayout* layout_ = nullptr;

@@ -108,6 +108,18 @@ ProfilesWindow::ProfilesWindow(State& state, std::function<int32_t()> chosenLine
             AddSeries(height_, Drawing::OpenGL, colour, Qt::SolidLine,
                       QString::fromUtf8(kLapLinesList[static_cast<size_t>(line)].Caption.data()));
     }
+    // Drawn by the painter, which has dashes; only where the records moved.
+    for (int line = 0; line < kFollowLineCount; ++line) {
+        const QColor colour =
+            line == 0 ? Colour(CenterColor) : Colour(LapPalette[static_cast<size_t>(line) - 1]);
+        const auto i = static_cast<size_t>(line);
+        if (line > 0) {
+            previousLateral_[i] = AddSeries(lateral_, Drawing::Raster, colour, Qt::DashLine, {});
+            HideFromLegend(lateral_.chart, previousLateral_[i]);
+        }
+        previousHeight_[i] = AddSeries(height_, Drawing::Raster, colour, Qt::DashLine, {});
+        HideFromLegend(height_.chart, previousHeight_[i]);
+    }
     for (Chart* chart : {&lateral_, &height_}) {
         chart->follow = AddSeries(*chart, Drawing::Raster, kCursorColour, Qt::SolidLine, {});
         chart->pinned = AddSeries(*chart, Drawing::Raster, kCursorColour, Qt::DashLine, {});
@@ -206,6 +218,7 @@ void ProfilesWindow::Refill() {
         delete series;
     }
     runSeries_.clear();
+    previous_ = MakePreviousProfileTable(state_);
     FillLateral();
     FillHeight();
     SetRange(0.0, FullTo());
@@ -253,6 +266,7 @@ void ProfilesWindow::FillLateral() {
         low = std::min(low, trace.DLat);
         high = std::max(high, trace.DLat);
     }
+    FillPrevious(previousLateral_, false, low, high);
     const auto [from, to] = PaddedBounds(low, high);
     lateral_.y->setRange(from, to);
     PlaceTicks(lateral_.y);
@@ -269,6 +283,7 @@ void ProfilesWindow::FillHeight() {
             high = std::max(high, static_cast<double>(h));
         }
     }
+    FillPrevious(previousHeight_, true, low, high);
     const auto [from, to] = PaddedBounds(low, high);
     height_.y->setRange(from, to);
     PlaceTicks(height_.y);
@@ -282,6 +297,32 @@ void ProfilesWindow::DrawRuns(Chart& chart, QLineSeries* line, const std::vector
         series->replace(Curve(table_.Distance, values, runs_[r]));
         HideFromLegend(chart.chart, series);
         runSeries_.emplace_back(chart.chart, series);
+    }
+}
+
+void ProfilesWindow::FillPrevious(const std::array<QLineSeries*, kFollowLineCount>& series,
+                                  bool heights, double& low, double& high) {
+    const std::optional<VersionChanges>& changes = state_.previous.changes;
+    for (size_t line = 0; line < series.size(); ++line) {
+        if (series[line] == nullptr) continue;
+        QList<QPointF> points;
+        const std::vector<MovedRun>* runs = changes ? &changes->MovedRecords[line] : nullptr;
+        if (previous_ && runs != nullptr && !runs->empty()) {
+            // Where it did not move it lies under the current curve: from the
+            // record before the first moved one to the one after the last.
+            const ProfileLine& was = previous_->Lines[line];
+            const std::vector<float>& values = heights ? was.Height : was.DLat;
+            const int32_t first = runs->front().First - 1;
+            const int32_t last = runs->back().Last + 1;
+            for (size_t row = 0; row < previous_->Record.size(); ++row) {
+                const int32_t k = previous_->Record[row];
+                if (k < first || k > last) continue;
+                points.append(QPointF(previous_->Distance[row], values[row]));
+                low = std::min(low, static_cast<double>(values[row]));
+                high = std::max(high, static_cast<double>(values[row]));
+            }
+        }
+        series[line]->replace(points);
     }
 }
 

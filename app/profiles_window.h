@@ -59,6 +59,13 @@ class ProfilesWindow : public QWidget {
     void MoveTargetTo(double metres);
 
     const ProfileTable& table() const { return table_; }
+    // The previous version's dashed curve of line i of the Lap Lines List.
+    const QLineSeries* PreviousLateral(int i) const {
+        return previousLateral_[static_cast<size_t>(i)];
+    }
+    const QLineSeries* PreviousHeight(int i) const {
+        return previousHeight_[static_cast<size_t>(i)];
+    }
 
   signals:
     // MoveTargetTo moved the view's camera and target.
@@ -100,6 +107,10 @@ class ProfilesWindow : public QWidget {
     // in the line's own series, which the legend names, each further one in
     // a series of its own, so that no curve joins the two sides of a gap.
     void DrawRuns(Chart& chart, QLineSeries* line, const std::vector<float>& values);
+    // The previous version's curves, where its records moved; widens
+    // [low, high] to hold them.
+    void FillPrevious(const std::array<QLineSeries*, kFollowLineCount>& series, bool heights,
+                      double& low, double& high);
     void ShowCursors();
     void ShowCursor(const Chart& chart, QLineSeries* series, std::optional<double> at);
     double FullTo() const;
@@ -115,6 +126,11 @@ class ProfilesWindow : public QWidget {
     Chart height_;
     std::array<QLineSeries*, kLapLineCount> lateralLines_{};
     std::array<QLineSeries*, kFollowLineCount> heightLines_{};
+    // Dashed, in the lines' colours: the previous version, after a reload.
+    // The centre line has no lateral curve.
+    std::optional<ProfileTable> previous_;
+    std::array<QLineSeries*, kFollowLineCount> previousLateral_{};
+    std::array<QLineSeries*, kFollowLineCount> previousHeight_{};
     QAreaSeries* extent_ = nullptr;
     std::vector<QLineSeries*> traces_;
     std::vector<ProfileRun> runs_;

@@ -1,24 +1,28 @@
 // Opens a track in the viewer's window, turns the camera so that the track
 // shows in perspective, and writes the window as a PNG.
 //
-//   virelap-screenshot [--size W,H] [--profiles] [--join] [--zoom RATIO] [--pin X,Y]
-//                      TRACK OUT.png [PITCH TURN]
+//   virelap-screenshot [--size W,H] [--profiles] [--reload-from DIR] [--changes] [--join]
+//                      [--zoom RATIO] [--pin X,Y] TRACK OUT.png [PITCH TURN]
 //
 // PITCH and TURN are the degrees the camera orbits from the view of View >
 // Top (defaults 40 and -25; 0 0 is that view itself). --size makes the
 // window's outer size W x H first, --profiles docks View > Profiles at the
-// bottom of the window, --join frames the first open join as View > Track
-// Check does, --zoom then moves the camera nearer or farther, and --pin
-// clicks the view to pin the readout. Runs on any display; under Xvfb
-// through scripts/screenshot.sh.
+// bottom of the window. --reload-from opens a scratch copy of TRACK's
+// folder, saves DIR's files over the copy as an editor saves them and
+// reloads; --changes then frames the first row of View > Changes. --join
+// frames the first open join as View > Track Check does, --zoom then moves
+// the camera nearer or farther, and --pin clicks the view to pin the
+// readout. Runs on any display; under Xvfb through scripts/screenshot.sh.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/form1.h"
@@ -30,6 +34,29 @@
 #include "viewer/navigation.h"
 #include "viewer/view_fit.h"
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file of the folder `from` into `to`, each written beside its place
+// and renamed over it, as an editor saves. Only the tool's scratch folder is
+// ever written: the track's own folder and DIR are read alone.
+bool SaveOver(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path target = to / entry.path().filename();
+        const fs::path fresh = target.string() + ".new";
+        if (!fs::copy_file(entry.path(), fresh, fs::copy_options::overwrite_existing, error))
+            return false;
+        fs::rename(fresh, target, error);
+        if (error) return false;
+    }
+    return !error;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     virelap::RequestSurfaceFormat();
     QApplication app(argc, argv);
@@ -40,13 +67,17 @@ int main(int argc, char** argv) {
     parser.addPositionalArgument("TRACK", "The track to open.");
     parser.addPositionalArgument("OUT.png", "Where to write the picture.");
     parser.addPositionalArgument("PITCH TURN", "Degrees to orbit from the whole track (40 -25).");
+    const QCommandLineOption reloadFrom(
+        "reload-from", "Open a scratch copy of the track, save DIR's files over it, reload.",
+        "DIR");
+    const QCommandLineOption changes("changes", "Frame the first row of View > Changes.");
     const QCommandLineOption join("join", "Centre the view on the first open join (Track Check).");
     const QCommandLineOption zoom("zoom", "Then multiply the camera's distance by RATIO.", "RATIO");
     const QCommandLineOption pin("pin", "Then click the view at pixel X,Y (pins the readout).",
                                  "X,Y");
     const QCommandLineOption size("size", "The window's outer size, W,H.", "W,H");
     const QCommandLineOption profiles("profiles", "Dock View > Profiles at the bottom.");
-    parser.addOptions({join, zoom, pin, size, profiles});
+    parser.addOptions({reloadFrom, changes, join, zoom, pin, size, profiles});
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     const QStringList at = parser.value(pin).split(',');
@@ -59,8 +90,20 @@ int main(int argc, char** argv) {
     const float pitch = args.size() == 4 ? args[2].toFloat() : 40.0f;
     const float turn = args.size() == 4 ? args[3].toFloat() : -25.0f;
 
-    auto dialogs = std::make_unique<virelap::PathDialogs>(QFile::encodeName(args[0]).toStdString(),
-                                                          "virelap-screenshot");
+    std::string track = QFile::encodeName(args[0]).toStdString();
+    QTemporaryDir scratch;
+    if (parser.isSet(reloadFrom)) {
+        const fs::path chosen(track);
+        const fs::path copy = fs::path(scratch.path().toStdString()) / chosen.filename();
+        if (!scratch.isValid() ||
+            !SaveOver(chosen.parent_path().empty() ? "." : chosen.parent_path(),
+                      copy.parent_path())) {
+            std::fprintf(stderr, "virelap-screenshot: cannot copy the track's folder\n");
+            return 1;
+        }
+        track = copy.string();
+    }
+    auto dialogs = std::make_unique<virelap::PathDialogs>(track, "virelap-screenshot");
     const virelap::PathDialogs& choice = *dialogs;
     virelap::TForm1 form(std::move(dialogs));
     form.show();
@@ -69,6 +112,17 @@ int main(int argc, char** argv) {
     }
     form.Open1Click();
     if (choice.failed()) return 1;
+    if (parser.isSet(reloadFrom)) {
+        // By F5 alone: the watch would reload once more and leave nothing changed.
+        form.ReloadWhenFilesChange1->setChecked(false);
+        if (!SaveOver(QFile::encodeName(parser.value(reloadFrom)).toStdString(),
+                      fs::path(track).parent_path())) {
+            std::fprintf(stderr, "virelap-screenshot: cannot read %s\n",
+                         qPrintable(parser.value(reloadFrom)));
+            return 1;
+        }
+        form.Reload1Click();
+    }
     if (parser.isSet(profiles)) {
         form.ProfilesClick();
         form.profilesDock()->setFloating(false);
@@ -101,6 +155,16 @@ int main(int argc, char** argv) {
         }
         rows->setCurrentCell(0, 0);
         form.trackCheck().Dock()->hide();
+    }
+    if (parser.isSet(changes)) {
+        form.changes().ChangesClick();
+        QTableWidget* rows = form.changes().Dock()->Table();
+        if (rows->rowCount() == 0) {
+            std::fprintf(stderr, "virelap-screenshot: the reload changed nothing\n");
+            return 1;
+        }
+        rows->setCurrentCell(0, 0);
+        form.changes().Dock()->hide();
     }
     if (parser.isSet(zoom)) virelap::MoveCameraDistance(scene.camera, parser.value(zoom).toFloat());
     view.repaint();

@@ -10,6 +10,8 @@ namespace virelap {
 namespace {
 
 constexpr QSize kSwatchSize{16, 10};
+// Above the first row and below the last, within the frame.
+constexpr int kRowMargin = 2;
 
 QString SettingsKey(const ShowGroupInfo& info) {
     return "show/" + QString::fromUtf8(info.Key.data(), static_cast<qsizetype>(info.Key.size()));
@@ -40,7 +42,11 @@ ShowPanel::ShowPanel(std::function<void(ShowGroup, bool shown)> apply, QWidget* 
     : QGroupBox("Show", parent), apply_(std::move(apply)), menu_(new QMenu("&Show", this)) {
     menu_->setObjectName("Show1");
     auto* column = new QVBoxLayout(this);
-    column->setSpacing(2);
+    // Fourteen rows in the box that once held twelve: each keeps the height
+    // its caption and swatch ask for, and the rows touch.
+    column->setSpacing(0);
+    const QMargins margins = column->contentsMargins();
+    column->setContentsMargins(margins.left(), kRowMargin, margins.right(), kRowMargin);
     const QSettings settings;
     for (const ShowGroupInfo& info : ShowGroups()) {
         const size_t i = static_cast<size_t>(info.Group);

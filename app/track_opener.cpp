@@ -146,7 +146,7 @@ std::optional<OpenResult> TrackOpener::Run(const std::string& path, OpenKind kin
     if (result) {
         if (result->Completed()) Completed(*result, path, kind);
         Tell(*result, kind);
-        status_.Post(OpenStatus(*result, kind, path, {Now(), {}}));
+        status_.Post(OpenStatus(*result, kind, path, {Now()}));
         if (kind == OpenKind::ReloadAfterChange) ScheduleRecheck(*result, path);
     }
     running_ = false;

@@ -1,8 +1,10 @@
 // In the real window: open_to_frame, from the file choice returning to the
 // first finished frame of the new track; reload_latency, from a lap file
 // replaced on disk to the first frame of the reloaded track, less the quiet
-// time the window waits for; follow_rate, follow mode on the largest track
-// for ten seconds of real ticks.
+// time the window waits for, with the lap file as it was (nothing moves) and,
+// as reload_latency_moved, with every one of its records moved each time, so
+// that the previous version shows and the whole line is marked as moved;
+// follow_rate, follow mode on the largest track for ten seconds of real ticks.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <optional>
 
 #include "bench/shown_form.h"
+#include "support/sample_edits.h"
 
 namespace virelap::bench {
 
@@ -66,7 +69,10 @@ LargestTrack CopyInto(const LargestTrack& track, const std::filesystem::path& fo
     return copy;
 }
 
-void ReloadLatency(benchmark::State& bench, const LargestTrack& track) {
+// What each reload finds changed in Race.LP.
+enum class RaceEdit { None, EveryRecordMoved };
+
+void ReloadLatency(benchmark::State& bench, const LargestTrack& track, RaceEdit edit) {
     QTemporaryDir scratch;
     const std::filesystem::path folder = scratch.path().toStdString();
     ShownForm shown(CopyInto(track, folder));
@@ -87,8 +93,13 @@ void ReloadLatency(benchmark::State& bench, const LargestTrack& track) {
     // Saved as editors save: written anew beside the old file, then renamed over it.
     const std::filesystem::path race = folder / "Race.LP";
     const std::filesystem::path fresh = folder / "Race.LP.new";
+    float side = 1.0f;
     for (auto _ : bench) {
         std::filesystem::copy_file(race, fresh);
+        if (edit == RaceEdit::EveryRecordMoved) {
+            writer::ShiftLapRecords(fresh, 0, 9999, side);
+            side = -side;
+        }
         revisionAtReplace = view.DrawnRevision();
         firstFrame.reset();
         const qint64 replacedAt = shown.clock.nsecsElapsed();
@@ -133,7 +144,11 @@ void FollowRate(benchmark::State& bench, const LargestTrack& track) {
     benchmark::RegisterBenchmark("open_to_frame", OpenToFrame, largest)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime();
-    benchmark::RegisterBenchmark("reload_latency", ReloadLatency, largest)
+    benchmark::RegisterBenchmark("reload_latency", ReloadLatency, largest, RaceEdit::None)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+    benchmark::RegisterBenchmark("reload_latency_moved", ReloadLatency, largest,
+                                 RaceEdit::EveryRecordMoved)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime();
     benchmark::RegisterBenchmark("follow_rate", FollowRate, largest)

@@ -90,8 +90,10 @@ END {
         printf "| %s | %s | %s | at most 2 ms |\n", picks[i], us(picks[i] "/250x16"), us(picks[i] "/1000x4")
     }
     printf "| pick_every_node | %s | %s | |\n", ms("pick_every_node/250x16"), ms("pick_every_node/1000x4")
+    printf "| compare_largest | %s | %s | at most 5 ms |\n", ms("compare_largest/250x16"), ms("compare_largest/1000x4")
     printf "| open_to_frame | %s | | at most 100 ms |\n", ms("open_to_frame")
     printf "| reload_latency | %s | | at most 100 ms |\n", ms("reload_latency")
+    printf "| reload_latency_moved | %s | | at most 100 ms |\n", ms("reload_latency_moved")
     printf "| profiles_open | %s | | at most 200 ms |\n", ms("profiles_open")
     printf "| profiles_zoom | %s | | at most 50 ms |\n", ms("profiles_zoom")
     printf "| follow_rate | %.2f ticks/s | | at least 19.5 ticks/s |\n", counter["follow_rate", "ticks_per_second"]

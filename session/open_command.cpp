@@ -9,6 +9,7 @@
 #include "session/build_limits.h"
 #include "session/check_as_read.h"
 #include "session/message_detail.h"
+#include "session/previous_version.h"
 #include "session/rebuild.h"
 #include "viewer/join_marks.h"
 
@@ -61,10 +62,12 @@ struct KeptView {
     TCoordinates target;
     int32_t followIndex;
 };
-}  // namespace
 
-OpenResult OpenTrack(State& state, const std::string& path, const OpenOptions& options,
-                     const TrackReadSink& read) {
+// What a reload does with the version on screen.
+enum class Previous { Forget, Keep };
+
+OpenResult OpenVersion(State& state, const std::string& path, const OpenOptions& options,
+                       Previous previous, const TrackReadSink& read) {
     OpenResult result;
     // The readers fill storage that nothing else reads; the track on screen is
     // replaced only once the new one has passed every check. Slots beyond the
@@ -80,7 +83,12 @@ OpenResult OpenTrack(State& state, const std::string& path, const OpenOptions& o
         return result;
     }
     std::swap(state.track, next);
-    state.spareTrack = std::move(next);
+    if (previous == Previous::Keep) {
+        KeepAsPrevious(state, next);
+    } else {
+        ForgetPreviousVersion(state);
+    }
+    if (next) state.spareTrack = std::move(next);
     if (read) read(*state.track);
 
     result.Outcome = OpenOutcome::Completed;
@@ -93,11 +101,21 @@ OpenResult OpenTrack(State& state, const std::string& path, const OpenOptions& o
     return result;
 }
 
+}  // namespace
+
+OpenResult OpenTrack(State& state, const std::string& path, const OpenOptions& options,
+                     const TrackReadSink& read) {
+    return OpenVersion(state, path, options, Previous::Forget, read);
+}
+
 OpenResult ReloadTrack(State& state, const std::string& path, const OpenOptions& options,
                        const TrackReadSink& read) {
     const KeptView kept(state);
-    OpenResult result = OpenTrack(state, path, options, read);
-    if (result.Completed()) kept.Restore(state);
+    OpenResult result = OpenVersion(state, path, options, Previous::Keep, read);
+    if (result.Completed()) {
+        kept.Restore(state);
+        result.Changes = CompareWithPrevious(state);
+    }
     return result;
 }
 

@@ -15,8 +15,10 @@ OpenResult OpenTrack(State& state, const std::string& path, const OpenOptions& o
                      const TrackReadSink& read = {});
 
 // The same track again after an edit: as OpenTrack, but a completed reload
-// puts the camera and its target back where they were, and follow mode keeps
-// its point where the new track still has it.
+// keeps the version it replaces as the previous one and says what changed
+// from it, puts the camera and its target back where they were, and follow
+// mode keeps its point where the new track still has it. OpenTrack forgets
+// the previous version.
 OpenResult ReloadTrack(State& state, const std::string& path, const OpenOptions& options = {},
                        const TrackReadSink& read = {});
 

@@ -14,6 +14,7 @@
 #include "files/open_outcome.h"
 #include "geometry/geometry.h"
 #include "geometry/track_check.h"
+#include "geometry/version_changes.h"
 #include "model/track.h"
 
 namespace virelap {
@@ -41,6 +42,8 @@ struct OpenResult {
     std::optional<TrackCheck> Check;
     // Of a completed open.
     OpenSummary Summary;
+    // Of a completed reload: what changed from the version on screen before.
+    std::optional<VersionChanges> Changes;
 
     bool Completed() const { return Outcome == OpenOutcome::Completed; }
 };

@@ -5,6 +5,7 @@
 
 #include "geometry/lateral_extent.h"
 #include "geometry/step_length.h"
+#include "geometry/version_changes.h"
 
 namespace virelap {
 
@@ -89,6 +90,39 @@ ProfileTable MakeProfileTable(const State& state) {
     const LateralExtent extent = MeasureLateralExtent(*state.track);
     table.ExtentMin = extent.Min / kTrackUnitsPerMetre;
     table.ExtentMax = extent.Max / kTrackUnitsPerMetre;
+    return table;
+}
+
+std::optional<ProfileTable> MakePreviousProfileTable(const State& state) {
+    const PreviousVersion& previous = state.previous;
+    if (!previous.track) return std::nullopt;
+    const Track& track = *previous.track;
+    const auto& lines = state.scene.previous.Lines;
+    ProfileTable table;
+    table.StepLength = StepLengthOf(track);
+    table.StepMetres = table.StepLength / kTrackUnitsPerMetre;
+    const std::vector<int32_t> nodes =
+        NodesOfRecords(previous.NodeSteps, lines[0]->Nodes().size(),
+                       std::clamp(track.LapFiles[0].RecordCount, 0, kMaxLapRecords));
+    // The records the build placed, as MakeProfileTable lists them.
+    for (size_t k = 0; k < nodes.size(); ++k) {
+        if (nodes[k] >= 0) table.Record.push_back(static_cast<int32_t>(k));
+    }
+    const size_t rows = table.Record.size();
+    table.Distance.resize(rows);
+    for (size_t i = 0; i < rows; ++i) table.Distance[i] = table.DistanceOf(table.Record[i]);
+    for (size_t line = 0; line < table.Lines.size(); ++line) {
+        ProfileLine& profile = table.Lines[line];
+        const auto& points = lines[line]->Nodes();
+        profile.DLat.resize(rows);
+        profile.Height.resize(rows);
+        for (size_t i = 0; i < rows; ++i) {
+            const auto k = static_cast<size_t>(table.Record[i]);
+            profile.DLat[i] = line == 0 ? 0.0f : track.LapFiles[line - 1].Records[k].DLat;
+            const auto node = static_cast<size_t>(nodes[k]);
+            profile.Height[i] = node < points.size() ? points[node].Z : 0.0f;
+        }
+    }
     return table;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -69,5 +70,9 @@ bool PlacedRecord(const State& state, int32_t k);
 
 // From the track the latest build made: only the points it placed.
 ProfileTable MakeProfileTable(const State& state);
+// The lines along the lap of the previous version (state.previous), from its
+// track and the nodes of its lines; its traces and extent are left out.
+// Nothing while there is no previous version.
+std::optional<ProfileTable> MakePreviousProfileTable(const State& state);
 
 }  // namespace virelap

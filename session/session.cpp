@@ -29,4 +29,8 @@ std::optional<OpenResult> Session::Reload(const OpenOptions& options) {
     return result;
 }
 
+void Session::ForgetPreviousVersion() {
+    virelap::ForgetPreviousVersion(*state_);
+}
+
 }  // namespace virelap

@@ -36,6 +36,9 @@ class Session {
     // them; a completed reload lists the files that changed. Nothing happens
     // without a current track.
     std::optional<OpenResult> Reload(const OpenOptions& options = {});
+    // File > Forget Previous Version: no lines under the current ones, no
+    // changes marked, until the next reload.
+    void ForgetPreviousVersion();
 
     // The path of the last completed open, as it was given.
     const std::optional<std::string>& CurrentPath() const { return current_; }

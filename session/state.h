@@ -10,6 +10,7 @@
 
 #include "model/line_points.h"
 #include "model/track.h"
+#include "session/previous_version.h"
 #include "viewer/follow_clock.h"
 #include "viewer/scene.h"
 
@@ -31,6 +32,9 @@ struct State {
     std::unique_ptr<Track> spareTrack;
     // What the line build made of the track on screen; a refused open leaves it.
     PointTables Points;
+    // The version on screen before the last completed reload; its lines are
+    // the scene's.
+    PreviousVersion previous;
 
     Scene scene;
 

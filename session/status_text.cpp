@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "files/track_path.h"
+#include "geometry/change_rows.h"
 #include "session/half_written.h"
 
 namespace virelap {
@@ -38,7 +39,10 @@ std::string Headline(const OpenResult& result, OpenKind kind, const std::string&
                std::to_string(result.Summary.Records) + " records";
     }
     std::string text = "Reloaded " + name + " at " + ClockText(facts.At);
-    if (const auto& changed = result.Summary.ChangedFiles) {
+    // What moved says most, where something did; else which files changed.
+    if (result.Changes && ChangeRowCount(*result.Changes) > 0) {
+        text += ": " + ChangeSummary(*result.Changes);
+    } else if (const auto& changed = result.Summary.ChangedFiles) {
         text += ": " + (changed->empty() ? std::string("no file changed") : Joined(*changed));
     }
     return text;
@@ -82,6 +86,16 @@ bool StatusMessage::HasWarning() const {
     return std::any_of(Parts.begin(), Parts.end(), [](const StatusPart& p) { return p.Warning; });
 }
 
+std::string ChangeSummary(const VersionChanges& changes) {
+    // One row in words: a reload that moved a thousand segments says one.
+    const std::vector<ChangeRow> rows = ChangeRows(changes, 1);
+    if (rows.empty()) return "nothing changed";
+    const size_t more = ChangeRowCount(changes) - 1;
+    if (more == 0) return rows.front().Brief;
+    return rows.front().Brief + ", and " +
+           Count(static_cast<int32_t>(more), "more change", "more changes") + " (View > Changes)";
+}
+
 std::string TrackCheckSummary(const TrackCheck& check) {
     const auto joins = static_cast<int32_t>(check.Joins.size());
     if (check.OpenCount == 0) return Count(joins, "join", "joins") + ", all closed";
@@ -102,9 +116,6 @@ StatusMessage OpenStatus(const OpenResult& result, OpenKind kind, const std::str
         return message;
     }
     message.Parts.push_back({Headline(result, kind, name, facts)});
-    if (kind != OpenKind::Open) {
-        for (const std::string& change : facts.Changes) message.Parts.push_back({change});
-    }
     for (const ShortLapFile& file : result.Summary.ShortLapFiles) {
         message.Parts.push_back(ShortFilePart(file, kind));
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/track_check.h"
+#include "geometry/version_changes.h"
 #include "session/open_result.h"
 
 namespace virelap {
@@ -37,13 +38,15 @@ struct ClockTime {
     int Second = 0;
 };
 
-// What a reload's message says besides the open's result: when it ran, and
-// more of what changed, each a part of its own after the files that changed
-// ("Race.LP records 512-651 moved, at most 1.20 m").
+// What a reload's message says besides the open's result: when it ran.
 struct ReloadFacts {
     ClockTime At;
-    std::vector<std::string> Changes;
 };
+
+// What a reload changed: the first row of the changes, "Race.LP records
+// 500–599 moved, at most 1.00 m", and how many more there are (", and 3 more
+// changes (View > Changes)"); or "nothing changed".
+std::string ChangeSummary(const VersionChanges& changes);
 
 // "2 of 75 joins open" or "75 joins, all closed".
 std::string TrackCheckSummary(const TrackCheck& check);
@@ -53,9 +56,10 @@ std::string TrackCheckStatus(const TrackCheck& check);
 
 // path: as opened. In order:
 //   an open:    "Opened HARBOUR.TRK: 75 segments, 2000 records"
-//   a reload:   "Reloaded HARBOUR.TRK at 10:42:07: Race.LP" (the files that
-//               changed, "no file changed", or nothing where that is not
-//               known), then the facts' changes
+//   a reload:   "Reloaded HARBOUR.TRK at 10:42:07: Race.LP records 512–651
+//               moved, at most 1.20 m" (what moved, ChangeSummary), or where
+//               nothing moved, the files that changed ("...: Race.LP", "no
+//               file changed", or nothing where that is not known)
 //   a lap file holding fewer records than the track uses, a warning each:
 //               "Race.LP holds 1000 of the 2000 records", after a change on
 //               disk "Race.LP holds 1000 of 2000 records — still being written?"

@@ -10,6 +10,12 @@ bool IsShown(const Scene& scene, TrackLineId line) {
     return scene.Shown.Shows(GroupOf(line, scene.BoundaryTraceLines));
 }
 
+bool IsPreviousShown(const Scene& scene, TrackLineId line) {
+    return scene.Shown.Shows(ShowGroup::PreviousVersion) &&
+           !scene.previous.Covered.test(SlotOf(line)) &&
+           scene.Shown.Shows(GroupOf(line, scene.previous.BoundaryTraceLines));
+}
+
 std::vector<DrawnLine> DrawnTrackLines(const Scene& scene) {
     std::vector<DrawnLine> lines;
     for (size_t slot = 0; slot < kTrackLineCount; ++slot) {

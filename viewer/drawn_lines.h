@@ -18,6 +18,10 @@ struct DrawnLine {
 bool IsDrawn(const Line& line);
 // Whether the Show choices show the track line.
 bool IsShown(const Scene& scene, TrackLineId line);
+// Whether the view draws the previous version's line of the slot: with
+// "Previous version" and the line's own group (as that version's build made
+// it) shown, unless the current line covers it.
+bool IsPreviousShown(const Scene& scene, TrackLineId line);
 
 // The track lines in slot order that exist, are drawn and whose group the
 // Show choices show.

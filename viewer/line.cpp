@@ -33,6 +33,12 @@ void Line::NodesFilled(const Rgba& color) {
     NodesChanged();
 }
 
+void Line::SwapNodes(Line& other) {
+    nodes_.swap(other.nodes_);
+    NodesChanged();
+    other.NodesChanged();
+}
+
 void Line::ClearNodes() {
     nodes_.clear();
     NodesChanged();

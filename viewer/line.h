@@ -34,6 +34,9 @@ class Line {
     // once: the line takes the build's colour and reports the change.
     NodeList& NodesToFill() { return nodes_; }
     void NodesFilled(const Rgba& color);
+    // Trades nodes with another line, so that a version's lines change hands
+    // without a copy; both report the change.
+    void SwapNodes(Line& other);
 
     // Changes with every change of the nodes, and is never the same for two
     // lines or two states of one line during a run: whatever kept a

@@ -18,6 +18,11 @@ inline constexpr Rgba SegmentJoinColor{0.6f, 0.6f, 0.6f, 1.0f};
 inline constexpr Rgba MeasureColor{0.55f, 1.0f, 0.55f, 1.0f};
 // The scale bar and its label: a light grey, apart from the white axis line.
 inline constexpr Rgba ScaleBarColor{0.85f, 0.85f, 0.85f, 1.0f};
+// The previous version's lines in dim grey, darker than the joins' ticks;
+// the moved parts of the current lines in a yellowish green that no line and
+// no mark has.
+inline constexpr Rgba PreviousColor{0.41f, 0.41f, 0.41f, 1.0f};
+inline constexpr Rgba ChangeColor{0.4f, 1.0f, 0.0f, 1.0f};
 
 // In the order of the lap files: MinRace, Pass1, Race, Pass2, MaxRace, Pit.
 inline constexpr std::array<Rgba, kLapFileCount> LapPalette = [] {

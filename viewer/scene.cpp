@@ -23,11 +23,21 @@ Scene::Scene() {
     MakeAxisLine(PositiveX, 500.0f, 0.0f, 0.0f, {1.0f, 1.0f, 225.0f / 255.0f, 1.0f});
     MakeAxisLine(PositiveY, 0.0f, 500.0f, 0.0f, {0.0f, 1.0f, 1.0f, 1.0f});
     MakeAxisLine(PositiveZ, 0.0f, 0.0f, 500.0f, {1.0f, 1.0f, 1.0f, 1.0f});
+    for (std::unique_ptr<Line>& line : previous.Lines) {
+        line = std::make_unique<Line>(&Changes);
+        line->LineColor = line->NodeColor = PreviousColor;
+        line->Marks = NodeMarks::None;
+    }
 }
 
 Line* Scene::TrackLine(TrackLineId id) const {
     if (!IsValid(id)) return nullptr;
     return trackGroup.Lines[SlotOf(id)].get();
+}
+
+Line* Scene::PreviousLine(TrackLineId id) const {
+    if (!IsValid(id)) return nullptr;
+    return previous.Lines[SlotOf(id)].get();
 }
 
 std::array<Line*, kLapLineCount> Scene::LapLines() const {

@@ -12,6 +12,7 @@
 #include "model/color.h"
 #include "viewer/join_marks.h"
 #include "viewer/line.h"
+#include "viewer/moved_nodes.h"
 #include "viewer/scene_changes.h"
 #include "viewer/show_groups.h"
 #include "viewer/track_line_id.h"
@@ -72,6 +73,19 @@ struct TrackGroup {
     PerTrackLine<std::unique_ptr<Line>> Lines;
 };
 
+// The lines of the version on screen before the last completed reload, by
+// slot, drawn dim under the current ones while Show has "Previous version";
+// all empty when there is none. They live as long as the scene.
+struct PreviousLines {
+    PerTrackLine<std::unique_ptr<Line>> Lines;
+    // Which trace lines hold the boundary traces that version's build added.
+    std::bitset<kTraceLineCount> BoundaryTraceLines;
+    // The lines that lie where the current line lies: its nodes node for
+    // node, or a trace none of whose segments moved. Drawn under it, they
+    // would show nowhere, or only where the steps fall elsewhere on it.
+    std::bitset<kTrackLineCount> Covered;
+};
+
 class Scene {
   public:
     Scene();
@@ -97,6 +111,9 @@ class Scene {
     std::optional<TCoordinates> PinMark;
     // The measure, over the lines; no line of a Show group either.
     std::optional<MeasureMark> Measure;
+    PreviousLines previous;
+    // What moved of the current lines since the previous version.
+    MovedNodes Moved{&Changes};
 
     // A track line; nothing for an id out of range or a pool line released.
     Line* TrackLine(TrackLineId id) const;
@@ -106,6 +123,8 @@ class Scene {
     // The pools, in pool order; null entries once released.
     std::array<Line*, kLapLineCount> LapLines() const;
     std::array<Line*, kTraceLineCount> TraceLines() const;
+    // The previous version's line of the slot; nothing for an id out of range.
+    Line* PreviousLine(TrackLineId id) const;
     // Show's choices changed; so did the view.
     void SetShown(ShowGroup group, bool shown);
     void SetPinMark(std::optional<TCoordinates> mark);

@@ -14,6 +14,8 @@ constexpr std::array<Rgba, 3> kAxesSwatch = {{
 
 constexpr std::array<Rgba, 1> kOpenJoinSwatch = {OpenJoinColor};
 constexpr std::array<Rgba, 1> kSegmentJoinSwatch = {SegmentJoinColor};
+constexpr std::array<Rgba, 1> kPreviousSwatch = {PreviousColor};
+constexpr std::array<Rgba, 1> kChangeSwatch = {ChangeColor};
 
 ShowGroupInfo LapLinesItemGroup(int i) {
     const LapLinesListItem& item = kLapLinesList[static_cast<size_t>(i)];
@@ -36,6 +38,8 @@ const std::array<ShowGroupInfo, kShowGroupCount>& ShowGroups() {
         {ShowGroup::OpenJoins, "Open joins", "openJoins", kOpenJoinSwatch},
         // A tick at each of hundreds of joins crowds the map; off until asked for.
         {ShowGroup::SegmentJoins, "Segment joins", "segmentJoins", kSegmentJoinSwatch, false},
+        {ShowGroup::PreviousVersion, "Previous version", "previousVersion", kPreviousSwatch},
+        {ShowGroup::Changes, "Changes", "changes", kChangeSwatch},
     }};
     return groups;
 }

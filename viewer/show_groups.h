@@ -28,12 +28,14 @@ enum class ShowGroup {
     Pass2,
     MaxRace,
     Pit,
-    Axes,          // the track group's axes and the three axis lines
-    OpenJoins,     // the track check's bars at the joins that do not meet
-    SegmentJoins,  // a tick at every join
+    Axes,             // the track group's axes and the three axis lines
+    OpenJoins,        // the track check's bars at the joins that do not meet
+    SegmentJoins,     // a tick at every join
+    PreviousVersion,  // the lines as they were before the last reload
+    Changes,          // the parts of the lines that moved in it
 };
 
-inline constexpr size_t kShowGroupCount = 12;
+inline constexpr size_t kShowGroupCount = 14;
 
 // The group of line i of the Lap Lines List (0 the centre line).
 constexpr ShowGroup GroupOfLapLinesItem(int i) {

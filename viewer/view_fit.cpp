@@ -23,20 +23,19 @@ constexpr long double kFarMargin = 0.999L;
 
 }  // namespace
 
+void AddToBox(std::optional<NodeBox>& box, const Vec3& p) {
+    if (!box) {
+        box = NodeBox{p, p};
+        return;
+    }
+    box->Min = {std::min(box->Min.X, p.X), std::min(box->Min.Y, p.Y), std::min(box->Min.Z, p.Z)};
+    box->Max = {std::max(box->Max.X, p.X), std::max(box->Max.Y, p.Y), std::max(box->Max.Z, p.Z)};
+}
+
 std::optional<NodeBox> DrawnTrackBox(const Scene& scene) {
     std::optional<NodeBox> box;
     for (const DrawnLine& line : DrawnTrackLines(scene)) {
-        for (const TLineNode& node : line.Nodes->Nodes()) {
-            const Vec3 p{node.X, node.Y, node.Z};
-            if (!box) {
-                box = NodeBox{p, p};
-                continue;
-            }
-            box->Min = {std::min(box->Min.X, p.X), std::min(box->Min.Y, p.Y),
-                        std::min(box->Min.Z, p.Z)};
-            box->Max = {std::max(box->Max.X, p.X), std::max(box->Max.Y, p.Y),
-                        std::max(box->Max.Z, p.Z)};
-        }
+        for (const TLineNode& node : line.Nodes->Nodes()) AddToBox(box, {node.X, node.Y, node.Z});
     }
     return box;
 }
@@ -62,15 +61,13 @@ long double FitHeight(const Camera& camera, const NodeBox& box, ViewportSize siz
     return std::min(std::max(fit, kLeastHeight), std::max(farthest, kLeastHeight));
 }
 
-void WholeTrack(Scene& scene, ViewportSize size) {
-    const std::optional<NodeBox> box = DrawnTrackBox(scene);
-    if (!box) return;
+void FrameBox(Scene& scene, const NodeBox& box, ViewportSize size) {
     Camera& camera = scene.camera;
-    const long double height = FitHeight(camera, *box, size);
-    const auto x = static_cast<float>((box->Min.X + box->Max.X) / 2.0L);
-    const auto y = static_cast<float>((box->Min.Y + box->Max.Y) / 2.0L);
-    const auto z = static_cast<float>((box->Min.Z + box->Max.Z) / 2.0L);
-    const auto cameraZ = static_cast<float>(box->Max.Z + height);
+    const long double height = FitHeight(camera, box, size);
+    const auto x = static_cast<float>((box.Min.X + box.Max.X) / 2.0L);
+    const auto y = static_cast<float>((box.Min.Y + box.Max.Y) / 2.0L);
+    const auto z = static_cast<float>((box.Min.Z + box.Max.Z) / 2.0L);
+    const auto cameraZ = static_cast<float>(box.Max.Z + height);
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z) || !std::isfinite(cameraZ))
         return;
     scene.target.MoveTo(x, y, z);
@@ -93,6 +90,10 @@ void SideView(Scene& scene, ViewportSize size) {
     const int smaller = std::max(std::min(size.Width, size.Height), 1);
     const double span = smaller > 2 * kEdgePixels ? 1.0 - 2.0 * kEdgePixels / smaller : 1.0;
     FramePoints(scene, back, size, corners, span);
+}
+
+void WholeTrack(Scene& scene, ViewportSize size) {
+    if (const std::optional<NodeBox> box = DrawnTrackBox(scene)) FrameBox(scene, *box, size);
 }
 
 }  // namespace virelap

@@ -16,6 +16,8 @@ struct NodeBox {
     Vec3 Max;
 };
 std::optional<NodeBox> DrawnTrackBox(const Scene& scene);
+// Grows the box to hold the point; the first point makes it.
+void AddToBox(std::optional<NodeBox>& box, const Vec3& point);
 
 // How high above the top of the box the camera must stand, looking straight
 // down on its middle, for every corner to show in a view of that size, a
@@ -25,7 +27,10 @@ std::optional<NodeBox> DrawnTrackBox(const Scene& scene);
 long double FitHeight(const Camera& camera, const NodeBox& box, ViewportSize size);
 
 // The target on the middle of the box, the camera straight above it at the
-// fitting height. Nothing moves while no track line is drawn.
+// fitting height. Nothing moves for a box that is not finite.
+void FrameBox(Scene& scene, const NodeBox& box, ViewportSize size = {});
+
+// FrameBox on every drawn track line. Nothing moves while none is drawn.
 void WholeTrack(Scene& scene, ViewportSize size = {});
 
 // The target on the middle of the box, the camera level with it, looking

@@ -70,6 +70,27 @@ std::string WithoutClock(const std::string& status) {
     return std::regex_replace(status, kClock, " at HH:MM:SS");
 }
 
+QColor Colour(const Rgba& c) {
+    return QColor::fromRgbF(c.R, c.G, c.B);
+}
+
+std::vector<QPoint> PixelsOf(const QImage& frame, const QColor& colour) {
+    std::vector<QPoint> pixels;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            if (Near(frame.pixelColor(x, y), colour)) pixels.push_back({x, y});
+        }
+    }
+    return pixels;
+}
+
+double DistanceToSegment(double px, double py, PixelPoint a, PixelPoint b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t =
+        std::clamp(((px - a.x) * dx + (py - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(px - (a.x + t * dx), py - (a.y + t * dy));
+}
+
 std::vector<QColor> ColoursAround(const QImage& image, PixelPoint at) {
     std::vector<QColor> colours;
     const int cx = static_cast<int>(std::floor(at.x));

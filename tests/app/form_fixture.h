@@ -50,6 +50,12 @@ class FormFixture : public ::testing::Test {
 // The status line's text with the time of day a reload gives ("at 10:42:07")
 // as "at HH:MM:SS", so that tests can compare it whole.
 std::string WithoutClock(const std::string& status);
+// A colour of the scene as the frame shows it.
+QColor Colour(const Rgba& c);
+// Every pixel of the frame near the colour.
+std::vector<QPoint> PixelsOf(const QImage& frame, const QColor& colour);
+// How far the point lies from the segment a-b, in pixels.
+double DistanceToSegment(double px, double py, PixelPoint a, PixelPoint b);
 
 // The colours seen in the 3 x 3 pixels around a point (black left out).
 std::vector<QColor> ColoursAround(const QImage& image, PixelPoint at);

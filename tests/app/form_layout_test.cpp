@@ -230,6 +230,8 @@ TEST_F(FormLayoutTest, MenuHoldsFileEditViewAndHelp) {
         {form->OpenRecent1->menuAction(), "", "Open &Recent"},
         {form->Reload1, "Reload1", "Re&load"},
         {form->ReloadWhenFilesChange1, "ReloadWhenFilesChange1", "Reload &When Files Change"},
+        {form->changes().ForgetPreviousVersion1, "ForgetPreviousVersion1",
+         "&Forget Previous Version"},
         {form->Exit1, "Exit1", "&Save"},
         {form->ExportView1, "ExportView1", "&Export View..."},
         {form->N1, "N1", ""},
@@ -262,8 +264,9 @@ TEST_F(FormLayoutTest, TabVisitsLogButtonsAndList) {
     QApplication::processEvents();
     // The form's own order, then the added "Show" checkboxes.
     std::vector<QString> expected = {"Memo1", "Button1", "Button2", "Button3", "RadioGroup1Item0"};
-    for (const char* key : {"traces", "boundaryTraces", "centreLine", "minRace", "pass1", "race",
-                            "pass2", "maxRace", "pit", "axes", "openJoins", "segmentJoins"}) {
+    for (const char* key :
+         {"traces", "boundaryTraces", "centreLine", "minRace", "pass1", "race", "pass2", "maxRace",
+          "pit", "axes", "openJoins", "segmentJoins", "previousVersion", "changes"}) {
         expected.push_back(QString("Show_") + key);
     }
     expected.push_back("Memo1");

@@ -24,10 +24,6 @@ namespace {
 constexpr int32_t kMetre = 19685;
 constexpr double kPi = 3.14159265358979323846;
 
-QColor Colour(const Rgba& c) {
-    return QColor::fromRgbF(c.R, c.G, c.B);
-}
-
 // The dump's --profile rows, cell by cell.
 std::vector<std::vector<double>> ReadCsv(const std::string& text) {
     std::vector<std::vector<double>> rows;

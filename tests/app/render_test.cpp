@@ -24,10 +24,6 @@ const QColor kPaleYellow(255, 255, 225);
 const QColor kCyan(0, 255, 255);
 const QColor kMagenta(255, 0, 255);
 
-QColor Colour(const Rgba& c) {
-    return QColor::fromRgbF(c.R, c.G, c.B);
-}
-
 struct AxisCase {
     const char* name;
     double x0, y0, x1, y1;  // a stretch of the ground plane, z = 0

@@ -59,6 +59,10 @@ TEST_F(ShowPanelTest, SitsInTheEmptyColumnAndOverlapsNoControl) {
         EXPECT_TRUE(box->isVisible());
         EXPECT_GT(box->y(), lastTop);
         EXPECT_TRUE(panel->contentsRect().contains(box->geometry()));
+        // Fourteen rows in the height twelve once had: none is squeezed below
+        // the height its caption and swatch need.
+        EXPECT_GE(box->height(), box->sizeHint().height());
+        EXPECT_GE(box->y(), lastTop + (lastTop < 0 ? 0 : box->sizeHint().height()));
         lastTop = box->y();
     }
 }
@@ -177,10 +181,14 @@ std::vector<Rgb> GroupColours(const Scene& scene, ShowGroup group) {
 
 // The groups drawn from the scene's lines; the track check's marks have
 // tests of their own (track_check_test.cpp).
+// The groups of the lines an open draws: the marks of the track check are
+// tested with it, the previous version and its changes with a reload
+// (changes_test.cpp).
 std::vector<ShowGroupInfo> LineGroups() {
     std::vector<ShowGroupInfo> groups;
     for (const ShowGroupInfo& info : ShowGroups()) {
-        if (info.Group != ShowGroup::OpenJoins && info.Group != ShowGroup::SegmentJoins) {
+        if (info.Group != ShowGroup::OpenJoins && info.Group != ShowGroup::SegmentJoins &&
+            info.Group != ShowGroup::PreviousVersion && info.Group != ShowGroup::Changes) {
             groups.push_back(info);
         }
     }

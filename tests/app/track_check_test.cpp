@@ -83,27 +83,6 @@ TrkBytes HarbourBytes() {
     return TrkBytes(writer::Bytes(text.begin(), text.end()));
 }
 
-double DistanceToSegment(double px, double py, PixelPoint a, PixelPoint b) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double t =
-        std::clamp(((px - a.x) * dx + (py - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-    return std::hypot(px - (a.x + t * dx), py - (a.y + t * dy));
-}
-
-QColor Colour(const Rgba& c) {
-    return QColor::fromRgbF(c.R, c.G, c.B);
-}
-
-std::vector<QPoint> PixelsOf(const QImage& frame, const QColor& colour) {
-    std::vector<QPoint> pixels;
-    for (int y = 0; y < frame.height(); ++y) {
-        for (int x = 0; x < frame.width(); ++x) {
-            if (Near(frame.pixelColor(x, y), colour)) pixels.push_back({x, y});
-        }
-    }
-    return pixels;
-}
-
 class TrackCheckTest : public FormFixture {
   protected:
     // A copy of HARBOUR, its lap files beside it, with straight s one metre
@@ -274,8 +253,8 @@ TEST_F(TrackCheckTest, AReloadChecksTheTrackAgain) {
     form->Reload1->trigger();
     ASSERT_TRUE(dialogs->errors.empty());
     EXPECT_EQ(Status(),
-              "Reloaded HARBOUR.TRK at HH:MM:SS: HARBOUR.TRK \u00b7 Track check: 75 joins, all "
-              "closed");
+              "Reloaded HARBOUR.TRK at HH:MM:SS: Segment 1 moved, at most 1.00 m, and 8 more "
+              "changes (View > Changes) \u00b7 Track check: 75 joins, all closed");
     EXPECT_EQ(window->Table()->rowCount(), 0);
     form->viewMenu().WholeTrack1->trigger();
     EXPECT_TRUE(PixelsOf(Frame(), Colour(OpenJoinColor)).empty());

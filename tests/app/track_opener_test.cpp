@@ -27,10 +27,6 @@ writer::Bytes ReadBytes(const fs::path& file) {
     return writer::Bytes(text.begin(), text.end());
 }
 
-QColor Colour(const Rgba& c) {
-    return QColor::fromRgbF(c.R, c.G, c.B);
-}
-
 // The command line's PATH opens once the event loop runs; a refused one
 // leaves the empty view and a window that opens the next track.
 TEST_F(TrackOpenerTest, PathFromTheCommandLineOpensAtStartUp) {
@@ -120,7 +116,8 @@ TEST_F(TrackOpenerTest, DroppedFileOpens) {
 }
 
 // A lap file written anew and renamed over the old one: the track reloads by
-// itself, the camera stays, and the changed line shows where it now lies.
+// itself, the camera stays, and the changed line shows where it now lies,
+// marked as moved, over the previous version's grey where it lay.
 TEST_F(TrackOpenerTest, LapFileReplacedByARenameReloadsWithTheCameraKept) {
     OpenWithDialog(WriteTrack());
     ASSERT_TRUE(dialogs->errors.empty());
@@ -141,8 +138,11 @@ TEST_F(TrackOpenerTest, LapFileReplacedByARenameReloadsWithTheCameraKept) {
     const TLinePoint after = state().Points.LapPoints(kRace)[40];
     EXPECT_GT(std::hypot(after.X - before.X, after.Y - before.Y), 11.0f);
     const QImage frame = Frame();
-    EXPECT_TRUE(Contains(ColoursAround(frame, Pixel(after.X, after.Y, after.Z)), race));
-    EXPECT_FALSE(Contains(ColoursAround(frame, Pixel(before.X, before.Y, before.Z)), race));
+    EXPECT_TRUE(
+        Contains(ColoursAround(frame, Pixel(after.X, after.Y, after.Z)), Colour(ChangeColor)));
+    const std::vector<QColor> was = ColoursAround(frame, Pixel(before.X, before.Y, before.Z));
+    EXPECT_FALSE(Contains(was, race));
+    EXPECT_TRUE(Contains(was, Colour(PreviousColor)));
     EXPECT_TRUE(dialogs->errors.empty());
     EXPECT_EQ(dialogs->beeps, 0);
     EXPECT_GT(LogLines().size(), logLines);

@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 constexpr int kRace = 2;  // lap line 2, from Race.LP, at -4
 constexpr int kReloadMilliseconds = 2000;
 constexpr const char* kGone = "TRACK.TRK: the folder is gone; the view keeps the track as it was";
-constexpr const char* kReloaded = "Reloaded TRACK.TRK at HH:MM:SS: ";
+constexpr const char* kReloaded =
+    "Reloaded TRACK.TRK at HH:MM:SS: Race.LP records 0\u201399 moved, at most 12.00 m";
 
 class TrackWatchTest : public TrackOpenerTest {
   protected:
@@ -124,8 +125,8 @@ TEST_F(TrackWatchTest, AnExactNameLapFileBesideTheCaseVariantInUseReloads) {
     ASSERT_TRUE(WaitForStatus(kReloaded, kReloadMilliseconds)) << Status();
     // The file read now, under its own name, is the one that changed.
     EXPECT_EQ(Status(),
-              "Reloaded TRACK.TRK at HH:MM:SS: Race.LP \u00b7 Track check: 1 of 2 joins open "
-              "(View > Track Check)");
+              "Reloaded TRACK.TRK at HH:MM:SS: Race.LP records 0\u201399 moved, at most 12.00 m "
+              "\u00b7 Track check: 1 of 2 joins open (View > Track Check)");
     EXPECT_EQ(state().track->LapFileFoundNames[kRace], "Race.LP");
     EXPECT_GT(RaceMovedBy(before), 11.0f);
 }
@@ -162,9 +163,9 @@ TEST_F(TrackWatchTest, ALapFileHalfWrittenForTwoSecondsIsShownAsSuchUntilItIsWho
     writer::WriteBytes(dir / "Race.LP", writer::Serialize(half));
     ASSERT_TRUE(WaitForStatus(kReloaded, kReloadMilliseconds)) << Status();
     EXPECT_EQ(Status(),
-              "Reloaded TRACK.TRK at HH:MM:SS: Race.LP \u00b7 Race.LP holds 50 of 100 records "
-              "\u2014 still being written? \u00b7 Track check: 1 of 2 joins open (View > Track "
-              "Check)");
+              "Reloaded TRACK.TRK at HH:MM:SS: Race.LP records 0\u201399 moved, at most 12.00 m "
+              "\u00b7 Race.LP holds 50 of 100 records \u2014 still being written? \u00b7 Track "
+              "check: 1 of 2 joins open (View > Track Check)");
     EXPECT_TRUE(form->StatusBar1->Message()->HasWarning());
     // Its line as read: moved up to record 50, on the centre line from there on.
     const TLinePoint& centre = state().Points.CenterPoints()[70];
@@ -179,8 +180,8 @@ TEST_F(TrackWatchTest, ALapFileHalfWrittenForTwoSecondsIsShownAsSuchUntilItIsWho
                                 kReloadMilliseconds))
         << Status();
     EXPECT_EQ(Status(),
-              "Reloaded TRACK.TRK at HH:MM:SS: Race.LP \u00b7 Track check: 1 of 2 joins open "
-              "(View > Track Check)");
+              "Reloaded TRACK.TRK at HH:MM:SS: Race.LP records 50\u201399 moved, at most 8.00 m "
+              "\u00b7 Track check: 1 of 2 joins open (View > Track Check)");
     EXPECT_GT(RaceMovedBy(before), 11.0f);
     EXPECT_FALSE(form->opener().RecheckPending());
     EXPECT_TRUE(dialogs->errors.empty());

@@ -35,7 +35,7 @@ const char* const kCheck = "Track check: 1 of 75 joins open (View > Track Check)
 
 TEST(StatusTextTest, EachOpenSaysWhatItDidInParts) {
     const ShortLapFile race{"Race.LP", 1000, 2000};
-    const ReloadFacts at{{10, 42, 7}, {}};
+    const ReloadFacts at{{10, 42, 7}};
     struct Case {
         const char* name;
         OpenResult result;
@@ -64,7 +64,7 @@ TEST(StatusTextTest, EachOpenSaysWhatItDidInParts) {
         {"reload after a change, two files",
          Completed({}, {{"HARBOUR.TRK", "Pit.LP"}}),
          OpenKind::ReloadAfterChange,
-         {{9, 5, 0}, {}},
+         {{9, 5, 0}},
          {{"Reloaded HARBOUR.TRK at 09:05:00: HARBOUR.TRK, Pit.LP"}, {kCheck}}},
         {"reload, nothing changed",
          Completed({}, {{}}),
@@ -76,13 +76,6 @@ TEST(StatusTextTest, EachOpenSaysWhatItDidInParts) {
          OpenKind::Reload,
          at,
          {{"Reloaded HARBOUR.TRK at 10:42:07"}, {kCheck}}},
-        {"reload with more changes told",
-         Completed({}, {{"Race.LP"}}),
-         OpenKind::Reload,
-         {{10, 42, 7}, {"Race.LP records 512-651 moved, at most 1.20 m"}},
-         {{"Reloaded HARBOUR.TRK at 10:42:07: Race.LP"},
-          {"Race.LP records 512-651 moved, at most 1.20 m"},
-          {kCheck}}},
         {"reload by hand, a short lap file",
          Completed({race}, {{"Race.LP"}}),
          OpenKind::Reload,

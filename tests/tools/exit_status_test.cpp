@@ -114,7 +114,10 @@ TEST(ExitStatusListingTest, TheManualPageTagsEveryStatus) {
         tagged.push_back(std::stoi(page.substr(at + 8)));
     }
     EXPECT_EQ(tagged, TableCodes());
-    EXPECT_NE(page.find(".B 1\n\\fB\\-\\-check\\fR found an open join.\n"), std::string::npos)
+    EXPECT_NE(
+        page.find(".B 1\n\\fB\\-\\-check\\fR found an open join, or \\fB\\-\\-diff\\fR found a "
+                  "change.\n"),
+        std::string::npos)
         << page.substr(section, end - section);
 }
 

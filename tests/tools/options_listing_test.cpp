@@ -89,18 +89,23 @@ TEST(OptionListingTest, ManualPageListsTheTablesOptions) {
 }
 
 // Each option with as many words as the table gives it (and the option it
-// needs) leaves exactly the PATH after them.
+// needs) leaves exactly the PATH after them; one that takes no PATH, none.
 TEST(OptionListingTest, ParserTakesTheTablesOptionsWithTheirArguments) {
     for (const OptionRow& row : OptionTable()) {
         std::vector<std::string_view> args;
         if (!row.onlyWith.empty()) args.push_back(row.onlyWith);
         args.push_back(row.name);
         args.insert(args.end(), row.arguments.size(), "0");
-        args.push_back("a.trk");
+        const std::vector<std::string> paths =
+            row.takesPaths ? std::vector<std::string>{"a.trk"} : std::vector<std::string>{};
+        args.insert(args.end(), paths.begin(), paths.end());
         const ParsedCommandLine parsed = ParseCommandLine(args);
         EXPECT_EQ(parsed.error, "") << row.name;
         if (parsed.action != ParsedCommandLine::Action::Run) continue;  // --help
-        EXPECT_EQ(parsed.options.paths, std::vector<std::string>{"a.trk"}) << row.name;
+        EXPECT_EQ(parsed.options.paths, paths) << row.name;
+        if (row.takesPaths) continue;
+        args.push_back("a.trk");
+        EXPECT_EQ(ParseCommandLine(args).error, std::string(row.name) + " takes no PATH");
     }
 }
 

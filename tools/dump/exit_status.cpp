@@ -9,12 +9,14 @@ namespace {
 
 constexpr std::array<ExitStatusRow, 5> kRows = {{
     {kExitCompleted,
-     "every open completed (and, with --check, every join of every track is closed)"},
-    {kExitOpenJoin, "--check found an open join"},
+     "every open completed (and, with --check, every join of every track is closed; with "
+     "--diff, nothing changed)"},
+    {kExitOpenJoin, "--check found an open join, or --diff found a change"},
     {kExitUsageError,
      "the command line is wrong, or names a track or lap file as a FILE; nothing was opened"},
     {kExitOpenFailed,
-     "an open did not complete: a PATH was refused or could not be read (its message says why)"},
+     "an open did not complete: a PATH, or the OLD or NEW of --diff, was refused or could not "
+     "be read (its message says why)"},
     {kExitNotWritten, "a FILE could not be written (stderr says why)"},
 }};
 

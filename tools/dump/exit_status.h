@@ -9,6 +9,7 @@ namespace virelap::dump {
 
 constexpr int kExitCompleted = 0;   // every open completed; with --check every join closed
 constexpr int kExitOpenJoin = 1;    // --check found an open join
+constexpr int kExitChanged = 1;     // --diff found a change, as diff(1) does
 constexpr int kExitUsageError = 2;  // the command line is wrong
 constexpr int kExitOpenFailed = 3;  // an open did not complete
 constexpr int kExitNotWritten = 4;  // a FILE could not be written

@@ -100,7 +100,7 @@ std::string ManualOptions() {
 }
 
 std::string ManualExitStatuses() {
-    constexpr std::string_view kItalics[] = {"FILE", "PATH"};
+    constexpr std::string_view kItalics[] = {"FILE", "PATH", "OLD", "NEW"};
     std::string roff;
     for (const ExitStatusRow& row : ExitStatusTable()) {
         std::string meaning = RoffSentences(WordsOf(row.meaning), kItalics, "");

@@ -137,6 +137,34 @@ each report starts with a line
          .onlyWith = "--check",
          .help = "a join is open when its heading change is more than D degrees (default "
                  "0.01)."},
+        {.name = "--diff",
+         .arguments = {"OLD", "NEW"},
+         .take =
+             [](ParseState& state, OptionValues values) {
+                 state.parsed.options.diff.emplace(values[0], values[1]);
+                 return true;
+             },
+         .needs = "OLD and NEW",
+         .takesPaths = false,
+         .help = "instead of the log, say what changed from track OLD to track NEW (each a "
+                 ".TRK or a .DAT with its six lap files), as the viewer says it after a reload: "
+                 "what one holds beyond the other, the runs of segments whose traces moved, the "
+                 "runs of records of each line along the lap whose DLat or point moved, each "
+                 "with its largest move and where it lies, and the fields of each segment and "
+                 "of the track header that changed. One line each; nothing when the two are "
+                 "alike. With --json: one object. Takes no PATH.",
+         .manual = R"(Say what changed from the track
+.I OLD
+to the track
+.I NEW
+instead of the log: one line per change, as the viewer's View > Changes lists
+them after a reload, and nothing when the two are alike.
+Each is a track file or a track archive with its six lap files beside it.
+With
+.BR \-\-json ,
+one object, described under JSON OF \-\-diff below.
+Takes no
+.IR PATH .)"},
         {.name = "--help",
          .take =
              [](ParseState& state, OptionValues) {

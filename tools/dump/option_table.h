@@ -28,7 +28,10 @@ struct OptionRow {
     bool (*take)(ParseState& state, OptionValues values) = nullptr;
     std::string_view needs = {};     // "a FILE"
     std::string_view onlyWith = {};  // the option it is refused without ("--check"), if any
-    std::string_view help = {};      // for --help: one paragraph, wrapped as it is printed
+    // False for an option whose arguments are all it reports on: a PATH
+    // beside it is refused.
+    bool takesPaths = true;
+    std::string_view help = {};  // for --help: one paragraph, wrapped as it is printed
     // roff for the manual page, where the help text with the names marked up
     // (and "With ONLY_WITH:" before it) would not say the same.
     std::string_view manual = {};

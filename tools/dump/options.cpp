@@ -62,6 +62,7 @@ constexpr std::string_view kUsageHead =
     "       virelap-dump --check [--tolerance-m M] [--tolerance-deg D] [--json] PATH...\n"
     "       virelap-dump --check --recursive [--tolerance-m M] [--tolerance-deg D]\n"
     "                    [--json] PATH...\n"
+    "       virelap-dump --diff OLD NEW [--json]\n"
     "Opens each PATH (a .TRK track or a .DAT track archive, with its six lap files\n"
     "beside it) in turn, as File > Open of the viewer does, keeping everything\n"
     "between opens.\n"
@@ -140,8 +141,22 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
             return fail("option " + std::string((*row)->name) + " needs " + std::string(needed));
         }
     }
-    if (parsed.options.paths.empty()) return fail("no PATH given");
     const DumpOptions& options = parsed.options;
+    for (const OptionRow* row : given) {
+        if (!row->takesPaths && !options.paths.empty()) {
+            return fail(std::string(row->name) + " takes no PATH");
+        }
+    }
+    if (options.diff) {
+        // The comparison is the whole report: it writes no file and checks no join.
+        for (const char* other : {"--check", "--obj", "--profile"}) {
+            if (Given(given, other)) {
+                return fail("--diff and " + std::string(other) + " do not go together");
+            }
+        }
+        return parsed;
+    }
+    if (options.paths.empty()) return fail("no PATH given");
     // Side by side, no open is the last one.
     if (options.recursive && (options.objPath || options.profilePath)) {
         return fail("option --recursive writes no --obj or --profile");

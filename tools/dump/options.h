@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "geometry/track_check.h"
@@ -19,6 +20,8 @@ struct DumpOptions {
     bool check = false;                      // --check: measure the joins instead of the log
     bool recursive = false;                  // --recursive: every track under folder PATHs
     JoinTolerances tolerances;               // --tolerance-m, --tolerance-deg
+    // --diff OLD NEW: what changed from one version of a track to the next.
+    std::optional<std::pair<std::string, std::string>> diff;
 };
 
 struct ParsedCommandLine {

@@ -3,6 +3,7 @@
 #include "session/open_command.h"
 #include "session/state.h"
 #include "tools/dump/check_run.h"
+#include "tools/dump/diff_run.h"
 #include "tools/dump/dump_outputs.h"
 #include "tools/dump/exit_status.h"
 #include "tools/dump/json_report.h"
@@ -27,6 +28,7 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
     }
     const DumpOptions& options = parsed.options;
     if (options.recursive) return RunLibraryCheck(options, out, err, console);
+    if (options.diff) return RunDiff(options, out, err);
     const DumpOutputs outputs(options);
     // Naming a track or lap file as an output is a wrong command line.
     if (!outputs.Allowed(err)) return kExitUsageError;

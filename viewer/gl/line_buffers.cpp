@@ -1,5 +1,7 @@
 #include "viewer/gl/line_buffers.h"
 
+#include <algorithm>
+
 #include "viewer/gl/axes_figure.h"
 #include "viewer/gl/line_drawing.h"
 
@@ -76,6 +78,21 @@ void LineBuffers::Draw(size_t slot, const Line& line, const Mat4& mvp) {
         const Buffer& marks = marks_.Get(slot, line.NodesRevision(),
                                          [&](Buffer& buffer) { LoadMarks(line, buffer); });
         DrawDottedSegments(gl_, shaders_.Dotted(), mvp, marks.id, marks.vertexCount);
+    }
+}
+
+void LineBuffers::DrawSpans(size_t slot, const Line& line, std::span<const NodeSpan> spans,
+                            const Rgba& color) {
+    if (spans.empty() || !line.Visible || line.Nodes().size() < 2) return;
+    const Buffer& strip =
+        strips_.Get(slot, line.NodesRevision(), [&](Buffer& buffer) { LoadStrip(line, buffer); });
+    for (const NodeSpan& span : spans) {
+        // Within the line's nodes, and two at least: a strip of one node is no line.
+        const uint64_t end = std::min<uint64_t>(uint64_t{span.First} + span.Count,
+                                                static_cast<uint64_t>(strip.vertexCount));
+        if (end < uint64_t{span.First} + 2) continue;
+        DrawSolidStrip(gl_, shaders_.Solid(), strip.id, static_cast<GLsizei>(end - span.First),
+                       color, static_cast<GLint>(span.First));
     }
 }
 

@@ -1,16 +1,19 @@
-// Vertex buffers of the scene's lines, by slot: the track lines' slots, then
-// one per axis line. A line's vertices go to the GPU only when its nodes
-// changed, never once per frame (wide lines aside: viewer/gl/wide_lines.h);
-// the buffers of a slot not drawn in a frame are freed at its end.
+// Vertex buffers of the scene's lines, by slot: the track lines' slots, one
+// per axis line, then the previous version's lines. A line's vertices go to
+// the GPU only when its nodes changed, never once per frame (wide lines
+// aside: viewer/gl/wide_lines.h); the buffers of a slot not drawn in a frame
+// are freed at its end.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "viewer/gl/gl_api.h"
 #include "viewer/gl/line_shaders.h"
 #include "viewer/gl/wide_lines.h"
 #include "viewer/line.h"
+#include "viewer/moved_nodes.h"
 #include "viewer/projection.h"
 #include "viewer/revision_cache.h"
 #include "viewer/track_line_id.h"
@@ -19,8 +22,9 @@ namespace virelap::gl {
 
 class LineBuffers {
   public:
-    // The track lines, then the three axis lines.
-    static constexpr size_t kSlots = kTrackLineCount + 3;
+    // The track lines, the three axis lines, then the previous version's lines.
+    static constexpr size_t kPreviousSlots = kTrackLineCount + 3;
+    static constexpr size_t kSlots = kPreviousSlots + kTrackLineCount;
 
     LineBuffers(const GlApi& gl, const LineShaders& shaders)
         : gl_(gl), shaders_(shaders), wide_(gl) {}
@@ -36,6 +40,10 @@ class LineBuffers {
     // strip with the solid program's uMvp; wider, strips of triangles. mvp:
     // the frame's projection and view.
     void Draw(size_t slot, const Line& line, const Mat4& mvp);
+    // Parts of the line drawn once more in one colour, over it: after Draw
+    // of the same slot in the frame.
+    void DrawSpans(size_t slot, const Line& line, std::span<const NodeSpan> spans,
+                   const Rgba& color);
     void EndFrame();
 
   private:

@@ -12,13 +12,13 @@ const void* Offset(size_t bytes) {
 }
 
 void DrawSolid(const GlApi& gl, const SolidProgram& program, GLenum mode, GLuint buffer,
-               GLsizei vertexCount, const Rgba& color) {
+               GLint first, GLsizei vertexCount, const Rgba& color) {
     gl.glUseProgram(program.Id);
     gl.glUniform4f(program.Color, color.R, color.G, color.B, color.A);
     gl.glBindBuffer(GL_ARRAY_BUFFER, buffer);
     gl.glEnableVertexAttribArray(kSolidPosition);
     gl.glVertexAttribPointer(kSolidPosition, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), Offset(0));
-    gl.glDrawArrays(mode, 0, vertexCount);
+    gl.glDrawArrays(mode, first, vertexCount);
     gl.glDisableVertexAttribArray(kSolidPosition);
     gl.glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
@@ -26,13 +26,13 @@ void DrawSolid(const GlApi& gl, const SolidProgram& program, GLenum mode, GLuint
 }  // namespace
 
 void DrawSolidStrip(const GlApi& gl, const SolidProgram& program, GLuint buffer, GLsizei nodeCount,
-                    const Rgba& color) {
-    DrawSolid(gl, program, GL_LINE_STRIP, buffer, nodeCount, color);
+                    const Rgba& color, GLint first) {
+    DrawSolid(gl, program, GL_LINE_STRIP, buffer, first, nodeCount, color);
 }
 
 void DrawSolidSegments(const GlApi& gl, const SolidProgram& program, GLuint buffer,
                        GLsizei vertexCount, const Rgba& color) {
-    DrawSolid(gl, program, GL_LINES, buffer, vertexCount, color);
+    DrawSolid(gl, program, GL_LINES, buffer, 0, vertexCount, color);
 }
 
 void DrawDottedSegments(const GlApi& gl, const DottedProgram& program, const Mat4& mvp,

@@ -12,9 +12,9 @@
 namespace virelap::gl {
 
 // A buffer of X, Y, Z floats, drawn as one GL_LINE_STRIP with the program's
-// current uMvp.
+// current uMvp: nodeCount nodes from node first on.
 void DrawSolidStrip(const GlApi& gl, const SolidProgram& program, GLuint buffer, GLsizei nodeCount,
-                    const Rgba& color);
+                    const Rgba& color, GLint first = 0);
 
 // A buffer of X, Y, Z floats, two to a segment, drawn as GL_LINES with the
 // program's current uMvp.

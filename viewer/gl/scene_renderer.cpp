@@ -7,6 +7,7 @@
 #include "viewer/gl/axes_figure.h"
 #include "viewer/gl/line_drawing.h"
 #include "viewer/gl/matrix.h"
+#include "viewer/palette.h"
 #include "viewer/show_groups.h"
 
 namespace virelap::gl {
@@ -119,9 +120,26 @@ void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferW
         DrawDottedSegments(gl_, dotted, Multiply(projection, Scaled(modelView, camera.DepthOfView)),
                            axesBuffer_, axesVertexCount_);
     }
+    // The previous version under the current lines: without its depth, a
+    // current line always draws over it.
+    gl_.glDepthMask(GL_FALSE);
+    for (size_t slot = 0; slot < kTrackLineCount; ++slot) {
+        const Line* line = scene.previous.Lines[slot].get();
+        if (line != nullptr && IsPreviousShown(scene, LineAtSlot(slot)))
+            lines_.Draw(LineBuffers::kPreviousSlots + slot, *line, mvp);
+    }
+    gl_.glDepthMask(GL_TRUE);
     for (size_t slot = 0; slot < kTrackLineCount; ++slot) {
         const Line* line = scene.trackGroup.Lines[slot].get();
         if (line != nullptr && IsShown(scene, LineAtSlot(slot))) lines_.Draw(slot, *line, mvp);
+    }
+    // The moved parts over every line, also one that lies where they lie now.
+    if (scene.Shown.Shows(ShowGroup::Changes)) {
+        for (size_t slot = 0; slot < kTrackLineCount; ++slot) {
+            const Line* line = scene.trackGroup.Lines[slot].get();
+            if (line != nullptr && IsShown(scene, LineAtSlot(slot)))
+                lines_.DrawSpans(slot, *line, scene.Moved.Of(slot), ChangeColor);
+        }
     }
     if (axes) {
         size_t slot = kTrackLineCount;

@@ -1,10 +1,11 @@
 // Draws one frame of the scene with OpenGL: black background, depth test, the
-// camera's perspective, the track group's axes, the track lines, the three
-// axis lines, the track check's marks at the joins, and over them the
-// measure, the readout's pin mark and the scale bar (viewer/gl/view_overlay.h),
-// through three small GLSL programs (viewer/gl/line_shaders.h). The lines are
-// drawn 1 pixel wide as GL line strips, or 2 or 3 pixels wide as strips of
-// triangles, which the core profile draws as well.
+// camera's perspective, the track group's axes, the previous version's lines,
+// the track lines with their moved parts highlighted, the three axis lines,
+// the track check's marks at the joins, and over them the measure, the
+// readout's pin mark and the scale bar (viewer/gl/view_overlay.h), through
+// three small GLSL programs (viewer/gl/line_shaders.h). The lines are drawn 1
+// pixel wide as GL line strips, or 2 or 3 pixels wide as strips of triangles,
+// which the core profile draws as well.
 //
 // Runs on: desktop OpenGL 3.3 and later, core profile or not (GLSL 3.30 core,
 // through one vertex array object), on OpenGL 2.1 to 3.2 without the core

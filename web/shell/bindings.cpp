@@ -268,7 +268,7 @@ class Viewer {
         } else {
             told.set("message", val::null());
         }
-        told.set("status", OpenStatusText(result, kind, path, {LocalTime(), {}}));
+        told.set("status", OpenStatusText(result, kind, path, {LocalTime()}));
         told.set("title", Title());
         if (result.Completed()) {
             val check = val::object();
