@@ -4,14 +4,27 @@
 
 namespace virelap {
 
+namespace {
+// Wide enough for a row's three columns, tall enough for a few rows.
+constexpr QSize kWanted{720, 260};
+constexpr QSize kLeast{420, 140};
+}  // namespace
+
 ChangesView::ChangesView(QMainWindow& window, Session& session, QMenu& fileMenu, QAction* before,
                          QMenu& viewMenu, std::function<void()> moved,
                          std::function<void()> forgotten)
     : QObject(&window),
-      window_(window),
       session_(session),
       moved_(std::move(moved)),
       forgotten_(std::move(forgotten)) {
+    dock_ = new SideDock(
+        window, "ChangesDock", "Changes",
+        [this] {
+            auto* table = new ChangesWindow([this](const ChangePlace& place) { Frame(place); });
+            Fill(*table);
+            return table;
+        },
+        kWanted, kLeast);
     ForgetPreviousVersion1 = new QAction("&Forget Previous Version", this);
     ForgetPreviousVersion1->setObjectName("ForgetPreviousVersion1");
     connect(ForgetPreviousVersion1, &QAction::triggered, this, &ChangesView::ForgetClick);
@@ -21,27 +34,23 @@ ChangesView::ChangesView(QMainWindow& window, Session& session, QMenu& fileMenu,
     Show();
 }
 
+ChangesWindow* ChangesView::Window() const {
+    return static_cast<ChangesWindow*>(dock_->Contents());
+}
+
 void ChangesView::Show() {
+    ForgetPreviousVersion1->setEnabled(session_.state().previous.track != nullptr);
+    if (Window() != nullptr) Fill(*Window());
+}
+
+void ChangesView::Fill(ChangesWindow& table) const {
     const PreviousVersion& previous = session_.state().previous;
-    ForgetPreviousVersion1->setEnabled(previous.track != nullptr);
-    if (dock_ == nullptr) return;
-    dock_->Show(previous.changes ? ChangeRows(*previous.changes) : std::vector<ChangeRow>{},
-                previous.changes.has_value());
+    table.Show(previous.changes ? ChangeRows(*previous.changes) : std::vector<ChangeRow>{},
+               previous.changes.has_value());
 }
 
 void ChangesView::ChangesClick() {
-    if (dock_ == nullptr) {
-        dock_ = new ChangesDock(&window_, [this](const ChangePlace& place) { Frame(place); });
-        window_.addDockWidget(Qt::RightDockWidgetArea, dock_);
-        // Beside the window rather than in it: the window's controls keep
-        // their places.
-        dock_->setFloating(true);
-        dock_->resize(720, 260);
-        Show();
-    }
-    dock_->show();
-    dock_->raise();
-    dock_->activateWindow();
+    dock_->Open();
 }
 
 void ChangesView::ForgetClick() {

@@ -1,6 +1,7 @@
 // What the last reload changed, in the window: View > Changes (the dock of
-// its rows, whose chosen row the view frames) and File > Forget Previous
-// Version. The scene draws the previous version and the moved parts itself.
+// its rows beside the view, whose chosen row the view frames) and File >
+// Forget Previous Version. The scene draws the previous version and the
+// moved parts itself.
 #pragma once
 
 #include <QAction>
@@ -9,23 +10,24 @@
 #include <QObject>
 #include <functional>
 
-#include "app/changes_dock.h"
+#include "app/changes_window.h"
+#include "app/side_dock.h"
 #include "session/session.h"
 
 namespace virelap {
 
 class ChangesView : public QObject {
   public:
-    // Adds File > Forget Previous Version before `before` and View > Changes;
-    // the dock belongs to window. moved runs after a chosen row moved the
-    // view, forgotten after the previous version was forgotten.
+    // Adds File > Forget Previous Version before `before`, View > Changes and
+    // its dock to window. moved runs after a chosen row moved the view,
+    // forgotten after the previous version was forgotten.
     ChangesView(QMainWindow& window, Session& session, QMenu& fileMenu, QAction* before,
                 QMenu& viewMenu, std::function<void()> moved, std::function<void()> forgotten);
 
     // After each completed open or reload: the changes from the previous
     // version, or none.
     void Show();
-    // View > Changes: the dock, made on first use, raised when already shown.
+    // View > Changes: the dock, raised when already open.
     void ChangesClick();
     // File > Forget Previous Version.
     void ForgetClick();
@@ -34,15 +36,18 @@ class ChangesView : public QObject {
 
     QAction* Changes1;
     QAction* ForgetPreviousVersion1;
-    // Made on first use.
-    ChangesDock* Dock() const { return dock_; }
+    SideDock* Dock() const { return dock_; }
+    // The table, made when the dock first shows.
+    ChangesWindow* Window() const;
 
   private:
-    QMainWindow& window_;
+    // The rows of the last reload's changes.
+    void Fill(ChangesWindow& table) const;
+
     Session& session_;
     std::function<void()> moved_;
     std::function<void()> forgotten_;
-    ChangesDock* dock_ = nullptr;
+    SideDock* dock_;
 };
 
 }  // namespace virelap

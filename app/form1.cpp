@@ -64,12 +64,6 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
     BuildControls();
     viewMenu_ = new ViewMenu(*this);
     BuildDocks();
-    changes_ = new ChangesView(
-        *this, session_, *F1, Exit1, *viewMenu_->View1, [this] { GLSceneViewer1->ShowChanges(); },
-        [this] {
-            if (profiles_ != nullptr) profiles_->TrackChanged();
-            GLSceneViewer1->ShowChanges();
-        });
     viewMenu_->View1->addSeparator();
     viewMenu_->View1->addMenu(Show1Panel->Menu());
     // The menus' keys also while full screen hides the menu bar.
@@ -145,7 +139,7 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::BuildDocks() {
-    // The windows beside the view: Track Check, then Profiles.
+    // The windows beside the view: Track Check, Profiles, Changes.
     trackCheck_ = new TrackCheckView(*this, state().scene, session_.view(), *viewMenu_->View1,
                                      [this] { GLSceneViewer1->ShowChanges(); });
     profilesDock_ = new SideDock(
@@ -161,13 +155,18 @@ void TForm1::BuildDocks() {
         kProfilesWanted, kProfilesLeast);
     Profiles1 = viewMenu_->View1->addAction("&Profiles", this, &TForm1::ProfilesClick);
     Profiles1->setObjectName("Profiles1");
+    changes_ = new ChangesView(
+        *this, session_, *F1, Exit1, *viewMenu_->View1, [this] { GLSceneViewer1->ShowChanges(); },
+        [this] {
+            if (profiles_ != nullptr) profiles_->TrackChanged();
+            GLSceneViewer1->ShowChanges();
+        });
     // Where the user left them.
     const QByteArray saved = QSettings().value(kDocksKey).toByteArray();
     if (!saved.isEmpty() && restoreState(saved)) {
-        trackCheck_->Dock()->Restored();
-        profilesDock_->Restored();
+        for (SideDock* dock : Docks()) dock->Restored();
     }
-    for (SideDock* dock : {trackCheck_->Dock(), profilesDock_}) {
+    for (SideDock* dock : Docks()) {
         connect(dock, &QDockWidget::dockLocationChanged, this, [this] {
             SaveDocks();
             KeepOnScreenSoon();
@@ -178,6 +177,10 @@ void TForm1::BuildDocks() {
         });
         connect(dock, &QDockWidget::visibilityChanged, this, [this] { SaveDocks(); });
     }
+}
+
+std::array<SideDock*, 3> TForm1::Docks() const {
+    return {trackCheck_->Dock(), profilesDock_, changes_->Dock()};
 }
 
 void TForm1::SaveDocks() {
@@ -218,7 +221,7 @@ void TForm1::FullScreenClick(bool on) {
     // Leaving, the docks that showed show again.
     static constexpr const char* kShownBefore = "shownBeforeFullScreen";
     if (on) {
-        for (SideDock* dock : {trackCheck_->Dock(), profilesDock_}) {
+        for (SideDock* dock : Docks()) {
             dock->setProperty(kShownBefore, dock->isVisible());
             dock->hide();
         }
@@ -234,7 +237,7 @@ void TForm1::FullScreenClick(bool on) {
         showFullScreen();
     } else {
         showNormal();
-        for (SideDock* dock : {trackCheck_->Dock(), profilesDock_}) {
+        for (SideDock* dock : Docks()) {
             if (dock->property(kShownBefore).toBool()) dock->show();
         }
     }

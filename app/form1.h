@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -121,6 +122,8 @@ class TForm1 : public QMainWindow {
     void BuildMenu();
     void BuildReadout();
     void BuildDocks();
+    // Track Check, Profiles and Changes.
+    std::array<SideDock*, 3> Docks() const;
     // The client area's size at the start size: the outer 1024 x 768 less the
     // desktop's frame, the menu bar, the status line and the border.
     QSize StartClientSize() const;

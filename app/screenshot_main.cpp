@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
     }
     if (parser.isSet(changes)) {
         form.changes().ChangesClick();
-        QTableWidget* rows = form.changes().Dock()->Table();
+        QTableWidget* rows = form.changes().Window()->Table();
         if (rows->rowCount() == 0) {
             std::fprintf(stderr, "virelap-screenshot: the reload changed nothing\n");
             return 1;

@@ -16,8 +16,7 @@ TrackCheckView::TrackCheckView(QMainWindow& window, Scene& scene, ViewController
     dock_ = new SideDock(
         window, "TrackCheckDock", "Track Check",
         [this] {
-            auto* table =
-                new TrackCheckWindow(nullptr, [this](const JoinFigures& join) { FrameOn(join); });
+            auto* table = new TrackCheckWindow([this](const JoinFigures& join) { FrameOn(join); });
             if (check_) table->Show(*check_);
             return table;
         },

@@ -38,9 +38,9 @@ class ChangesTest : public FormFixture {
         ASSERT_TRUE(dialogs->errors.empty());
     }
     std::string Status() const { return WithoutClock(form->StatusBar1->Text().toStdString()); }
-    ChangesDock& Dock() {
+    ChangesWindow& Dock() {
         form->changes().Changes1->trigger();
-        return *form->changes().Dock();
+        return *form->changes().Window();
     }
     std::string Cell(int row, int column) {
         const QTableWidgetItem* item = Dock().Table()->item(row, column);
@@ -124,7 +124,7 @@ TEST_F(ChangesTest, ShiftedRaceRecordsAreSaidListedFramedAndDrawnOverTheirPrevio
         "Reloaded HARBOUR.TRK at HH:MM:SS: Race.LP records 500\u2013599 moved, at most 1.00 m" +
             std::string(kAllClosed));
 
-    ChangesDock& dock = Dock();
+    ChangesWindow& dock = Dock();
     EXPECT_TRUE(dock.isVisible());
     EXPECT_EQ(dock.Summary()->text().toStdString(), "1 change in the last reload.");
     ASSERT_EQ(dock.Table()->rowCount(), 1);
@@ -175,7 +175,7 @@ TEST_F(ChangesTest, ALongerStraightListsItsLengthAndTheSegmentsMovedAfterIt) {
               "Reloaded HARBOUR.TRK at HH:MM:SS: Segments 1\u201374 moved, at most 1.00 m, and " +
                   std::to_string(rows.size() - 1) + " more changes (View > Changes)" +
                   " \u00b7 Track check: 1 of 75 joins open (View > Track Check)");
-    ChangesDock& dock = Dock();
+    ChangesWindow& dock = Dock();
     ASSERT_EQ(dock.Table()->rowCount(), static_cast<int>(rows.size()));
     EXPECT_EQ(Cell(0, 0), "Segments 1\u201374");
     const auto length = std::find_if(rows.begin(), rows.end(), [](const ChangeRow& row) {
@@ -223,7 +223,7 @@ TEST_F(ChangesTest, ARecordAddedToEveryLapFileIsSaidForEachFile) {
     Reload();
     EXPECT_EQ(Status().substr(0, Status().find(", and ")),
               "Reloaded HARBOUR.TRK at HH:MM:SS: MinRace.LP record 2000 added");
-    ChangesDock& dock = Dock();
+    ChangesWindow& dock = Dock();
     ASSERT_GE(dock.Table()->rowCount(), kLapFileCount);
     for (int k = 0; k < kLapFileCount; ++k) {
         EXPECT_EQ(Cell(k, 0), std::string(LapFileNames[static_cast<size_t>(k)]) + " record 2000");

@@ -46,7 +46,7 @@ class DocksTest : public FormFixture {
   protected:
     QRect Available() const { return form->screen()->availableGeometry(); }
     std::vector<SideDock*> Docks() const {
-        return {form->profilesDock(), form->trackCheck().Dock()};
+        return {form->profilesDock(), form->trackCheck().Dock(), form->changes().Dock()};
     }
     void ExpectControlsInPlace() {
         EXPECT_EQ(form->GLSceneViewer1->geometry(), QRect(-16, 0, 800, 600));
@@ -61,6 +61,7 @@ TEST_F(DocksTest, EachOpensFloatingWithinTheScreenAndTheWindowKeepsItsLayout) {
     form->Open1->trigger();
     form->Profiles1->trigger();
     form->trackCheck().TrackCheck1->trigger();
+    form->changes().Changes1->trigger();
     for (SideDock* dock : Docks()) {
         SCOPED_TRACE(dock->objectName().toStdString());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
@@ -71,7 +72,7 @@ TEST_F(DocksTest, EachOpensFloatingWithinTheScreenAndTheWindowKeepsItsLayout) {
     EXPECT_NE(form->profilesWindow(), nullptr);
     EXPECT_EQ(form->frameGeometry(), QRect(190, 112, 1024, 768));
     ExpectControlsInPlace();
-    // Neither covers the whole view, as the old profiles window did.
+    // None covers the whole view, as the old profiles window did.
     const QRect view(form->GLSceneViewer1->mapToGlobal(QPoint(16, 0)), QSize(784, 600));
     for (SideDock* dock : Docks()) {
         EXPECT_LT(dock->frameGeometry().intersected(view).height(), view.height() / 2)
