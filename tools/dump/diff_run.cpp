@@ -13,7 +13,8 @@ int RunDiff(const DumpOptions& options, std::ostream& out, std::ostream& err) {
     const auto& [oldPath, newPath] = *options.diff;
     std::unique_ptr<State> state = MakeState();
     // The comparison is the whole report: no join is checked.
-    const OpenOptions unchecked{.CheckJoins = false};
+    OpenOptions unchecked;
+    unchecked.CheckJoins = false;
     const OpenResult before = OpenTrack(*state, oldPath, unchecked);
     std::optional<OpenResult> after;
     if (before.Completed()) after = ReloadTrack(*state, newPath, unchecked);
