@@ -89,6 +89,12 @@ void TrackWatcher::WatchAsNow(const Snapshot& now) {
     }
 }
 
+std::vector<std::string> TrackWatcher::Watched() const {
+    std::vector<std::string> paths;
+    for (const auto& entry : watched_) paths.push_back(entry.first);
+    return paths;
+}
+
 void TrackWatcher::Watch(const std::string& trackFile) {
     folder_ = ResolvedPath(FolderPart(trackFile));
     parent_ = FolderPart(folder_);

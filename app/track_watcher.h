@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "model/lap_files.h"
 
@@ -40,6 +41,8 @@ class TrackWatcher : public QObject {
     // Calls back again after the quiet time, for a change that could not be
     // handled yet.
     void Postpone();
+    // The paths of the folders and files watched now.
+    std::vector<std::string> Watched() const;
 
   private:
     // What stat() says of a file under the name it would be read by: a new

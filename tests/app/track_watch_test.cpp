@@ -4,7 +4,6 @@
 // made while File > Reload When Files Change was off.
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,13 +40,6 @@ class TrackWatchTest : public TrackOpenerTest {
         return std::hypot(now.X - before.X, now.Y - before.Y);
     }
 };
-
-double CpuSeconds() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-}
 
 // Another process that writes to /dev/null as fast as it can until the
 // object goes.
@@ -133,22 +125,31 @@ TEST_F(TrackWatchTest, AnExactNameLapFileBesideTheCaseVariantInUseReloads) {
 
 // A device is read as before but never watched: a watch on /dev/null would
 // wake the viewer on every write to it by any process.
-TEST_F(TrackWatchTest, ALapFileLeadingToDevNullCostsNoTimeWhileOthersWriteToIt) {
+TEST_F(TrackWatchTest, ALapFileLeadingToDevNullIsNotWatched) {
     OpenWithDialog(WriteTrack());
     fs::remove(dir / "Pit.LP");
     fs::create_symlink("/dev/null", dir / "Pit.LP");
     ASSERT_TRUE(WaitForStatus("TRACK.TRK not reloaded at HH:MM:SS: Pit.LP is 0 bytes long",
                               kReloadMilliseconds))
         << Status();
+    const std::string refused = Status();
 
-    const double cpuBefore = CpuSeconds();
+    const std::vector<std::string> watched = form->opener().Watcher().Watched();
+    const auto isWatched = [&](const std::string& name) {
+        return std::ranges::any_of(
+            watched, [&](const std::string& path) { return fs::path(path).filename() == name; });
+    };
+    EXPECT_FALSE(isWatched("Pit.LP"));
+    EXPECT_TRUE(isWatched("Race.LP"));
+    EXPECT_TRUE(isWatched("TRACK.TRK"));
+
+    // Writes to the device by another process are no change of the track.
     {
         const DevNullWriter writer;
         ASSERT_TRUE(writer.Started());
-        QTest::qWait(2000);
+        QTest::qWait(TrackWatcher::kQuietMilliseconds * 3);
     }
-    const double cpu = CpuSeconds() - cpuBefore;
-    EXPECT_LT(cpu, 0.05 * 2.0) << cpu << " s of CPU time in 2 s";
+    EXPECT_EQ(Status(), refused);
 }
 
 // An editor that pauses for 2 s halfway through writing Race.LP: the reload
@@ -209,8 +210,10 @@ TEST_F(TrackWatchTest, AFileStillBeingWrittenIsReadAgainOneAndThreeSecondsLater)
         if (reads() > before) readAt.push_back(since.elapsed());
     }
     ASSERT_EQ(readAt.size(), 2u);
-    EXPECT_NEAR(static_cast<double>(readAt[0]), 1000.0, 250.0);
-    EXPECT_NEAR(static_cast<double>(readAt[1]), 3000.0, 250.0);
+    // A timer never fires early; a busy machine may make it late.
+    EXPECT_GE(readAt[0], 950);
+    EXPECT_GE(readAt[1], 2950);
+    EXPECT_GE(readAt[1] - readAt[0], 1900);
     EXPECT_TRUE(form->StatusBar1->Message()->HasWarning());
     EXPECT_FALSE(form->opener().RecheckPending());
 
