@@ -44,9 +44,7 @@ void ChangesView::Show() {
 }
 
 void ChangesView::Fill(ChangesWindow& table) const {
-    const PreviousVersion& previous = session_.state().previous;
-    table.Show(previous.changes ? ChangeRows(*previous.changes) : std::vector<ChangeRow>{},
-               previous.changes.has_value());
+    table.Show(session_.state().previous.changes);
 }
 
 void ChangesView::ChangesClick() {

@@ -2,19 +2,13 @@
 
 #include <array>
 
+#include "session/status_text.h"
+
 namespace virelap {
 
 namespace {
 
 constexpr std::array<const char*, 3> kColumns = {"Where", "Change", "Largest move at"};
-
-QString SummaryOf(const std::vector<ChangeRow>& rows, bool previous) {
-    if (!previous) return "No previous version: the changes show after a reload.";
-    if (rows.empty()) return "Nothing changed in the last reload.";
-    return QString("%1 %2 in the last reload.")
-        .arg(rows.size())
-        .arg(rows.size() == 1 ? "change" : "changes");
-}
 
 }  // namespace
 
@@ -24,17 +18,17 @@ ChangesWindow::ChangesWindow(std::function<void(const ChangePlace&)> chosen)
       }) {
     setObjectName("ChangesWindow");
     setWindowTitle("Changes");
-    Summary()->setText(SummaryOf({}, false));
+    Summary()->setText(QString::fromStdString(ChangeListSummary(std::nullopt)));
 }
 
-void ChangesWindow::Show(const std::vector<ChangeRow>& rows, bool previous) {
+void ChangesWindow::Show(const std::optional<VersionChanges>& changes) {
     places_.clear();
     std::vector<std::vector<std::string>> cells;
-    for (const ChangeRow& row : rows) {
+    for (const ChangeRow& row : changes ? ChangeRows(*changes) : std::vector<ChangeRow>{}) {
         places_.push_back(row.Place);
         cells.push_back({row.Where, row.Change, row.At});
     }
-    Fill(SummaryOf(rows, previous), cells);
+    Fill(QString::fromStdString(ChangeListSummary(changes)), cells);
 }
 
 }  // namespace virelap

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/row_table.h"
@@ -18,7 +19,7 @@ class ChangesWindow : public RowTable {
 
     // The rows of a comparison, or none when there is no previous version;
     // the rows keep no selection.
-    void Show(const std::vector<ChangeRow>& rows, bool previous);
+    void Show(const std::optional<VersionChanges>& changes);
 
   private:
     std::vector<ChangePlace> places_;  // in the order of the rows

@@ -96,6 +96,13 @@ std::string ChangeSummary(const VersionChanges& changes) {
            Count(static_cast<int32_t>(more), "more change", "more changes") + " (View > Changes)";
 }
 
+std::string ChangeListSummary(const std::optional<VersionChanges>& changes) {
+    if (!changes) return "No previous version: the changes show after a reload.";
+    const size_t rows = ChangeRowCount(*changes);
+    if (rows == 0) return "Nothing changed in the last reload.";
+    return Count(static_cast<int32_t>(rows), "change", "changes") + " in the last reload.";
+}
+
 std::string TrackCheckSummary(const TrackCheck& check) {
     const auto joins = static_cast<int32_t>(check.Joins.size());
     if (check.OpenCount == 0) return Count(joins, "join", "joins") + ", all closed";

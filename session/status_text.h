@@ -3,6 +3,7 @@
 // other, a warning among them in a warning colour where the shell has one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ struct ReloadFacts {
 // 500–599 moved, at most 1.00 m", and how many more there are (", and 3 more
 // changes (View > Changes)"); or "nothing changed".
 std::string ChangeSummary(const VersionChanges& changes);
+// Over the list of View > Changes: "3 changes in the last reload.",
+// "Nothing changed in the last reload.", or, with no previous version, that
+// the changes show after a reload.
+std::string ChangeListSummary(const std::optional<VersionChanges>& changes);
 
 // "2 of 75 joins open" or "75 joins, all closed".
 std::string TrackCheckSummary(const TrackCheck& check);

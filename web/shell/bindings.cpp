@@ -16,6 +16,7 @@
 #include "session/track_inputs.h"
 #include "session/view_commands.h"
 #include "viewer/palette.h"
+#include "viewer/scale_bar.h"
 #include "viewer/show_groups.h"
 #include "viewer/view_fit.h"
 #include "web/shell/page_texts.h"
@@ -124,6 +125,14 @@ class Viewer {
     double Revision() const {
         return static_cast<double>(page_.session().state().scene.Changes.Revision());
     }
+    // The label over the scale bar the renderer draws ("20 m"), or "" when
+    // there is no bar; the page sets it as it draws a frame.
+    std::string ScaleLabel() {
+        Session& session = page_.session();
+        const std::optional<ScaleBar> bar =
+            ScaleBarOf(session.state().scene.camera, session.view().Basis(), session.view().Size());
+        return bar ? bar->Label : std::string();
+    }
 
     // The mouse over the view. kind: "press", "move", "release", "double" or
     // "leave"; button as PointerButton, buttons and modifiers as bit sets.
@@ -187,6 +196,24 @@ class Viewer {
     double FollowInterval() const { return page_.session().state().followClock.MinDeltaTime; }
 
     bool FrameJoin(int row) { return row >= 0 && page_.FrameJoin(static_cast<size_t>(row)); }
+    // The "Changes" list: {summary, rows}, each row [where, change, at].
+    val Changes() const {
+        val changes = val::object();
+        changes.set("summary", ChangeListSummary(page_.state().previous.changes));
+        val rows = val::array();
+        for (const ChangeRow& row : page_.ChangeList()) {
+            rows.call<void>("push", Strings({row.Where, row.Change, row.At}));
+        }
+        changes.set("rows", rows);
+        return changes;
+    }
+    bool FrameChange(int row) { return row >= 0 && page_.FrameChange(static_cast<size_t>(row)); }
+    bool HasPreviousVersion() const { return page_.state().previous.track != nullptr; }
+    // Forget Previous Version; the list as it is then.
+    val ForgetPreviousVersion() {
+        page_.ForgetPreviousVersion();
+        return Changes();
+    }
 
     val Progress() const {
         val progress = val::object();
@@ -282,6 +309,7 @@ class Viewer {
             }
             check.set("rows", rows);
             told.set("check", check);
+            told.set("changes", Changes());
         }
         return told;
     }
@@ -307,6 +335,7 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("drawAt", &Viewer::DrawAt)
         .function("drawAndFinish", &Viewer::DrawAndFinish)
         .function("revision", &Viewer::Revision)
+        .function("scaleLabel", &Viewer::ScaleLabel)
         .function("camera", &Viewer::Camera)
         .function("pointer", &Viewer::Pointer)
         .function("wheel", &Viewer::Wheel)
@@ -324,6 +353,10 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("tick", &Viewer::Tick)
         .function("followInterval", &Viewer::FollowInterval)
         .function("frameJoin", &Viewer::FrameJoin)
+        .function("changes", &Viewer::Changes)
+        .function("frameChange", &Viewer::FrameChange)
+        .function("forgetPreviousVersion", &Viewer::ForgetPreviousVersion)
+        .function("hasPreviousVersion", &Viewer::HasPreviousVersion)
         .function("progress", &Viewer::Progress)
         .function("profile", &Viewer::Profile)
         .function("profileCsv", &Viewer::ProfileCsv)

@@ -1,5 +1,6 @@
 #include "web/shell/page_viewer.h"
 
+#include "session/change_marks.h"
 #include "session/follow_commands.h"
 #include "viewer/join_marks.h"
 #include "viewer/pan.h"
@@ -48,6 +49,22 @@ bool PageViewer::FrameJoin(size_t row) {
     const MarkPoint middle = Middle(*bar);
     TargetPoint(state().scene, middle.X, middle.Y, middle.Z);
     return true;
+}
+
+std::vector<ChangeRow> PageViewer::ChangeList() const {
+    const std::optional<VersionChanges>& changes = state().previous.changes;
+    return changes ? ChangeRows(*changes) : std::vector<ChangeRow>{};
+}
+
+bool PageViewer::FrameChange(size_t row) {
+    const std::vector<ChangeRow> rows = ChangeList();
+    return row < rows.size() &&
+           virelap::FrameChange(state(), rows[row].Place, session_.view().Size());
+}
+
+void PageViewer::ForgetPreviousVersion() {
+    session_.ForgetPreviousVersion();
+    profile_.reset();
 }
 
 const ProfileTable& PageViewer::Profile() {

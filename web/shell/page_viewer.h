@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/change_rows.h"
 #include "geometry/join_measure.h"
 #include "session/profile_table.h"
 #include "session/session.h"
@@ -43,6 +44,14 @@ class PageViewer {
     const std::optional<TrackCheck>& Check() const { return check_; }
     // Turns the view to an open join, as a double-click on a node does.
     bool FrameJoin(size_t row);
+
+    // What the last reload changed, the rows of the "Changes" list, and the
+    // view straight above a row's nodes (false, and nothing moves, for a row
+    // without nodes or past the list).
+    std::vector<ChangeRow> ChangeList() const;
+    bool FrameChange(size_t row);
+    // No previous version any more, as File > Forget Previous Version.
+    void ForgetPreviousVersion();
 
     // The profiles of the track on screen, made once per open.
     const ProfileTable& Profile();

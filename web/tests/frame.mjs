@@ -13,6 +13,8 @@ export const COLOURS = {
   maxRace: [204, 127, 50],
   pit: [255, 255, 0],
   openJoins: [255, 191, 0],
+  previous: [105, 105, 105],
+  changes: [102, 255, 0],
 };
 
 // Per colour: how many pixels of the frame have it (within 3 per channel),

@@ -117,6 +117,23 @@ try {
     expect(lit.minX >= 0 && lit.minY >= 0 && lit.maxX < frame.width && lit.maxY < frame.height, 'clipped');
   });
 
+  await check('the scale bar is labelled with its length, shorter as the view zooms in', async () => {
+    const label = () => page.$eval('#scale-label', (element) => element.textContent);
+    const whole = await label();
+    expect(/^\d+(\.\d+)? k?m$/.test(whole), `label "${whole}"`);
+    const box = await (await page.$('#view')).boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    // Fifteen notches nearer: four times as near, past any one length's range.
+    await page.mouse.wheel({ deltaY: 1500 });
+    await page.waitForFunction((before) => document.getElementById('scale-label').textContent !== before,
+      { timeout: 5000 }, whole);
+    const metres = (text) => parseFloat(text) * (text.endsWith(' km') ? 1000 : 1);
+    const nearer = await label();
+    expect(metres(nearer) < metres(whole), `"${whole}", then "${nearer}"`);
+    await page.mouse.move(box.x + box.width + 50, box.y + box.height / 2); // no hover
+    await page.click('#whole-track');
+  });
+
   // With the axes off, each box of a line group takes its colour from the
   // frame and no other: the lines under it can only show more.
   const groups = [
@@ -235,7 +252,7 @@ try {
 
   // A folder the page holds a handle to (the origin's private file system
   // stands in for one the user picked): a change reloads it by itself.
-  await check('a changed lap file reloads by itself; a failed reload says so in the status line only', async () => {
+  await check('a changed lap file reloads by itself and shows what moved; a failed reload says so in the status line only', async () => {
     const bytes = {};
     for (const file of filesOf(join(samples, 'harbour'))) {
       bytes[file.slice(file.lastIndexOf('/') + 1)] = [...readFileSync(file)];
@@ -265,6 +282,22 @@ try {
     expect(/^Reloaded HARBOUR\.TRK at \d\d:\d\d:\d\d: Race\.LP /.test(await status(page)),
       `status "${await status(page)}"`);
     expect((await page.evaluate(() => window.virelap.viewer.camera().join(' '))) === camera, 'the camera moved');
+    // What moved: in grey where it was, in green where it is, listed under "Changes".
+    const changed = await frameColours(page);
+    expect(changed.previous.count > 0 && changed.changes.count > 0,
+      `${changed.previous.count} grey and ${changed.changes.count} green pixels`);
+    const changeRows = () => page.$$eval('#changes-table tbody tr', (r) => r.map((row) => row.cells[0].textContent));
+    const where = await changeRows();
+    expect(where.length > 0 && where[0].startsWith('Race.LP records '), `the list holds ${where.join(', ')}`);
+    const revision = await page.evaluate(() => window.virelap.viewer.revision());
+    await page.click('#changes-table tbody tr:nth-child(1)');
+    expect((await page.evaluate(() => window.virelap.viewer.revision())) !== revision, 'the row framed nothing');
+    await page.click('#forget-previous');
+    const forgotten = await frameColours(page);
+    expect(forgotten.previous.count === 0 && forgotten.changes.count === 0,
+      `after Forget Previous Version ${forgotten.previous.count} grey and ${forgotten.changes.count} green pixels`);
+    expect((await changeRows()).length === 0, 'the list kept its rows');
+    expect(await page.$eval('#forget-previous', (button) => button.disabled), 'Forget Previous Version stays enabled');
     await write('Race.LP', [1, 2, 3]);
     await page.waitForFunction(() => /^HARBOUR\.TRK not reloaded at \d\d:\d\d:\d\d: Race\.LP is 3 bytes long; a lap file holds at least 8 bytes\. \(the view keeps the track as it was\)$/
       .test(document.getElementById('status').textContent), { timeout: 5000 }).catch(async () => {
@@ -294,6 +327,25 @@ try {
     expect(png.subarray(1, 4).toString() === 'PNG', 'not a PNG');
     expect(png.readUInt32BE(16) === size[0] && png.readUInt32BE(20) === size[1],
       `${png.readUInt32BE(16)} x ${png.readUInt32BE(20)}, the view ${size.join(' x ')}`);
+    // The label over the scale bar is in the picture: grey pixels in its box,
+    // where the frame itself has only lines of other colours.
+    const labelPixels = await page.evaluate(async () => {
+      const image = await createImageBitmap(await window.virelap.exportView());
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const perCss = image.width / document.getElementById('view').getBoundingClientRect().width;
+      const [w, h] = [Math.round(60 * perCss), Math.round(14 * perCss)];
+      const data = context.getImageData(image.width - Math.round(12 * perCss) - w,
+        image.height - Math.round(20 * perCss) - h, w, h).data;
+      let grey = 0;
+      for (let i = 0; i < data.length; i += 4) {
+        const [r, g, b] = [data[i], data[i + 1], data[i + 2]];
+        if (r > 100 && Math.abs(r - g) < 12 && Math.abs(r - b) < 12) grey += 1;
+      }
+      return grey;
+    });
+    expect(labelPixels > 20, `${labelPixels} pixels of the scale bar's label in the exported view`);
     const native = join(work, 'native.csv');
     spawnSync(nativeDump, ['--profile', native, join(samples, 'ridgeway', 'RIDGEWAY.DAT')]);
     expect(readFileSync(join(downloads, 'RIDGEWAY-profiles.csv')).equals(readFileSync(native)),

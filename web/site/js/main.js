@@ -7,8 +7,8 @@ import { FileListSource, FolderSource, SampleSource, sourceOfDrop } from './sour
 import { TrackOpener } from './track_opener.js';
 import { ViewEvents } from './view_events.js';
 import {
-  appendLog, buildLapLines, buildShowPanel, showMessage, showProgress, showReadout, showStatus,
-  showTrackCheck,
+  appendLog, buildLapLines, buildShowPanel, showChanges, showMessage, showProgress, showReadout,
+  showStatus, showTrackCheck,
 } from './panels.js';
 
 const $ = (id) => document.getElementById(id);
@@ -51,11 +51,22 @@ async function start() {
     profiles.cursors(viewer.followDistance(), viewer.pinnedDistance());
     view.requestFrame();
   };
-  const view = new ViewEvents(viewer, $('view'), showView);
+  const view = new ViewEvents(viewer, $('view'), $('scale-label'), showView);
 
   buildLapLines(viewer.lapLines(), (index) => viewer.setItemIndex(index));
   buildShowPanel(viewer.showGroups(), (key, shown) => {
     viewer.setShown(key, shown);
+    view.requestFrame();
+  });
+
+  // The "Changes" list, and Forget Previous Version while there is one.
+  const showChangeList = (changes) => {
+    showChanges(changes, (row) => viewer.frameChange(row) && view.requestFrame());
+    $('forget-previous').disabled = !viewer.hasPreviousVersion();
+  };
+  $('forget-previous').addEventListener('click', () => {
+    showChangeList(viewer.forgetPreviousVersion());
+    profiles.refill();
     view.requestFrame();
   });
 
@@ -70,6 +81,7 @@ async function start() {
     if (result.completed) {
       document.title = result.title;
       showTrackCheck(result.check, (row) => viewer.frameJoin(row) && view.requestFrame());
+      showChangeList(result.changes);
       $('reload').disabled = false;
       profiles.refill();
       page.opened += 1;
@@ -193,7 +205,23 @@ async function start() {
       canvas.height = height * scale;
     }
     viewer.drawAt(canvas.width, canvas.height);
-    const blob = await new Promise((done) => canvas.toBlob(done, 'image/png'));
+    // The frame with the scale bar's label over it, as the view shows it.
+    const out = document.createElement('canvas');
+    [out.width, out.height] = [canvas.width, canvas.height];
+    const context = out.getContext('2d');
+    context.drawImage(canvas, 0, 0);
+    const label = viewer.scaleLabel();
+    if (label) {
+      const perCss = canvas.width / canvas.getBoundingClientRect().width;
+      const style = getComputedStyle($('scale-label'));
+      context.font = `${parseFloat(style.fontSize) * perCss}px ${style.fontFamily}`;
+      context.fillStyle = style.color;
+      context.textAlign = 'right';
+      context.textBaseline = 'bottom';
+      context.fillText(label, canvas.width - parseFloat(style.right) * perCss,
+        canvas.height - parseFloat(style.bottom) * perCss);
+    }
+    const blob = await new Promise((done) => out.toBlob(done, 'image/png'));
     if (scale !== 1) {
       canvas.width = width;
       canvas.height = height;

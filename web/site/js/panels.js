@@ -104,17 +104,20 @@ export function buildShowPanel(groups, apply) {
   }
 }
 
-// The open joins of the last completed open; a chosen row turns the view to
-// its join.
-export function showTrackCheck(check, choose) {
-  $('check-summary').textContent = check.summary;
-  const table = $('check-table');
-  const body = table.tBodies[0];
+// A list of rows to choose from under its summary, as {summary, rows} of
+// texts; choose(row) after a click, Enter or Space, or the arrow keys.
+function showRows(summary, table, list, choose) {
+  $(summary).textContent = list.summary;
+  const body = $(table).tBodies[0];
   body.replaceChildren();
-  check.rows.forEach((cells, row) => {
+  list.rows.forEach((cells, row) => {
     const line = body.insertRow();
     line.tabIndex = 0;
-    for (const text of cells) line.insertCell().textContent = text;
+    for (const text of cells) {
+      const cell = line.insertCell();
+      cell.textContent = text;
+      cell.title = text; // a long text reads in full where the cell cuts it
+    }
     const chosen = () => {
       for (const other of body.rows) other.classList.toggle('chosen', other === line);
       choose(row);
@@ -131,5 +134,16 @@ export function showTrackCheck(check, choose) {
       }
     });
   });
-  table.classList.toggle('has-rows', check.rows.length > 0);
+  $(table).classList.toggle('has-rows', list.rows.length > 0);
+}
+
+// The open joins of the last completed open; a chosen row turns the view to
+// its join.
+export function showTrackCheck(check, choose) {
+  showRows('check-summary', 'check-table', check, choose);
+}
+
+// What the last reload changed; a chosen row frames it.
+export function showChanges(changes, choose) {
+  showRows('changes-summary', 'changes-table', changes, choose);
 }

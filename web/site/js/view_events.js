@@ -14,9 +14,10 @@ const modifiersOf = (event) =>
   (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
 
 export class ViewEvents {
-  constructor(viewer, canvas, responded) {
+  constructor(viewer, canvas, scaleLabel, responded) {
     this.viewer = viewer;
     this.canvas = canvas;
+    this.scaleLabel = scaleLabel; // the element over the scale bar
     this.responded = responded; // (response) after an event that changed the readout
     this.scheduled = false;
     this.dragging = false;
@@ -44,6 +45,8 @@ export class ViewEvents {
     requestAnimationFrame(() => {
       this.scheduled = false;
       if (this.viewer.drawChanges()) {
+        const label = this.viewer.scaleLabel();
+        if (this.scaleLabel.textContent !== label) this.scaleLabel.textContent = label;
         this.frames += 1;
         this.lastFrameAt = performance.now();
       }
