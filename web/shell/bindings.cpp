@@ -11,6 +11,7 @@
 
 #include "files/track_path.h"
 #include "geometry/join_figure_text.h"
+#include "session/go_to.h"
 #include "session/message_detail.h"
 #include "session/profile_csv.h"
 #include "session/track_inputs.h"
@@ -18,6 +19,7 @@
 #include "viewer/palette.h"
 #include "viewer/scale_bar.h"
 #include "viewer/show_groups.h"
+#include "viewer/start_view.h"
 #include "viewer/view_fit.h"
 #include "web/shell/page_texts.h"
 #include "web/shell/page_viewer.h"
@@ -149,7 +151,13 @@ class Viewer {
         if (kind == "double") return Responded(view.DoubleClick(event));
         return Responded(view.Leave());
     }
-    void Wheel(int delta) { page_.session().view().Wheel(delta); }
+    // A turn of the wheel with the pointer at (x, y) in the view.
+    void Wheel(int delta, double x, double y) {
+        page_.session().view().Wheel(delta, PixelPoint{x, y});
+    }
+    // Zoom to Cursor: the wheel zooms about the point under the pointer.
+    void SetZoomToCursor(bool on) { page_.session().view().SetZoomToCursor(on); }
+    bool ZoomToCursor() { return page_.session().view().ZoomToCursor(); }
     // A key while the view has the keyboard; whether the view took it.
     bool Key(const std::string& name) {
         bool known = false;
@@ -158,9 +166,28 @@ class Viewer {
     }
     std::string Readout() { return page_.session().view().ReadoutText(); }
     val PinnedDistance() { return Optional(page_.session().view().PinnedDistance()); }
+    // What Ctrl+clicks measured, or what to do next; "" without a measure.
+    std::string MeasureText() { return page_.session().view().MeasureText(); }
 
     void WholeTrack() { virelap::WholeTrack(page_.state().scene, page_.session().view().Size()); }
     void BackToStart() { virelap::BackToStart(page_.state()); }
+    void AlongTheLap() { virelap::AlongTheLap(page_.state().scene); }
+    void Side() { virelap::SideView(page_.state().scene, page_.session().view().Size()); }
+    // Go To: kind "segment", "record" or "distance" (metres). "" once the
+    // view frames the place, else why it cannot.
+    std::string GoTo(const std::string& kind, double value) {
+        const GoToKind which = kind == "segment"  ? GoToKind::Segment
+                               : kind == "record" ? GoToKind::Record
+                                                  : GoToKind::Distance;
+        ViewController& view = page_.session().view();
+        return virelap::GoTo(page_.state(), view.Basis().Back, view.Size(), which, value)
+            .value_or(std::string());
+    }
+    // Line Width: 1, 2 or 3 pixels of the drawing buffer.
+    void SetLineWidth(int pixels) {
+        if (view_) view_->SetLineWidth(pixels);
+    }
+    int LineWidth() const { return view_ ? view_->LineWidth() : 1; }
 
     val ShowGroupList() const {
         val list = val::array();
@@ -274,6 +301,7 @@ class Viewer {
         told.set("handled", response.Handled);
         told.set("readoutChanged", response.ReadoutChanged);
         told.set("pinnedChanged", response.PinnedChanged);
+        told.set("measureChanged", response.MeasureChanged);
         return told;
     }
 
@@ -342,8 +370,16 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("key", &Viewer::Key)
         .function("readout", &Viewer::Readout)
         .function("pinnedDistance", &Viewer::PinnedDistance)
+        .function("measureText", &Viewer::MeasureText)
+        .function("setZoomToCursor", &Viewer::SetZoomToCursor)
+        .function("zoomToCursor", &Viewer::ZoomToCursor)
         .function("wholeTrack", &Viewer::WholeTrack)
         .function("backToStart", &Viewer::BackToStart)
+        .function("alongTheLap", &Viewer::AlongTheLap)
+        .function("side", &Viewer::Side)
+        .function("goTo", &Viewer::GoTo)
+        .function("setLineWidth", &Viewer::SetLineWidth)
+        .function("lineWidth", &Viewer::LineWidth)
         .function("showGroups", &Viewer::ShowGroupList)
         .function("setShown", &Viewer::SetShown)
         .function("lapLines", &Viewer::LapLines)

@@ -45,6 +45,11 @@ void WebGlView::SetFramebufferSize(int width, int height) {
     drawn_ = false;
 }
 
+void WebGlView::SetLineWidth(int pixels) {
+    renderer_->SetLineWidth(pixels);
+    drawn_ = false;
+}
+
 bool WebGlView::DrawChanges(Session& session) {
     if (drawn_ && session.state().scene.Changes.Revision() == drawnRevision_) return false;
     Draw(session, width_, height_);

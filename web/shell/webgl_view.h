@@ -28,6 +28,10 @@ class WebGlView {
 
     // The canvas's drawing buffer, in device pixels.
     void SetFramebufferSize(int width, int height);
+    // The lines' width in pixels (1 to the renderer's widest); the next
+    // frame draws with it.
+    void SetLineWidth(int pixels);
+    int LineWidth() const { return renderer_->LineWidth(); }
     // Draws when the scene changed since the last frame; whether it drew.
     bool DrawChanges(Session& session);
     // Draws now, into a drawing buffer of the given size (an export larger

@@ -183,6 +183,105 @@ try {
     }
   });
 
+  const lineKeys = ['traces', 'boundaryTraces', 'centreLine', 'minRace', 'pass1', 'race', 'pass2', 'maxRace', 'pit', 'axes'];
+  const showOnly = async (keys) => {
+    for (const key of lineKeys) await setShown(page, key, keys.includes(key));
+  };
+  const camera = () => page.evaluate(() => Array.from(window.virelap.viewer.camera()));
+  // Chooses an item of the View menu, opening it first, and closes it.
+  const menu = async (selector) => {
+    if (!(await page.$eval('#view-menu', (e) => e.open))) await page.click('#view-menu > summary');
+    await page.click(selector.startsWith('input') ? selector : `#${selector}`);
+    await page.$eval('#view-menu', (e) => { e.open = false; });
+  };
+
+  await check('a measure: Ctrl+click two nodes, the status line gives what lies between them', async () => {
+    await page.click('#whole-track');
+    await showOnly(['race', 'pit']);
+    const race = await pixelOf(page, COLOURS.race);
+    const pit = await pixelOf(page, COLOURS.pit);
+    expect(race !== null && pit !== null, 'no Race or Pit pixel in the frame');
+    const opened = await status(page);
+    await page.keyboard.down('Control');
+    await page.mouse.click(race.x, race.y);
+    expect((await status(page)) === 'Measure: Ctrl+click a second node', `status "${await status(page)}"`);
+    await page.mouse.click(pit.x, pit.y);
+    await page.keyboard.up('Control');
+    const text = await status(page);
+    expect(/^Measure: \d+\.\d\d m apart · height [+-]\d+\.\d\d m · DLat [+-]\d+\.\d\d m$/.test(text), `status "${text}"`);
+    await page.keyboard.press('Escape');
+    expect((await status(page)) === opened, `after Escape "${await status(page)}"`);
+    await showOnly(lineKeys);
+  });
+
+  await check('View: Along the Lap, Side and Go To move the camera; Go To says what is not on the track', async () => {
+    await page.click('#whole-track');
+    const whole = await camera();
+    await menu('along-the-lap');
+    const along = await camera();
+    expect(!(await page.$eval('#view-menu', (e) => e.open)), 'the menu stays open');
+    // Low over the start, looking ahead: the camera stands a few metres above its target.
+    expect(along[2] - along[5] < (whole[2] - whole[5]) / 50, `Along the Lap: ${along}`);
+    await menu('side-view');
+    const side = await camera();
+    expect(Math.abs(side[2] - side[5]) < Math.hypot(side[0] - side[3], side[1] - side[4]), `Side: ${side}`);
+
+    await page.keyboard.down('Control');
+    await page.keyboard.press('g');
+    await page.keyboard.up('Control');
+    expect(await page.$eval('#go-to-box', (e) => e.open), 'Ctrl+G opens no Go To box');
+    await page.select('#go-to-kind', 'segment');
+    await page.$eval('#go-to-number', (e) => { e.value = '9999'; });
+    await page.click('#go-to-go');
+    const why = await page.$eval('#go-to-why', (e) => e.textContent);
+    expect(/^Segment 9999 is not on the track: its segments are 0 to \d+\.$/.test(why), `why "${why}"`);
+    expect(await page.$eval('#go-to-box', (e) => e.open), 'a refusal closed the box');
+    await page.$eval('#go-to-number', (e) => { e.value = '3'; });
+    await page.click('#go-to-go');
+    expect(!(await page.$eval('#go-to-box', (e) => e.open)), 'Go To stays open after framing');
+    const framed = await camera();
+    expect(framed.some((v, i) => Math.abs(v - side[i]) > 1), 'Go To moved nothing');
+    await page.click('#whole-track');
+  });
+
+  await check('Zoom to Cursor zooms about the point under the pointer; Line Width widens the lines', async () => {
+    const box = await (await page.$('#view')).boundingBox();
+    const target = async () => (await camera()).slice(3);
+    await page.mouse.move(box.x + box.width * 0.2, box.y + box.height * 0.3);
+    const before = await target();
+    await page.mouse.wheel({ deltaY: -300 });
+    expect((await target()).every((v, i) => v === before[i]), 'off, the wheel moved the target');
+    await menu('zoom-to-cursor');
+    await page.mouse.move(box.x + box.width * 0.2, box.y + box.height * 0.3);
+    await page.mouse.wheel({ deltaY: -300 });
+    expect((await target()).some((v, i) => v !== before[i]), 'on, the wheel kept the target');
+    await menu('zoom-to-cursor');
+    await page.click('#whole-track');
+
+    await showOnly(['race']);
+    const widths = [];
+    for (const pixels of ['1', '3']) {
+      await menu(`input[name="line-width"][value="${pixels}"]`);
+      widths.push((await frameColours(page)).race.count);
+    }
+    await menu('input[name="line-width"][value="1"]');
+    expect(widths[1] > 2 * widths[0], `Race pixels at 1 and 3 pixels: ${widths}`);
+    await showOnly(lineKeys);
+  });
+
+  await check('Full Screen shows the view and the status line alone; Escape leaves it', async () => {
+    const height = () => page.$eval('#view', (e) => e.getBoundingClientRect().height);
+    const normal = await height();
+    await menu('full-screen');
+    const shown = (id) => page.$eval(`#${id}`, (e) => e.getClientRects().length > 0);
+    expect(!(await shown('toolbar')) && !(await shown('side')) && !(await shown('log')), 'controls still shown');
+    expect(await shown('status-line'), 'no status line');
+    expect((await height()) > normal, `the view ${await height()} high, before ${normal}`);
+    await page.keyboard.press('Escape');
+    expect(await shown('toolbar') && await shown('side'), 'Escape left the controls hidden');
+    expect((await height()) === normal, `the view ${await height()} high after, before ${normal}`);
+  });
+
   await check('a refused lap file: its box names it, the view keeps the track', async () => {
     const folder = copyOf('harbour', 'short-race');
     writeFileSync(join(folder, 'Race.LP'), Buffer.from([1, 2, 3]));

@@ -7,8 +7,8 @@ import { FileListSource, FolderSource, SampleSource, sourceOfDrop } from './sour
 import { TrackOpener } from './track_opener.js';
 import { ViewEvents } from './view_events.js';
 import {
-  appendLog, buildLapLines, buildShowPanel, showChanges, showMessage, showProgress, showReadout,
-  showStatus, showTrackCheck,
+  appendLog, buildLapLines, buildShowPanel, showChanges, showMeasure, showMessage, showProgress,
+  showReadout, showStatus, showTrackCheck,
 } from './panels.js';
 
 const $ = (id) => document.getElementById(id);
@@ -48,6 +48,7 @@ async function start() {
   });
   const showView = () => {
     showReadout(viewer.readout());
+    showMeasure(viewer.measureText());
     profiles.cursors(viewer.followDistance(), viewer.pinnedDistance());
     view.requestFrame();
   };
@@ -169,6 +170,71 @@ async function start() {
     view.requestFrame();
   });
 
+  // View: the other ways to look, and the settings of the view.
+  const viewMenu = $('view-menu');
+  const look = (id, command) => {
+    $(id).addEventListener('click', () => {
+      viewMenu.open = false;
+      command();
+      view.requestFrame();
+    });
+  };
+  look('along-the-lap', () => viewer.alongTheLap());
+  look('side-view', () => viewer.side());
+  look('go-to', () => openGoTo());
+  look('full-screen', () => fullScreen(true));
+  $('zoom-to-cursor').addEventListener('change', (event) => viewer.setZoomToCursor(event.target.checked));
+  for (const choice of document.querySelectorAll('input[name="line-width"]')) {
+    choice.addEventListener('change', () => {
+      viewer.setLineWidth(Number(choice.value));
+      view.requestFrame();
+    });
+  }
+  document.addEventListener('click', (event) => {
+    if (viewMenu.open && !viewMenu.contains(event.target)) viewMenu.open = false;
+  });
+
+  // Go To: the core frames the place, or says why it cannot in the box.
+  const goToBox = $('go-to-box');
+  const openGoTo = () => {
+    $('go-to-why').textContent = '';
+    if (!goToBox.open) goToBox.showModal();
+    $('go-to-number').select();
+  };
+  $('go-to-kind').addEventListener('change', () => {
+    // Segments and records are whole numbers; metres have centimetres.
+    $('go-to-number').step = $('go-to-kind').value === 'distance' ? '0.01' : '1';
+    $('go-to-why').textContent = '';
+  });
+  goToBox.querySelector('form').addEventListener('submit', (event) => {
+    if (event.submitter?.value !== 'go') return;
+    event.preventDefault();
+    const why = viewer.goTo($('go-to-kind').value, Number($('go-to-number').value));
+    if (why) {
+      $('go-to-why').textContent = why;
+      $('go-to-number').select();
+      return;
+    }
+    goToBox.close('go');
+    view.requestFrame();
+  });
+  page.goTo = openGoTo;
+
+  // Full Screen: the view and the status line alone, in the browser's full
+  // screen where it grants one; Escape leaves.
+  const fullScreen = (on) => {
+    document.body.classList.toggle('full-screen', on);
+    if (on) {
+      document.documentElement.requestFullscreen?.().catch(() => {});
+      $('view').focus();
+    } else if (document.fullscreenElement) {
+      document.exitFullscreen().catch(() => {});
+    }
+  };
+  document.addEventListener('fullscreenchange', () => {
+    if (!document.fullscreenElement) fullScreen(false);
+  });
+
   // Follow: the timer polls the core's clock, which ticks twenty times a
   // second at most.
   let followTimer = null;
@@ -239,7 +305,8 @@ async function start() {
     download(await profiles.png(), `${viewer.exportName()}-profiles.png`);
   });
 
-  // The keys of the window: Home anywhere but the log, F5 and Ctrl+O.
+  // The keys of the window: Home anywhere but the log, F5, Ctrl+O, Ctrl+G
+  // and Escape out of Full Screen.
   document.addEventListener('keydown', (event) => {
     if (event.key === 'F5') {
       event.preventDefault();
@@ -247,6 +314,11 @@ async function start() {
     } else if (event.key === 'o' && (event.ctrlKey || event.metaKey) && !event.altKey) {
       event.preventDefault();
       $('open-folder').click();
+    } else if (event.key === 'g' && (event.ctrlKey || event.metaKey) && !event.altKey) {
+      event.preventDefault();
+      openGoTo();
+    } else if (event.key === 'Escape' && document.body.classList.contains('full-screen')) {
+      fullScreen(false);
     } else if (event.key === 'Home' && document.activeElement !== $('log') &&
       !(document.activeElement instanceof HTMLInputElement && document.activeElement.type === 'text')) {
       event.preventDefault();

@@ -21,9 +21,23 @@ export function showProgress({ max, position }) {
   bar.value = Math.min(Math.max(position, 0), Math.max(max, 0));
 }
 
-export function showStatus(text) {
+// The status line's message: the last one posted, or while there is a
+// measure, the measure's text over it.
+const statusLine = { posted: '', measure: '' };
+function showStatusLine() {
+  const text = statusLine.measure || statusLine.posted;
   $('status').textContent = text;
   $('status').title = text;
+}
+
+export function showStatus(text) {
+  statusLine.posted = text;
+  showStatusLine();
+}
+
+export function showMeasure(text) {
+  statusLine.measure = text;
+  showStatusLine();
 }
 
 export function showReadout(text) {

@@ -18,7 +18,7 @@ export class ViewEvents {
     this.viewer = viewer;
     this.canvas = canvas;
     this.scaleLabel = scaleLabel; // the element over the scale bar
-    this.responded = responded; // (response) after an event that changed the readout
+    this.responded = responded; // (response) after an event that changed the readout or measure
     this.scheduled = false;
     this.dragging = false;
     this.frames = 0;
@@ -97,7 +97,8 @@ export class ViewEvents {
     const perNotch = event.deltaMode === 1 ? 3 : event.deltaMode === 2 ? 1 : 100;
     const delta = Math.round((-event.deltaY / perNotch) * 120);
     if (delta === 0) return;
-    this.viewer.wheel(delta);
+    const [x, y] = this.at(event);
+    this.viewer.wheel(delta, x, y);
     this.requestFrame();
   }
 
@@ -105,12 +106,14 @@ export class ViewEvents {
     if (event.ctrlKey || event.altKey || event.metaKey) return;
     if (this.viewer.key(event.key)) {
       event.preventDefault();
-      this.tell({ handled: true, readoutChanged: true, pinnedChanged: true });
+      this.tell({ handled: true, readoutChanged: true, pinnedChanged: true, measureChanged: true });
     }
   }
 
   tell(response) {
-    if (response.readoutChanged || response.pinnedChanged) this.responded(response);
+    if (response.readoutChanged || response.pinnedChanged || response.measureChanged) {
+      this.responded(response);
+    }
     this.requestFrame();
   }
 }
