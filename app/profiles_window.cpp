@@ -307,16 +307,11 @@ void ProfilesWindow::FillPrevious(const std::array<QLineSeries*, kFollowLineCoun
         if (series[line] == nullptr) continue;
         QList<QPointF> points;
         const std::vector<MovedRun>* runs = changes ? &changes->MovedRecords[line] : nullptr;
-        if (previous_ && runs != nullptr && !runs->empty()) {
-            // Where it did not move it lies under the current curve: from the
-            // record before the first moved one to the one after the last.
+        if (previous_ && runs != nullptr) {
             const ProfileLine& was = previous_->Lines[line];
             const std::vector<float>& values = heights ? was.Height : was.DLat;
-            const int32_t first = runs->front().First - 1;
-            const int32_t last = runs->back().Last + 1;
-            for (size_t row = 0; row < previous_->Record.size(); ++row) {
-                const int32_t k = previous_->Record[row];
-                if (k < first || k > last) continue;
+            const ProfileRun rows = MovedRowsOf(*previous_, *runs);
+            for (size_t row = rows.Begin; row < rows.End; ++row) {
                 points.append(QPointF(previous_->Distance[row], values[row]));
                 low = std::min(low, static_cast<double>(values[row]));
                 high = std::max(high, static_cast<double>(values[row]));

@@ -126,4 +126,15 @@ std::optional<ProfileTable> MakePreviousProfileTable(const State& state) {
     return table;
 }
 
+ProfileRun MovedRowsOf(const ProfileTable& previous, const std::vector<MovedRun>& runs) {
+    if (runs.empty()) return {};
+    const int32_t first = runs.front().First - 1;
+    const int32_t last = runs.back().Last + 1;
+    const std::vector<int32_t>& records = previous.Record;
+    const auto begin = std::lower_bound(records.begin(), records.end(), first);
+    const auto end = std::upper_bound(begin, records.end(), last);
+    return {static_cast<size_t>(begin - records.begin()),
+            static_cast<size_t>(end - records.begin())};
+}
+
 }  // namespace virelap

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/version_changes.h"
 #include "model/units.h"
 #include "session/state.h"
 
@@ -74,5 +75,10 @@ ProfileTable MakeProfileTable(const State& state);
 // track and the nodes of its lines; its traces and extent are left out.
 // Nothing while there is no previous version.
 std::optional<ProfileTable> MakePreviousProfileTable(const State& state);
+// The rows of the previous version's table that a profile draws for a line
+// with these moved runs: from the record before the first moved one to the
+// one after the last, as elsewhere the line lies under the current curve.
+// None for a line that did not move.
+ProfileRun MovedRowsOf(const ProfileTable& previous, const std::vector<MovedRun>& runs);
 
 }  // namespace virelap

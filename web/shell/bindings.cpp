@@ -8,6 +8,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "files/track_path.h"
 #include "geometry/join_figure_text.h"
@@ -279,6 +281,29 @@ class Viewer {
         profile.set("stepMetres", table.StepMetres);
         return profile;
     }
+    // The previous version's curves where its lines moved: per line of the
+    // profile {distance, dlat, height}, empty for a line that did not move;
+    // null without a previous version.
+    val PreviousProfile() const {
+        const std::optional<ProfileTable> previous = MakePreviousProfileTable(page_.state());
+        const std::optional<VersionChanges>& changes = page_.state().previous.changes;
+        if (!previous || !changes) return val::null();
+        val lines = val::array();
+        for (size_t k = 0; k < previous->Lines.size(); ++k) {
+            const ProfileRun rows = MovedRowsOf(*previous, changes->MovedRecords[k]);
+            const auto part = [&rows](const auto& values) {
+                using Value = typename std::decay_t<decltype(values)>::value_type;
+                return std::vector<Value>(values.begin() + static_cast<std::ptrdiff_t>(rows.Begin),
+                                          values.begin() + static_cast<std::ptrdiff_t>(rows.End));
+            };
+            val line = val::object();
+            line.set("distance", Copied("Float64Array", part(previous->Distance)));
+            line.set("dlat", Copied("Float32Array", part(previous->Lines[k].DLat)));
+            line.set("height", Copied("Float32Array", part(previous->Lines[k].Height)));
+            lines.call<void>("push", line);
+        }
+        return lines;
+    }
     std::string ProfileCsv() {
         std::ostringstream out;
         WriteProfileCsv(out, page_.Profile());
@@ -395,6 +420,7 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("hasPreviousVersion", &Viewer::HasPreviousVersion)
         .function("progress", &Viewer::Progress)
         .function("profile", &Viewer::Profile)
+        .function("previousProfile", &Viewer::PreviousProfile)
         .function("profileCsv", &Viewer::ProfileCsv)
         .function("followDistance", &Viewer::FollowDistance)
         .function("moveTargetTo", &Viewer::MoveTargetTo)

@@ -391,7 +391,21 @@ try {
     const revision = await page.evaluate(() => window.virelap.viewer.revision());
     await page.click('#changes-table tbody tr:nth-child(1)');
     expect((await page.evaluate(() => window.virelap.viewer.revision())) !== revision, 'the row framed nothing');
+    // The profiles: the previous Race line dashed where it moved, in each plot.
+    await page.click('#profiles');
+    const plotted = () => page.evaluate(() => window.virelap.profiles.plots.map((plot) => plot.series.length));
+    const withGhost = await plotted();
+    const ghostDiffers = await page.evaluate(() => {
+      const plot = window.virelap.profiles.plots[0];
+      // The series end with the lines MinRace to Pit, then the dashed Race.
+      const [ghost, race] = [plot.data[plot.data.length - 1], plot.data[plot.series.length - 5]];
+      return ghost.some((v, i) => v !== undefined && race[i] !== undefined && Math.abs(v - race[i]) > 0.5);
+    });
     await page.click('#forget-previous');
+    const without = await plotted();
+    await page.click('#profiles');
+    expect(withGhost.every((n, i) => n === without[i] + 1), `series with the previous version ${withGhost}, without ${without}`);
+    expect(ghostDiffers, 'the dashed curve lies on the current Race line');
     const forgotten = await frameColours(page);
     expect(forgotten.previous.count === 0 && forgotten.changes.count === 0,
       `after Forget Previous Version ${forgotten.previous.count} grey and ${forgotten.changes.count} green pixels`);

@@ -2,7 +2,8 @@
 // metres, drawn with uPlot from the table the core hands over. The lateral
 // plot shows each lap line's DLat, the traces' DLats (the boundary traces
 // dashed) and the track's lateral extent shaded; the height plot the height
-// of the centre line and of each lap line. A white line marks the ride's
+// of the centre line and of each lap line; after a reload the previous
+// version's curves, dashed, where they moved. A white line marks the ride's
 // position, a dashed one the pinned point. A click moves the view's target
 // to the centre line there; the wheel zooms the distance axis about the
 // mouse, a drag pans it, both plots together.
@@ -10,6 +11,20 @@
 const ZOOM_PER_NOTCH = 1.25;
 const CURSOR = 'rgba(255,255,255,0.95)';
 const AXIS = { stroke: '#bbb', grid: { stroke: 'rgba(255,255,255,0.08)' }, ticks: { stroke: '#555' } };
+
+// The previous version's curves, dashed in the lines' colours, where its
+// lines moved (from lines `first` on): each on its own distances, joined
+// into the plot's one axis. A curve is drawn over the points it lacks.
+function withPrevious(series, data, lines, previous, values, first) {
+  const curves = (previous ?? []).map((line, k) => ({ line, k })).filter(({ line, k }) => k >= first &&
+    line.distance.length > 0);
+  if (curves.length === 0) return { series, data };
+  const tables = [data, ...curves.map(({ line }) => [Array.from(line.distance), Array.from(line[values])])];
+  const joined = uPlot.join(tables);
+  const dashed = curves.map(({ k }) => ({ label: '', stroke: lines[k].colour, width: 1, dash: [5, 4],
+    spanGaps: true, points: { show: false } }));
+  return { series: [...series, ...dashed], data: joined };
+}
 
 export class Profiles {
   constructor(viewer, lateralBox, heightBox, legend, moved) {
@@ -61,6 +76,9 @@ export class Profiles {
       heightSeries.push({ label: line.name, stroke: line.colour, width: 1.5, points: { show: false } });
       heightData.push(Array.from(line.height));
     }
+    const previous = this.viewer.previousProfile();
+    const lateral = withPrevious(lateralSeries, lateralData, t.lines, previous, 'dlat', 1);
+    const heights = withPrevious(heightSeries, heightData, t.lines, previous, 'height', 0);
     // One legend for both plots: the lines of the lap in their colours.
     this.legend.replaceChildren(...t.lines.map((line) => {
       const item = document.createElement('span');
@@ -73,9 +91,9 @@ export class Profiles {
     const full = this.fullTo();
     this.range = [0, full];
     this.plots = [
-      this.plot(this.boxes[0], 'DLat (m) along the lap (m)', lateralSeries, lateralData,
+      this.plot(this.boxes[0], 'DLat (m) along the lap (m)', lateral.series, lateral.data,
         [{ series: [1, 2], fill: 'rgba(255,255,255,0.16)' }]),
-      this.plot(this.boxes[1], 'height (m) along the lap (m)', heightSeries, heightData, []),
+      this.plot(this.boxes[1], 'height (m) along the lap (m)', heights.series, heights.data, []),
     ];
     this.setRange(0, full);
   }
