@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShowEvent>
+#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -33,6 +34,9 @@ constexpr int kClientBorder = 5;
 constexpr int kControlsHeight = 701;  // down to the foot of Label1
 constexpr int kControlsWidth = 1001;  // out to the right end of Memo1
 constexpr const char* kDocksKey = "docks";
+// The docks that have been shown, by name: the others open in their first
+// place, whatever the saved state says of them.
+constexpr const char* kPlacedDocksKey = "placedDocks";
 // The profiles dock floats at this size when it first opens, and no smaller
 // than the least.
 constexpr QSize kProfilesWanted{1000, 560};
@@ -164,7 +168,13 @@ void TForm1::BuildDocks() {
     // Where the user left them.
     const QByteArray saved = QSettings().value(kDocksKey).toByteArray();
     if (!saved.isEmpty() && restoreState(saved)) {
-        for (SideDock* dock : Docks()) dock->Restored();
+        const QVariant placed = QSettings().value(kPlacedDocksKey);
+        for (SideDock* dock : Docks()) {
+            // Settings written before the key: every dock there was placed.
+            if (!placed.isValid() || placed.toStringList().contains(dock->objectName())) {
+                dock->Restored();
+            }
+        }
     }
     for (SideDock* dock : Docks()) {
         connect(dock, &QDockWidget::dockLocationChanged, this, [this] {
@@ -186,7 +196,13 @@ std::array<SideDock*, 3> TForm1::Docks() const {
 void TForm1::SaveDocks() {
     // Closing hides the docks with the window: that is no choice of the user's.
     if (closing_ || !isVisible() || fullScreen_) return;
-    QSettings().setValue(kDocksKey, saveState());
+    QSettings settings;
+    settings.setValue(kDocksKey, saveState());
+    QStringList placed;
+    for (const SideDock* dock : Docks()) {
+        if (dock->Placed()) placed.append(dock->objectName());
+    }
+    settings.setValue(kPlacedDocksKey, placed);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -17,9 +17,11 @@ SideDock::SideDock(QMainWindow& window, const QString& name, const QString& titl
     setObjectName(name);
     setAllowedAreas(Qt::BottomDockWidgetArea | Qt::RightDockWidgetArea);
     setFeatures(DockWidgetClosable | DockWidgetMovable | DockWidgetFloatable);
-    // Docked at the bottom when the user docks it by a double-click on its title.
+    // Docked at the bottom when the user docks it by a double-click on its
+    // title. It floats once it first opens (PlaceFirst), not before: a
+    // floating dock is a window of the system's, made at once even while
+    // hidden, and costs memory that nothing uses.
     window.addDockWidget(Qt::BottomDockWidgetArea, this);
-    setFloating(true);
     hide();
     connect(this, &QDockWidget::topLevelChanged, this, [this](bool floating) {
         if (floating) KeepOnScreenSoon();

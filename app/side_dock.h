@@ -29,6 +29,8 @@ class SideDock : public QDockWidget {
 
     // After the settings restored the docks: a dock they placed is no longer new.
     void Restored();
+    // Shown once, here or in an earlier run: it opens where it was.
+    bool Placed() const { return placed_; }
     // Within the screen, when floating.
     void KeepOnScreen();
 

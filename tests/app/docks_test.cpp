@@ -144,6 +144,13 @@ TEST_F(DocksTest, TheDocksAreWhereTheUserLeftThemAtTheNextStart) {
     EXPECT_TRUE(checkAgain->isFloating());
     EXPECT_EQ(checkAgain->geometry(), floating);
     ExpectControlsInPlace();
+
+    // One never shown opens as it would have the first time: floating.
+    form->changes().Changes1->trigger();
+    SideDock* changes = form->changes().Dock();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changes->isVisible(); }));
+    EXPECT_TRUE(changes->isFloating());
+    ExpectControlsInPlace();
 }
 
 }  // namespace
