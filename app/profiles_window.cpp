@@ -1,5 +1,6 @@
 #include "app/profiles_window.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLegendMarker>
 #include <QPen>
@@ -7,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/window_output.h"
 #include "files/output_file.h"
@@ -138,6 +140,10 @@ ProfilesWindow::ProfilesWindow(State& state, std::function<int32_t()> chosenLine
     HeightPlot->setObjectName("HeightPlot");
     plots->addWidget(LateralPlot, 3);
     plots->addWidget(HeightPlot, 2);
+    // Once the charts have laid out, when what lies around a legend is known.
+    for (QChart* chart : {lateral_.chart, height_.chart}) {
+        connect(chart, &QChart::plotAreaChanged, this, &ProfilesWindow::SharePlotsHeight);
+    }
 
     ExportPngButton = new QPushButton("Export PNG...", this);
     ExportPngButton->setObjectName("ExportPngButton");
@@ -162,6 +168,36 @@ ProfilesWindow::ProfilesWindow(State& state, std::function<int32_t()> chosenLine
 }
 
 ProfilesWindow::~ProfilesWindow() = default;
+
+namespace {
+
+// The height a plot needs to show each of its legend's lines: what the chart
+// takes above and below the legend, then a row a line as Qt's legend lays
+// them out (the text's height and 8 pixels) within 9 pixels either side.
+// Nothing while the chart has not laid out its legend yet.
+std::optional<int> LegendRoom(const ProfilePlot& plot, int lines) {
+    const QLegend& legend = *plot.chart()->legend();
+    const int shown = static_cast<int>(legend.geometry().height());
+    if (shown <= 0) return std::nullopt;
+    const int row = QFontMetrics(legend.font()).height() + 8;
+    return plot.height() - shown + lines * row + 2 * 9;
+}
+
+}  // namespace
+
+void ProfilesWindow::SharePlotsHeight() {
+    const std::optional<int> lateral = LegendRoom(*LateralPlot, kLapLineCount);
+    const std::optional<int> height = LegendRoom(*HeightPlot, kFollowLineCount);
+    if (!lateral || !height) return;
+    const int room = LateralPlot->height() + HeightPlot->height();
+    int heightShare = room * 2 / 5;
+    if (heightShare < *height) heightShare = std::min(*height, std::max(room - *lateral, room / 2));
+    auto* plots = static_cast<QVBoxLayout*>(Plots->layout());
+    // Unchanged, so that the layout this sets off ends here.
+    if (plots->stretch(0) == room - heightShare && plots->stretch(1) == heightShare) return;
+    plots->setStretch(0, room - heightShare);
+    plots->setStretch(1, heightShare);
+}
 
 ProfilesWindow::Chart ProfilesWindow::MakeChart(const QString& title, const QString& yTitle) {
     Chart chart;

@@ -111,6 +111,10 @@ class ProfilesWindow : public QWidget {
     // [low, high] to hold them.
     void FillPrevious(const std::array<QLineSeries*, kFollowLineCount>& series, bool heights,
                       double& low, double& high);
+    // Shares the plots' height two to three, but gives the height plot what
+    // its legend needs to name all seven lines while the lateral plot keeps
+    // what its six need: a dock is often lower than the window was.
+    void SharePlotsHeight();
     void ShowCursors();
     void ShowCursor(const Chart& chart, QLineSeries* series, std::optional<double> at);
     double FullTo() const;

@@ -307,6 +307,36 @@ TEST_F(ProfilesWindowTest, TheWheelZoomsAboutTheMouseAndADragPansWithoutMovingTh
     EXPECT_DOUBLE_EQ(window.RangeTo(), window.table().Distance.back());
 }
 
+// Each legend names every line it draws, at the size of the dock's first
+// opening and at the window's size: where the room is short, the lateral plot
+// gives up height before the height plot's legend of seven loses a line.
+TEST_F(ProfilesWindowTest, EveryLegendShowsAllItsLines) {
+    Open(WriteProfileTrack("legends", 200));
+    ProfilesWindow& window = ShowProfiles();
+    for (const int dockHeight : {720, 560}) {
+        SCOPED_TRACE("dock " + std::to_string(dockHeight) + " high");
+        form->profilesDock()->resize(1000, dockHeight);
+        QApplication::processEvents();
+        for (ProfilePlot* plot : {window.LateralPlot, window.HeightPlot}) {
+            const bool lateral = plot == window.LateralPlot;
+            SCOPED_TRACE(lateral ? "lateral" : "height");
+            const QImage image = Grab(*plot);
+            const QRect legend = plot->chart()->legend()->geometry().toAlignedRect();
+            for (int line = lateral ? 1 : 0; line < kFollowLineCount; ++line) {
+                const QColor colour = line == 0 ? Colour(CenterColor)
+                                                : Colour(LapPalette[static_cast<size_t>(line) - 1]);
+                bool shown = false;
+                for (int y = legend.top(); y <= legend.bottom() && !shown; ++y) {
+                    for (int x = legend.left(); x <= legend.right() && !shown; ++x) {
+                        shown = image.valid(x, y) && Near(image.pixelColor(x, y), colour, 2);
+                    }
+                }
+                EXPECT_TRUE(shown) << kLapLinesList[static_cast<size_t>(line)].Caption;
+            }
+        }
+    }
+}
+
 // The plots draw the records the build placed and nothing where it placed
 // none: no curve runs across a gap, nor from the start to a late first segment.
 TEST_F(ProfilesWindowTest, GapsInThePlacedRecordsStayGaps) {
