@@ -22,14 +22,32 @@ const Placement kPlacements[] = {
     {"close", {500, 0, 10}, {500, 0.5f, 0}},
 };
 
+// Puts the scene's camera and target where a case has them.
+ViewBasis Place(Scene& scene, const Placement& c) {
+    scene.camera.Position = c.eye;
+    scene.target.Position = c.target;
+    return *LookAtBasis(scene.camera);
+}
+
+long double EyeToTarget(const Scene& scene) {
+    const TCoordinates& e = scene.camera.Position;
+    const TCoordinates& t = scene.target.Position;
+    return std::hypot(e.X - t.X, e.Y - t.Y, e.Z - t.Z);
+}
+
+// Whether the point shows at the pixel, within a twentieth of one.
+void ExpectSeenAt(const Scene& scene, const ViewBasis& basis, const Vec3& point, PixelPoint pixel) {
+    const auto seen = ViewProjector(scene.camera, basis, kView).Pixel(point.X, point.Y, point.Z);
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_NEAR(seen->x, pixel.x, 0.05);
+    EXPECT_NEAR(seen->y, pixel.y, 0.05);
+}
+
 TEST(PanTest, PointAtIsThePixelsPointAtThatDepth) {
     Scene scene;
     for (const Placement& c : kPlacements) {
         SCOPED_TRACE(c.name);
-        scene.camera.Position = c.eye;
-        scene.target.Position = c.target;
-        const ViewBasis basis = *LookAtBasis(scene.camera);
-        const ViewProjector projector(scene.camera, basis, kView);
+        const ViewProjector projector(scene.camera, Place(scene, c), kView);
         for (PixelPoint pixel :
              {PixelPoint{400, 300}, PixelPoint{0, 0}, PixelPoint{731.5, 22.25}}) {
             const Vec3 p = projector.PointAt(pixel, 50.0L);
@@ -40,9 +58,7 @@ TEST(PanTest, PointAtIsThePixelsPointAtThatDepth) {
             EXPECT_NEAR(back->y, pixel.y, 1e-6);
         }
         // The middle of the view at the target's depth is the target.
-        const long double d =
-            std::hypot(c.eye.X - c.target.X, c.eye.Y - c.target.Y, c.eye.Z - c.target.Z);
-        const Vec3 middle = projector.PointAt({400, 300}, d);
+        const Vec3 middle = projector.PointAt({400, 300}, EyeToTarget(scene));
         EXPECT_NEAR(static_cast<double>(middle.X), c.target.X, 1e-3);
         EXPECT_NEAR(static_cast<double>(middle.Y), c.target.Y, 1e-3);
         EXPECT_NEAR(static_cast<double>(middle.Z), c.target.Z, 1e-3);
@@ -58,24 +74,18 @@ TEST(PanTest, ThePointUnderTheCursorStaysUnderIt) {
     for (const Placement& c : kPlacements) {
         for (const Drag& drag : drags) {
             SCOPED_TRACE(c.name);
-            scene.camera.Position = c.eye;
-            scene.target.Position = c.target;
-            const ViewBasis basis = *LookAtBasis(scene.camera);
+            const ViewBasis basis = Place(scene, c);
             const TCoordinates& e = scene.camera.Position;
             const TCoordinates& t = scene.target.Position;
-            const long double d = std::hypot(e.X - t.X, e.Y - t.Y, e.Z - t.Z);
-            const Vec3 grabbed = ViewProjector(scene.camera, basis, kView).PointAt(drag.from, d);
+            const Vec3 grabbed =
+                ViewProjector(scene.camera, basis, kView).PointAt(drag.from, EyeToTarget(scene));
 
             PanView(scene, basis, kView, drag.from, drag.to);
             // The view has not turned, and the grabbed point shows at the cursor.
             EXPECT_NEAR(e.X - t.X, c.eye.X - c.target.X, 1e-3);
             EXPECT_NEAR(e.Y - t.Y, c.eye.Y - c.target.Y, 1e-3);
             EXPECT_NEAR(e.Z - t.Z, c.eye.Z - c.target.Z, 1e-3);
-            const auto seen =
-                ViewProjector(scene.camera, basis, kView).Pixel(grabbed.X, grabbed.Y, grabbed.Z);
-            ASSERT_TRUE(seen.has_value());
-            EXPECT_NEAR(seen->x, drag.to.x, 0.05);
-            EXPECT_NEAR(seen->y, drag.to.y, 0.05);
+            ExpectSeenAt(scene, basis, grabbed, drag.to);
         }
     }
 }
@@ -88,24 +98,18 @@ TEST(PanTest, ZoomAboutAPixelKeepsThePointUnderItInPlace) {
         for (PixelPoint pixel : {PixelPoint{400, 300}, PixelPoint{120, 480}, PixelPoint{790, 5}}) {
             for (float ratio : {1.0f / 1.1f, 1.1f}) {
                 SCOPED_TRACE(c.name);
-                scene.camera.Position = c.eye;
-                scene.target.Position = c.target;
-                const ViewBasis basis = *LookAtBasis(scene.camera);
+                const ViewBasis basis = Place(scene, c);
                 const TCoordinates& e = scene.camera.Position;
                 const TCoordinates& t = scene.target.Position;
-                const long double d = std::hypot(e.X - t.X, e.Y - t.Y, e.Z - t.Z);
+                const long double d = EyeToTarget(scene);
                 const Vec3 under = ViewProjector(scene.camera, basis, kView).PointAt(pixel, d);
 
                 ZoomAboutPixel(scene, basis, kView, pixel, ratio);
-                const long double now = std::hypot(e.X - t.X, e.Y - t.Y, e.Z - t.Z);
+                const long double now = EyeToTarget(scene);
                 EXPECT_NEAR(static_cast<double>(now / d), ratio, 1e-4);
                 EXPECT_NEAR((e.X - t.X) / now, (c.eye.X - c.target.X) / d, 1e-4);
                 EXPECT_NEAR((e.Z - t.Z) / now, (c.eye.Z - c.target.Z) / d, 1e-4);
-                const auto seen =
-                    ViewProjector(scene.camera, basis, kView).Pixel(under.X, under.Y, under.Z);
-                ASSERT_TRUE(seen.has_value());
-                EXPECT_NEAR(seen->x, pixel.x, 0.05);
-                EXPECT_NEAR(seen->y, pixel.y, 0.05);
+                ExpectSeenAt(scene, basis, under, pixel);
             }
         }
     }
