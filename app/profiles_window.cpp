@@ -15,7 +15,6 @@
 #include "session/profile_csv.h"
 #include "session/track_inputs.h"
 #include "viewer/palette.h"
-#include "viewer/pan.h"
 
 namespace virelap {
 
@@ -384,21 +383,11 @@ void ProfilesWindow::PanByPixels(double pixels) {
 }
 
 void ProfilesWindow::MoveTargetTo(double metres) {
-    const int32_t k = table_.NearestRecord(metres);
-    if (k < 0) return;
-    const TLinePoint& centre = state_.Points.CenterPoints()[static_cast<size_t>(k)];
-    TargetPoint(state_.scene, centre.X, centre.Y, centre.Z);
-    emit ViewMoved();
+    if (MoveTargetAlong(state_, table_, metres)) emit ViewMoved();
 }
 
 void ProfilesWindow::FollowChanged() {
-    followAt_.reset();
-    const int32_t line = chosenLine_ ? chosenLine_() : -1;
-    const int32_t index = state_.FollowIndex;
-    if (state_.followClock.Enabled && line >= 0 && line < kFollowLineCount &&
-        state_.FollowLast > 0 && table_.Records() > 0 && index >= 0 && index <= state_.FollowLast) {
-        followAt_ = table_.DistanceOf(index);
-    }
+    followAt_ = FollowDistanceOf(state_, table_, chosenLine_ ? chosenLine_() : -1);
     ShowCursors();
 }
 

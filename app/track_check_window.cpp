@@ -29,10 +29,7 @@ void TrackCheckWindow::Show(const TrackCheck& check) {
     for (const JoinFigures& join : check.Joins) {
         if (!join.Open) continue;
         open_.push_back(join);
-        JoinTexts texts = TextsOf(join);
-        rows.push_back({std::move(texts.Segments), std::move(texts.Kinds), std::move(texts.Gap),
-                        std::move(texts.Heading), std::move(texts.TraceDistance),
-                        std::move(texts.HeightStep)});
+        rows.push_back(RowOf(join));
     }
     Fill(QString::fromStdString(TrackCheckSummary(check)), rows);
 }

@@ -44,4 +44,9 @@ std::string ChangeExtension(std::string_view fileName, std::string_view extensio
     return std::string(fileName.substr(0, dot)) + std::string(extension);
 }
 
+bool IsTrackFileName(std::string_view name) {
+    const std::string extension = ExtensionOf(name);
+    return EqualIgnoringAsciiCase(extension, ".TRK") || EqualIgnoringAsciiCase(extension, ".DAT");
+}
+
 }  // namespace virelap

@@ -19,5 +19,8 @@ std::string FileNamePart(std::string_view path);
 std::string ExtensionOf(std::string_view path);
 // The file name with its extension (if any) replaced by extension.
 std::string ChangeExtension(std::string_view fileName, std::string_view extension);
+// Whether the name ends in .TRK or .DAT, in any letter case: what a user may
+// pick as the track.
+bool IsTrackFileName(std::string_view name);
 
 }  // namespace virelap

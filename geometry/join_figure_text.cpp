@@ -1,5 +1,7 @@
 #include "geometry/join_figure_text.h"
 
+#include <utility>
+
 #include "geometry/fixed_text.h"
 #include "geometry/track_check.h"
 
@@ -33,6 +35,12 @@ JoinTexts TextsOf(const JoinFigures& join) {
     texts.TraceDistance = MetresText(join.Traces[far].Distance) + OfTraceText(far);
     texts.HeightStep = MetresText(join.Traces[steep].HeightStep) + OfTraceText(steep);
     return texts;
+}
+
+std::vector<std::string> RowOf(const JoinFigures& join) {
+    JoinTexts texts = TextsOf(join);
+    return {std::move(texts.Segments), std::move(texts.Kinds),         std::move(texts.Gap),
+            std::move(texts.Heading),  std::move(texts.TraceDistance), std::move(texts.HeightStep)};
 }
 
 }  // namespace virelap

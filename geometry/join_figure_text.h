@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "geometry/join_measure.h"
 
@@ -25,6 +26,9 @@ struct JoinTexts {
     std::string HeightStep;
 };
 JoinTexts TextsOf(const JoinFigures& join);
+// The same as a row of the track check's table, in the order of its columns:
+// segments, kinds, gap, heading, trace distance, height step.
+std::vector<std::string> RowOf(const JoinFigures& join);
 
 // "17/18"
 std::string SegmentPairText(int32_t from, int32_t to);

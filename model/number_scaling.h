@@ -248,6 +248,13 @@ constexpr Fraction FractionOf(Uint128 bits, Uint128 half) {
     return bits == half ? Fraction::Half : Fraction::AboveHalf;
 }
 
+// The whole part of scaled / 2^shift and the place of its fraction.
+template <typename Int>
+constexpr Scaled SplitAt(Int scaled, int shift) {
+    const Int one = Int{1} << shift;
+    return {static_cast<uint64_t>(scaled >> shift), FractionOf(scaled & (one - 1), one >> 1)};
+}
+
 // floor(n·2^k·10^q) and the place of its fraction, when the whole part is
 // below 2^61 and the table settles the fraction; false otherwise.
 [[gnu::always_inline]] inline bool ScaleFast(uint64_t n, int k, int q, Scaled& out) {
@@ -263,8 +270,7 @@ constexpr Fraction FractionOf(Uint128 bits, Uint128 half) {
             return true;
         }
         if ((product >> shift) >= kWholeLimit) return false;
-        const Uint128 one = Uint128{1} << shift;
-        out = {static_cast<uint64_t>(product >> shift), FractionOf(product & (one - 1), one >> 1)};
+        out = SplitAt(product, shift);
         return true;
     }
     if (q < kMinPowerOfFive || q > kMaxPowerOfFive) return false;
@@ -302,12 +308,6 @@ struct ScaledRange {
     Scaled value;
     Scaled upper;
 };
-
-template <typename Int>
-constexpr Scaled SplitAt(Int scaled, int shift) {
-    const Int one = Int{1} << shift;
-    return {static_cast<uint64_t>(scaled >> shift), FractionOf(scaled & (one - 1), one >> 1)};
-}
 
 // ScaleFast of centre - below, centre and centre + above, with one
 // multiplication: in 64 bits where the product fits (most floats), else in

@@ -219,10 +219,7 @@ Decimal ShortestDecimal(const Binary& binary) {
     const uint64_t below = binary.lowerIsNearer ? 1 : 2;
     const int exponent = binary.exponent - 2;
     number_scaling::ScaledRange range;
-    if (!number_scaling::ScaleRangeFast(centre, below, 2, exponent, scale, range) &&
-        !(ScaleFast(centre - below, exponent, scale, range.lower) &&
-          ScaleFast(centre, exponent, scale, range.value) &&
-          ScaleFast(centre + 2, exponent, scale, range.upper))) {
+    if (!number_scaling::ScaleRangeFast(centre, below, 2, exponent, scale, range)) {
         range = {Scale(centre - below, exponent, scale), Scale(centre, exponent, scale),
                  Scale(centre + 2, exponent, scale)};
     }

@@ -6,6 +6,7 @@
 #include "geometry/lateral_extent.h"
 #include "geometry/step_length.h"
 #include "geometry/version_changes.h"
+#include "viewer/pan.h"
 
 namespace virelap {
 
@@ -91,6 +92,24 @@ ProfileTable MakeProfileTable(const State& state) {
     table.ExtentMin = extent.Min / kTrackUnitsPerMetre;
     table.ExtentMax = extent.Max / kTrackUnitsPerMetre;
     return table;
+}
+
+std::optional<double> FollowDistanceOf(const State& state, const ProfileTable& table,
+                                       int32_t line) {
+    const int32_t index = state.FollowIndex;
+    if (state.followClock.Enabled && line >= 0 && line < kFollowLineCount && state.FollowLast > 0 &&
+        table.Records() > 0 && index >= 0 && index <= state.FollowLast) {
+        return table.DistanceOf(index);
+    }
+    return std::nullopt;
+}
+
+bool MoveTargetAlong(State& state, const ProfileTable& table, double metres) {
+    const int32_t k = table.NearestRecord(metres);
+    if (k < 0) return false;
+    const TLinePoint& centre = state.Points.CenterPoints()[static_cast<size_t>(k)];
+    TargetPoint(state.scene, centre.X, centre.Y, centre.Z);
+    return true;
 }
 
 std::optional<ProfileTable> MakePreviousProfileTable(const State& state) {

@@ -71,6 +71,13 @@ bool PlacedRecord(const State& state, int32_t k);
 
 // From the track the latest build made: only the points it placed.
 ProfileTable MakeProfileTable(const State& state);
+// Where the profiles mark Follow's point while it rides line `line` (an
+// index of the Lap Lines List); nothing while Follow is off or has no point.
+std::optional<double> FollowDistanceOf(const State& state, const ProfileTable& table, int32_t line);
+// A click in the profiles: the view's target to the centre line at the
+// listed record nearest to the distance, the camera keeping its offset;
+// false, and nothing moved, without records.
+bool MoveTargetAlong(State& state, const ProfileTable& table, double metres);
 // The lines along the lap of the previous version (state.previous), from its
 // track and the nodes of its lines; its traces and extent are left out.
 // Nothing while there is no previous version.

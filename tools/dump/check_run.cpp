@@ -35,10 +35,8 @@ CheckRun RunCheck(const DumpOptions& options, State& state, std::ostream& out, s
             if (several) out << line << std::endl;
             if (!(several && console.outAndErrShared)) err << line << std::endl;
         }
-        const int status = !check                 ? kExitOpenFailed
-                           : check->OpenCount > 0 ? kExitOpenJoin
-                                                  : kExitCompleted;
-        run.Status = WorstStatus(run.Status, status);
+        run.Status =
+            WorstStatus(run.Status, CheckStatus(check.has_value(), check ? check->OpenCount : 0));
         run.LastCompleted = result.Completed();
     }
     return run;

@@ -25,4 +25,11 @@ std::span<const ExitStatusRow> ExitStatusTable();
 // Of the statuses that apply, the one to exit with: the largest.
 int WorstStatus(int a, int b);
 
+// Of one track's check: an open that did not complete, one with an open join
+// or one whose joins all close.
+constexpr int CheckStatus(bool opened, int openJoins) {
+    if (!opened) return kExitOpenFailed;
+    return openJoins > 0 ? kExitOpenJoin : kExitCompleted;
+}
+
 }  // namespace virelap::dump

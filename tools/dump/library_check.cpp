@@ -74,9 +74,8 @@ constexpr bool kThreads = true;
 int StatusOf(const LibraryRow& row) {
     switch (row.kind) {
         case LibraryRow::Kind::NotOpened:
-            return kExitOpenFailed;
         case LibraryRow::Kind::Checked:
-            return row.openJoins > 0 ? kExitOpenJoin : kExitCompleted;
+            return CheckStatus(row.kind == LibraryRow::Kind::Checked, row.openJoins);
         case LibraryRow::Kind::Skipped:
             break;
     }

@@ -16,11 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsTrackName(const std::string& name) {
-    const std::string extension = ExtensionOf(name);
-    return EqualIgnoringAsciiCase(extension, ".TRK") || EqualIgnoringAsciiCase(extension, ".DAT");
-}
-
 class Walk {
   public:
     explicit Walk(std::vector<FoundPath>& found) : found_(found) {}
@@ -66,7 +61,7 @@ class Walk {
             if (::stat(path.c_str(), &info) != 0) continue;
             if (S_ISDIR(info.st_mode)) {
                 if (FirstVisit(info)) folders.push_back(path);
-            } else if (S_ISREG(info.st_mode) && IsTrackName(path.filename().string())) {
+            } else if (S_ISREG(info.st_mode) && IsTrackFileName(path.filename().string())) {
                 found_.push_back({path.string(), 0});
             }
         }

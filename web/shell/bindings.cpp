@@ -355,10 +355,7 @@ class Viewer {
             check.set("summary", page_.Check() ? TrackCheckSummary(*page_.Check()) : std::string());
             val rows = val::array();
             for (const JoinFigures& join : page_.OpenJoins()) {
-                const JoinTexts texts = TextsOf(join);
-                rows.call<void>("push",
-                                Strings({texts.Segments, texts.Kinds, texts.Gap, texts.Heading,
-                                         texts.TraceDistance, texts.HeightStep}));
+                rows.call<void>("push", Strings(RowOf(join)));
             }
             check.set("rows", rows);
             told.set("check", check);

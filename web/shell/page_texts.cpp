@@ -18,9 +18,4 @@ ClockTime LocalTime() {
     return {local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-bool IsTrackFileName(std::string_view name) {
-    const std::string extension = ExtensionOf(name);
-    return EqualIgnoringAsciiCase(extension, ".TRK") || EqualIgnoringAsciiCase(extension, ".DAT");
-}
-
 }  // namespace virelap::web

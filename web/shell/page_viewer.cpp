@@ -2,8 +2,8 @@
 
 #include "session/change_marks.h"
 #include "session/follow_commands.h"
+#include "session/view_commands.h"
 #include "viewer/join_marks.h"
-#include "viewer/pan.h"
 
 namespace virelap::web {
 
@@ -44,10 +44,9 @@ bool PageViewer::Tick(double now) {
 
 bool PageViewer::FrameJoin(size_t row) {
     if (row >= openJoins_.size()) return false;
-    const std::optional<JoinBar> bar = BarOf(openJoins_[row]);
-    if (!bar) return false;
-    const MarkPoint middle = Middle(*bar);
-    TargetPoint(state().scene, middle.X, middle.Y, middle.Z);
+    if (!BarOf(openJoins_[row])) return false;
+    virelap::FrameJoin(state().scene, session_.view().Basis().Back, session_.view().Size(),
+                       openJoins_[row]);
     return true;
 }
 
@@ -73,20 +72,11 @@ const ProfileTable& PageViewer::Profile() {
 }
 
 std::optional<double> PageViewer::FollowDistance() {
-    const ProfileTable& table = Profile();
-    const int32_t index = state().FollowIndex;
-    if (Following() && itemIndex_ >= 0 && itemIndex_ < kFollowLineCount && state().FollowLast > 0 &&
-        index >= 0 && index < table.Records()) {
-        return table.Distance[static_cast<size_t>(index)];
-    }
-    return std::nullopt;
+    return FollowDistanceOf(state(), Profile(), itemIndex_);
 }
 
 void PageViewer::MoveTargetTo(double metres) {
-    const int32_t k = Profile().NearestRecord(metres);
-    if (k < 0) return;
-    const TLinePoint& centre = state().Points.CenterPoints()[static_cast<size_t>(k)];
-    TargetPoint(state().scene, centre.X, centre.Y, centre.Z);
+    MoveTargetAlong(state(), Profile(), metres);
 }
 
 }  // namespace virelap::web

@@ -69,7 +69,7 @@ export class TrackOpener {
       this.remove(root);
     };
     try {
-      await this.fill(source, path);
+      await this.fill(source, path, paths);
     } catch (error) {
       back();
       throw error;
@@ -106,7 +106,7 @@ export class TrackOpener {
       this.lay(root, paths);
       this.FS.chdir(root);
       try {
-        await this.fill(source, path);
+        await this.fill(source, path, paths);
       } catch (error) {
         this.say(`${nameOf(path)} not reloaded: ${error.message} (the browser may give only the files as they were chosen; open them again)`);
         return null;
@@ -137,9 +137,10 @@ export class TrackOpener {
     }
   }
 
-  // The bytes of the files the open reads, as the core's lookup names them.
-  async fill(source, path) {
-    const chosen = new Set((await source.list()).filter(inside));
+  // The bytes of the files the open reads, as the core's lookup names them,
+  // of the source's paths as just listed.
+  async fill(source, path, paths) {
+    const chosen = new Set(paths);
     const inputs = [...new Set(this.viewer.inputFiles(path).map(plain))].filter((p) => chosen.has(p));
     const contents = await Promise.all(inputs.map((p) => source.read(p)));
     inputs.forEach((p, i) => this.FS.writeFile(p, contents[i]));
