@@ -166,12 +166,38 @@ TEST_F(ProfileTableTest, RecordsTheBuildNeverPlacedAreNotListed) {
     }
 }
 
+// Follow's point and a click in the profiles go by record number, also where
+// records before it were never placed and the rows no longer count as records.
+TEST_F(ProfileTableTest, FollowsMarkAndAClickFindTheirRecordByNumber) {
+    writer::WriteLapFiles(dir.path(), GappedLaps());
+    for (const GappedTrack& track : GappedTracks()) {
+        SCOPED_TRACE(track.name);
+        Open(Put("TRACK.TRK", writer::Serialize(track.trk)));
+        ExpectCompleted();
+        const ProfileTable table = MakeProfileTable(*state);
+        ASSERT_GT(state->FollowLast, 30);
+        state->FollowIndex = 30;
+        state->followClock.Enabled = false;
+        EXPECT_EQ(FollowDistanceOf(*state, table, 1), std::nullopt) << "Follow is off";
+        state->followClock.Enabled = true;
+        EXPECT_EQ(FollowDistanceOf(*state, table, 1), table.DistanceOf(30));
+        EXPECT_EQ(FollowDistanceOf(*state, table, kFollowLineCount), std::nullopt);
+
+        ASSERT_TRUE(MoveTargetAlong(*state, table, table.DistanceOf(30) + 0.01));
+        const TLinePoint& centre = state->Points.CenterPoints()[30];
+        EXPECT_EQ(state->scene.target.Position.X, centre.X);
+        EXPECT_EQ(state->scene.target.Position.Y, centre.Y);
+        EXPECT_EQ(state->scene.target.Position.Z, centre.Z);
+    }
+}
+
 TEST(ProfileTableEmptyTest, BeforeAnyOpenThereAreNoRecords) {
     const std::unique_ptr<State> state = MakeState();
     const ProfileTable table = MakeProfileTable(*state);
     EXPECT_EQ(table.Records(), 0);
     EXPECT_TRUE(table.Traces.empty());
     EXPECT_EQ(table.NearestRecord(3.0), -1);
+    EXPECT_FALSE(MoveTargetAlong(*state, table, 3.0));
 }
 
 }  // namespace
