@@ -79,7 +79,6 @@ class Viewer {
     }
 
     std::string Failure() const { return failure_; }
-    std::string Description() const { return view_ ? view_->Description() : std::string(); }
 
     // The names the open would read for a track path: the track and its six
     // lap files as the lookup finds them in its folder now.
@@ -159,7 +158,6 @@ class Viewer {
     }
     // Zoom to Cursor: the wheel zooms about the point under the pointer.
     void SetZoomToCursor(bool on) { page_.session().view().SetZoomToCursor(on); }
-    bool ZoomToCursor() { return page_.session().view().ZoomToCursor(); }
     // A key while the view has the keyboard; whether the view took it.
     bool Key(const std::string& name) {
         bool known = false;
@@ -189,7 +187,6 @@ class Viewer {
     void SetLineWidth(int pixels) {
         if (view_) view_->SetLineWidth(pixels);
     }
-    int LineWidth() const { return view_ ? view_->LineWidth() : 1; }
 
     val ShowGroupList() const {
         val list = val::array();
@@ -220,9 +217,7 @@ class Viewer {
     }
     void SetItemIndex(int index) { page_.SetItemIndex(index); }
     bool ToggleFollow(double now) { return page_.ToggleFollow(now); }
-    bool Following() const { return page_.session().state().followClock.Enabled; }
     bool Tick(double now) { return page_.Tick(now); }
-    double FollowInterval() const { return page_.session().state().followClock.MinDeltaTime; }
 
     bool FrameJoin(int row) { return row >= 0 && page_.FrameJoin(static_cast<size_t>(row)); }
     // The "Changes" list: {summary, rows}, each row [where, change, at].
@@ -373,7 +368,6 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
     emscripten::class_<Viewer>("Viewer")
         .constructor<std::string>()
         .function("failure", &Viewer::Failure)
-        .function("description", &Viewer::Description)
         .function("inputFiles", &Viewer::InputFiles)
         .function("isTrack", &Viewer::IsTrack)
         .function("open", &Viewer::Open)
@@ -394,24 +388,19 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("pinnedDistance", &Viewer::PinnedDistance)
         .function("measureText", &Viewer::MeasureText)
         .function("setZoomToCursor", &Viewer::SetZoomToCursor)
-        .function("zoomToCursor", &Viewer::ZoomToCursor)
         .function("wholeTrack", &Viewer::WholeTrack)
         .function("backToStart", &Viewer::BackToStart)
         .function("alongTheLap", &Viewer::AlongTheLap)
         .function("side", &Viewer::Side)
         .function("goTo", &Viewer::GoTo)
         .function("setLineWidth", &Viewer::SetLineWidth)
-        .function("lineWidth", &Viewer::LineWidth)
         .function("showGroups", &Viewer::ShowGroupList)
         .function("setShown", &Viewer::SetShown)
         .function("lapLines", &Viewer::LapLines)
         .function("setItemIndex", &Viewer::SetItemIndex)
         .function("toggleFollow", &Viewer::ToggleFollow)
-        .function("following", &Viewer::Following)
         .function("tick", &Viewer::Tick)
-        .function("followInterval", &Viewer::FollowInterval)
         .function("frameJoin", &Viewer::FrameJoin)
-        .function("changes", &Viewer::Changes)
         .function("frameChange", &Viewer::FrameChange)
         .function("forgetPreviousVersion", &Viewer::ForgetPreviousVersion)
         .function("hasPreviousVersion", &Viewer::HasPreviousVersion)

@@ -31,7 +31,6 @@ class PageViewer {
 
     // The chosen row of the Lap Lines List.
     void SetItemIndex(int32_t index) { itemIndex_ = index; }
-    int32_t ItemIndex() const { return itemIndex_; }
     // "Follow": starts or stops the ride; whether it runs now. now: seconds
     // of a monotonic clock.
     bool ToggleFollow(double now);

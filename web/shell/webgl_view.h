@@ -24,20 +24,16 @@ class WebGlView {
     WebGlView(const WebGlView&) = delete;
     WebGlView& operator=(const WebGlView&) = delete;
 
-    const std::string& Description() const { return api_.Description; }
-
     // The canvas's drawing buffer, in device pixels.
     void SetFramebufferSize(int width, int height);
     // The lines' width in pixels (1 to the renderer's widest); the next
     // frame draws with it.
     void SetLineWidth(int pixels);
-    int LineWidth() const { return renderer_->LineWidth(); }
     // Draws when the scene changed since the last frame; whether it drew.
     bool DrawChanges(Session& session);
     // Draws now, into a drawing buffer of the given size (an export larger
     // than the view), with the projection of the view's size.
     void Draw(Session& session, int width, int height);
-    uint64_t DrawnRevision() const { return drawnRevision_; }
     // Waits until the frame is drawn, by reading a pixel of it back (WebGL's
     // finish need not wait): for timing a frame.
     void Finish();
