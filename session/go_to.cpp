@@ -51,12 +51,7 @@ std::string Number(double value) {
 
 void Frame(State& state, const Vec3& back, ViewportSize size, std::vector<Vec3> points, double span,
            long double leastWidth) {
-    Vec3 low = points.front();
-    Vec3 high = points.front();
-    for (const Vec3& p : points) {
-        low = {std::min(low.X, p.X), std::min(low.Y, p.Y), std::min(low.Z, p.Z)};
-        high = {std::max(high.X, p.X), std::max(high.Y, p.Y), std::max(high.Z, p.Z)};
-    }
+    const auto [low, high] = BoxOf(points);
     if (std::max(high.X - low.X, high.Y - low.Y) < leastWidth) {
         const Vec3 middle = 0.5L * (low + high);
         const long double half = leastWidth / 2.0L;
@@ -146,7 +141,7 @@ std::optional<std::string> GoTo(State& state, const Vec3& back, ViewportSize siz
                        " m long.";
             }
             // The placed record nearest to it: a gap between segments has none.
-            const int32_t record = MakeProfileTable(state).NearestRecord(value);
+            const int32_t record = PlacedRecordsOf(state).NearestRecord(value);
             if (record < 0) return NotOnTrack(Decimal2(value) + " m", "records", 0);
             Frame(state, back, size, CrossSection(state, record), kChosenMarkSpan,
                   kLeastCrossSection);

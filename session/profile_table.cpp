@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "geometry/lateral_extent.h"
 #include "geometry/step_length.h"
@@ -43,31 +44,41 @@ int32_t BuiltRecords(const State& state) {
                       0, kMaxLinePoints);
 }
 
-bool PlacedRecord(const State& state, int32_t k) {
-    const PointTables& points = state.Points;
+namespace {
+
+// The build notes each step that placed its points, in the order of the walk.
+std::span<const int16_t> PlacedSteps(const PointTables& points) {
     const auto placed = static_cast<size_t>(
         std::clamp(points.StepsPlaced, 0, static_cast<int32_t>(points.NodeSteps.size())));
-    return std::any_of(points.NodeSteps.begin(),
-                       points.NodeSteps.begin() + static_cast<std::ptrdiff_t>(placed),
-                       [k](int16_t step) { return step == k; });
+    return std::span<const int16_t>(points.NodeSteps).first(placed);
 }
 
-ProfileTable MakeProfileTable(const State& state) {
+}  // namespace
+
+bool PlacedRecord(const State& state, int32_t k) {
+    const std::span<const int16_t> steps = PlacedSteps(state.Points);
+    return std::any_of(steps.begin(), steps.end(), [k](int16_t step) { return step == k; });
+}
+
+ProfileTable PlacedRecordsOf(const State& state) {
     ProfileTable table;
     table.StepLength = StepLengthOf(*state.track);
     table.StepMetres = table.StepLength / kTrackUnitsPerMetre;
-    // The build notes each step that placed its points, in the order of the walk.
-    const PointTables& points = state.Points;
-    const auto placed = static_cast<size_t>(
-        std::clamp(points.StepsPlaced, 0, static_cast<int32_t>(points.NodeSteps.size())));
     const int32_t records = std::min(state.track->LapFiles[0].RecordCount, kMaxLinePoints);
-    for (size_t node = 0; node < placed; ++node) {
-        const int32_t k = points.NodeSteps[node];
+    for (const int16_t k : PlacedSteps(state.Points)) {
         if (k >= 0 && k < records) table.Record.push_back(k);
     }
+    table.Distance.resize(table.Record.size());
+    for (size_t i = 0; i < table.Record.size(); ++i) {
+        table.Distance[i] = table.DistanceOf(table.Record[i]);
+    }
+    return table;
+}
+
+ProfileTable MakeProfileTable(const State& state) {
+    ProfileTable table = PlacedRecordsOf(state);
+    const PointTables& points = state.Points;
     const size_t rows = table.Record.size();
-    table.Distance.resize(rows);
-    for (size_t i = 0; i < rows; ++i) table.Distance[i] = table.DistanceOf(table.Record[i]);
     for (size_t line = 0; line < table.Lines.size(); ++line) {
         ProfileLine& profile = table.Lines[line];
         const PointLine& linePoints = points.LinePoints[line];

@@ -71,6 +71,9 @@ bool PlacedRecord(const State& state, int32_t k);
 
 // From the track the latest build made: only the points it placed.
 ProfileTable MakeProfileTable(const State& state);
+// The same table's steps and records alone, without the lines, the traces
+// and the extent: for finding a record along the lap.
+ProfileTable PlacedRecordsOf(const State& state);
 // Where the profiles mark Follow's point while it rides line `line` (an
 // index of the Lap Lines List); nothing while Follow is off or has no point.
 std::optional<double> FollowDistanceOf(const State& state, const ProfileTable& table, int32_t line);

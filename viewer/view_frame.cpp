@@ -32,6 +32,16 @@ std::optional<ViewBasis> BasisAlong(const Camera& camera, const Vec3& middle, co
 
 }  // namespace
 
+PointBox BoxOf(std::span<const Vec3> points) {
+    PointBox box{points.front(), points.front()};
+    for (const Vec3& p : points) {
+        box.Low = {std::min(box.Low.X, p.X), std::min(box.Low.Y, p.Y), std::min(box.Low.Z, p.Z)};
+        box.High = {std::max(box.High.X, p.X), std::max(box.High.Y, p.Y),
+                    std::max(box.High.Z, p.Z)};
+    }
+    return box;
+}
+
 void FramePoints(Scene& scene, const Vec3& back, ViewportSize size, std::span<const Vec3> points,
                  double span) {
     if (points.empty() || !(span > 0.0)) return;
@@ -39,13 +49,8 @@ void FramePoints(Scene& scene, const Vec3& back, ViewportSize size, std::span<co
     if (!(backLength > 0.0L) || !std::isfinite(backLength)) return;
     const Vec3 direction = (1.0L / backLength) * back;
 
-    Vec3 low = points.front();
-    Vec3 high = points.front();
-    for (const Vec3& p : points) {
-        low = {std::min(low.X, p.X), std::min(low.Y, p.Y), std::min(low.Z, p.Z)};
-        high = {std::max(high.X, p.X), std::max(high.Y, p.Y), std::max(high.Z, p.Z)};
-    }
-    const Vec3 middle = 0.5L * (low + high);
+    const PointBox box = BoxOf(points);
+    const Vec3 middle = 0.5L * (box.Low + box.High);
     const std::optional<ViewBasis> basis = BasisAlong(scene.camera, middle, direction);
     if (!basis) return;
 

@@ -14,6 +14,14 @@ namespace virelap {
 // spans: a third, so that what lies around it shows too.
 inline constexpr double kChosenMarkSpan = 1.0 / 3.0;
 
+// The corners of the box that holds the points, each axis apart; the points
+// must not be empty.
+struct PointBox {
+    Vec3 Low;
+    Vec3 High;
+};
+PointBox BoxOf(std::span<const Vec3> points);
+
 // The target goes to the middle of the points' box and the camera to the
 // side `back` points to (a direction from the target toward the camera), at
 // the distance where the point reaching farthest from the middle of the view
