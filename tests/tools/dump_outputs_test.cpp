@@ -96,21 +96,35 @@ TEST_F(DumpOutputsTest, ObjAndProfileIntoOneFileIsAUsageError) {
     }
 }
 
-// The lines of an earlier track, or of none, would pass for the last one's.
-TEST_F(DumpOutputsTest, AfterALastOpenThatDidNotCompleteNothingIsWritten) {
-    const std::string err =
-        "error: cannot write old.obj: the last open did not complete\n"
-        "error: cannot write new.csv: the last open did not complete\n";
+// The lines of an earlier track, or of none, would pass for the last one's;
+// and after any open that did not complete (exit status 3) no FILE is of
+// this run.
+TEST_F(DumpOutputsTest, AfterAnOpenThatDidNotCompleteNothingIsWritten) {
+    const auto notWritten = [](const std::string& reason) {
+        return "error: cannot write old.obj: " + reason + "\n" +
+               "error: cannot write new.csv: " + reason + "\n";
+    };
+    struct Case {
+        std::vector<std::string> paths;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{"gone.trk"}, "the last open did not complete"},
+        {{"track/TRACK.TRK", "gone.trk"}, "the last open did not complete"},
+        {{"gone.trk", "track/TRACK.TRK"}, "an earlier open did not complete"},
+    };
     const auto before = FolderContents(Folder());
-    for (const std::vector<std::string>& paths :
-         {std::vector<std::string>{"gone.trk"}, {"track/TRACK.TRK", "gone.trk"}}) {
-        SCOPED_TRACE(paths.size());
-        std::vector<std::string> args = {"--json", "--obj", "old.obj", "--profile", "new.csv"};
-        args.insert(args.end(), paths.begin(), paths.end());
-        const ToolRun run = Dump(args);
-        EXPECT_EQ(run.exitStatus, 3);
-        EXPECT_EQ(run.err, err);
-        EXPECT_TRUE(FolderContents(Folder()) == before);
+    for (const bool check : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::PrintToString(c.paths) + (check ? " --check" : ""));
+            std::vector<std::string> args = {"--json", "--obj", "old.obj", "--profile", "new.csv"};
+            if (check) args.insert(args.begin(), "--check");
+            args.insert(args.end(), c.paths.begin(), c.paths.end());
+            const ToolRun run = Dump(args);
+            EXPECT_EQ(run.exitStatus, 3);
+            EXPECT_EQ(run.err, notWritten(c.reason));
+            EXPECT_TRUE(FolderContents(Folder()) == before);
+        }
     }
     // The same outputs after a completed open are written.
     EXPECT_EQ(Dump({"--obj", "old.obj", "--profile", "new.csv", "track/TRACK.TRK"}).exitStatus, 0);

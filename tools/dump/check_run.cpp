@@ -38,6 +38,7 @@ CheckRun RunCheck(const DumpOptions& options, State& state, std::ostream& out, s
         run.Status =
             WorstStatus(run.Status, CheckStatus(check.has_value(), check ? check->OpenCount : 0));
         run.LastCompleted = result.Completed();
+        run.AllCompleted = run.AllCompleted && run.LastCompleted;
     }
     return run;
 }

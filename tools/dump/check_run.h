@@ -14,6 +14,7 @@ namespace virelap::dump {
 struct CheckRun {
     int Status = 0;  // of the exit statuses, the worst of the PATHs
     bool LastCompleted = false;
+    bool AllCompleted = true;
 };
 
 // Without --json, the message of a PATH that cannot be read goes to err, and

@@ -38,13 +38,17 @@ bool DumpOutputs::Allowed(std::ostream& err) const {
     return allowed;
 }
 
-int DumpOutputs::Write(const State& state, bool lastOpenCompleted, std::ostream& err) const {
+int DumpOutputs::Write(const State& state, OpensCompleted opens, std::ostream& err) const {
     const std::optional<std::string>& obj = options_.objPath;
     const std::optional<std::string>& profile = options_.profilePath;
-    if (!lastOpenCompleted) {
-        // The lines of an earlier track, or of none, would pass for the last one's.
+    if (!opens.Last || !opens.All) {
+        // The lines of an earlier track, or of none, would pass for the last
+        // one's; and a script that sees the run fail must not find a FILE of
+        // it beside the one that failed.
+        const char* reason =
+            opens.Last ? "an earlier open did not complete" : "the last open did not complete";
         for (const std::optional<std::string>& path : {obj, profile}) {
-            if (path) SayNotWritten(*path, "the last open did not complete", err);
+            if (path) SayNotWritten(*path, reason, err);
         }
         return obj || profile ? kExitOpenFailed : kExitCompleted;
     }

@@ -1,5 +1,6 @@
 // The files virelap-dump writes after its opens, --obj and --profile: never
-// one of the files it reads, and only from a last open that completed.
+// one of the files it reads, and only when every open completed, so that a
+// run that exits with kExitOpenFailed has written none of them.
 #pragma once
 
 #include <ostream>
@@ -11,6 +12,12 @@
 
 namespace virelap::dump {
 
+// Of the opens of a run: whether the last one, and whether every one, completed.
+struct OpensCompleted {
+    bool Last = false;
+    bool All = false;
+};
+
 class DumpOutputs {
   public:
     // The files read are every PATH and the lap files beside it.
@@ -19,10 +26,10 @@ class DumpOutputs {
     // Before any open: false, with "error: cannot write FILE: REASON" on err
     // for each, when an output is a track or lap file.
     bool Allowed(std::ostream& err) const;
-    // Writes each output whole, or says on err why not; nothing when the last
-    // open did not complete. The exit status: kExitNotWritten when a write
-    // failed, kExitOpenFailed when the last open did not complete.
-    int Write(const State& state, bool lastOpenCompleted, std::ostream& err) const;
+    // Writes each output whole, or says on err why not; nothing when an open
+    // did not complete. The exit status: kExitNotWritten when a write failed,
+    // kExitOpenFailed when an open did not complete.
+    int Write(const State& state, OpensCompleted opens, std::ostream& err) const;
 
   private:
     const DumpOptions& options_;

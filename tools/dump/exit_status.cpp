@@ -16,7 +16,7 @@ constexpr std::array<ExitStatusRow, 5> kRows = {{
      "the command line is wrong, or names a track or lap file as a FILE; nothing was opened"},
     {kExitOpenFailed,
      "an open did not complete: a PATH, or the OLD or NEW of --diff, was refused or could not "
-     "be read (its message says why)"},
+     "be read (its message says why); no FILE is written then"},
     {kExitNotWritten, "a FILE could not be written (stderr says why)"},
 }};
 

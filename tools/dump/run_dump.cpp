@@ -37,13 +37,14 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
     // the next; the check shows no lines.
     std::unique_ptr<State> state = options.check ? MakeStateWithoutLines() : MakeState();
     int status = kExitCompleted;
-    bool lastCompleted = false;
+    OpensCompleted completed;
     if (options.check) {
         // The check's report takes the place of the log: stdout stays the check's alone.
         const CheckRun run = RunCheck(options, *state, out, err, console);
         status = run.Status;
-        lastCompleted = run.LastCompleted;
+        completed = {run.LastCompleted, run.AllCompleted};
     } else {
+        completed.All = true;
         std::vector<OpenRecord> opens;
         LogLines log{""};  // the log starts with one empty line
         // Nothing here reports the joins.
@@ -57,13 +58,14 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
             } else {
                 EchoOpen(path, result, &out, &err);
             }
-            lastCompleted = result.Completed();
-            if (!lastCompleted) status = kExitOpenFailed;
+            completed.Last = result.Completed();
+            completed.All = completed.All && completed.Last;
+            if (!completed.Last) status = kExitOpenFailed;
         }
         if (options.json) WriteJsonReport(out, opens, log, *state);
     }
     out.flush();
-    return WorstStatus(status, outputs.Write(*state, lastCompleted, err));
+    return WorstStatus(status, outputs.Write(*state, completed, err));
 }
 
 }  // namespace virelap::dump
