@@ -4,13 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 #include <random>
-#include <streambuf>
 
+#include "files/descriptor_stream.h"
 #include "files/file_identity.h"
 #include "files/output_refusal.h"
 #include "files/track_path.h"
@@ -19,68 +18,9 @@ namespace virelap {
 
 namespace {
 
-constexpr size_t kBufferBytes = 64 * 1024;
 // Room for the temporary file's prefix and suffix within a name's 255 bytes.
 constexpr size_t kNameBytesKept = 200;
 constexpr int kNameAttempts = 100;
-
-// A stream buffer over a descriptor that keeps the first error: after it,
-// every write fails, so the stream turns bad and stays bad.
-class DescriptorBuffer : public std::streambuf {
-  public:
-    explicit DescriptorBuffer(int fd) : fd_(fd) {
-        setp(buffer_.data(), buffer_.data() + kBufferBytes);
-    }
-    int Error() const { return error_; }
-
-  protected:
-    int_type overflow(int_type c) override {
-        if (!Drain()) return traits_type::eof();
-        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-        *pptr() = traits_type::to_char_type(c);
-        pbump(1);
-        return c;
-    }
-    int sync() override { return Drain() ? 0 : -1; }
-
-  private:
-    bool Drain() {
-        if (error_ != 0) return false;
-        const char* from = pbase();
-        while (from < pptr()) {
-            const ssize_t written = ::write(fd_, from, static_cast<size_t>(pptr() - from));
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) {
-                error_ = written < 0 ? errno : EIO;
-                return false;
-            }
-            from += written;
-        }
-        StartWriteback(pptr() - pbase());
-        setp(buffer_.data(), buffer_.data() + kBufferBytes);
-        return true;
-    }
-
-    // Sends what was written so far on its way to the disk without waiting,
-    // so that the fsync at the end waits for little more than the last piece.
-    // Only a hint, of Linux's C library: a pipe or a device refuses it, and
-    // nothing depends on it.
-    void StartWriteback(off_t added) {
-        written_ += added;
-        if (written_ - sent_ < kWritebackBytes) return;
-#ifdef __GLIBC__
-        ::sync_file_range(fd_, sent_, written_ - sent_, SYNC_FILE_RANGE_WRITE);
-#endif
-        sent_ = written_;
-    }
-
-    static constexpr off_t kWritebackBytes = off_t{1} << 20;
-    int fd_;
-    int error_ = 0;
-    off_t written_ = 0;  // bytes written into the descriptor
-    off_t sent_ = 0;     // of which sent to the disk
-    std::array<char, kBufferBytes> buffer_{};
-};
 
 // The new file beside the target: removed again unless it was renamed over it.
 class TemporaryFile {
@@ -132,13 +72,12 @@ OutputStatus FromErrno(int error) {
 
 // Runs the writer into the descriptor, through the buffer that checks each write.
 OutputStatus Fill(int fd, const ContentWriter& write) {
-    DescriptorBuffer buffer(fd);
-    std::ostream out(&buffer);
+    DescriptorStream out(fd);
     write(out);
     out.flush();
     if (out) return OutputStatus::Ok();
-    return buffer.Error() != 0 ? FromErrno(buffer.Error())
-                               : OutputStatus::Failed("the content could not be made");
+    return out.Error() != 0 ? FromErrno(out.Error())
+                            : OutputStatus::Failed("the content could not be made");
 }
 
 // A device or a pipe (/dev/null, /dev/stdout, a FIFO) holds no content to

@@ -144,6 +144,26 @@ TEST_F(DumpOutputsTest, AProfileToAPipeIsWrittenIntoIt) {
     EXPECT_NE(run.out.find("\nrecord,distance_m,"), std::string::npos) << run.out;
 }
 
+// Standard output is written as a FILE is: a failed write says why and
+// exits with 4, whatever the output is.
+TEST_F(DumpOutputsTest, AFailedWriteOfStandardOutputIsAWriteError) {
+    const std::vector<std::string> commands = {
+        "--json track/TRACK.TRK",
+        "track/TRACK.TRK",
+        "--check track/TRACK.TRK",
+        "--check --recursive track",
+    };
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        const ToolRun run =
+            RunTool("/bin/sh",
+                    {"-c", std::string("'") + VIRELAP_DUMP_BINARY + "' " + command + " >/dev/full"},
+                    Folder());
+        EXPECT_EQ(run.exitStatus, 4);
+        EXPECT_EQ(run.err, "error: cannot write standard output: No space left on device\n");
+    }
+}
+
 TEST_F(DumpOutputsTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
     const ToolRun missing = Dump({"--obj", "no/folder/lines.obj", "track/TRACK.TRK"});
     EXPECT_EQ(missing.exitStatus, 4);

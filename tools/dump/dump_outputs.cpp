@@ -12,13 +12,9 @@
 
 namespace virelap::dump {
 
-namespace {
-
 void SayNotWritten(const std::string& path, const std::string& reason, std::ostream& err) {
     err << "error: cannot write " << path << ": " << reason << std::endl;
 }
-
-}  // namespace
 
 DumpOutputs::DumpOutputs(const DumpOptions& options) : options_(options) {
     for (const std::string& path : options.paths) {

@@ -12,6 +12,9 @@
 
 namespace virelap::dump {
 
+// "error: cannot write PATH: REASON", for a FILE or for standard output.
+void SayNotWritten(const std::string& path, const std::string& reason, std::ostream& err);
+
 // Of the opens of a run: whether the last one, and whether every one, completed.
 struct OpensCompleted {
     bool Last = false;

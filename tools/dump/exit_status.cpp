@@ -17,7 +17,7 @@ constexpr std::array<ExitStatusRow, 5> kRows = {{
     {kExitOpenFailed,
      "an open did not complete: a PATH, or the OLD or NEW of --diff, was refused or could not "
      "be read (its message says why); no FILE is written then"},
-    {kExitNotWritten, "a FILE could not be written (stderr says why)"},
+    {kExitNotWritten, "a FILE or standard output could not be written (stderr says why)"},
 }};
 
 }  // namespace

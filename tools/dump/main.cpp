@@ -1,10 +1,27 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string_view>
 #include <vector>
 
+#include "files/descriptor_stream.h"
+#include "files/output_file.h"
+#include "tools/dump/dump_outputs.h"
+#include "tools/dump/exit_status.h"
 #include "tools/dump/run_dump.h"
 
 int main(int argc, char** argv) {
+    using namespace virelap;
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    return virelap::dump::RunDump(args, std::cout, std::cerr, virelap::dump::ProcessConsole());
+    // Standard output keeps its first error: a report that did not arrive
+    // (a full disk, /dev/full, a closed descriptor) fails the run as a FILE
+    // that could not be written does.
+    DescriptorStream out(STDOUT_FILENO);
+    // A terminal shows each line as it comes, before the next progress line.
+    if (::isatty(STDOUT_FILENO) == 1) out.setf(std::ios::unitbuf);
+    const int status = dump::RunDump(args, out, std::cerr, dump::ProcessConsole());
+    out.flush();
+    if (out.Error() == 0) return status;
+    dump::SayNotWritten("standard output", ErrorText(out.Error()), std::cerr);
+    return dump::WorstStatus(status, dump::kExitNotWritten);
 }
