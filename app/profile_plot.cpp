@@ -5,12 +5,8 @@
 
 namespace virelap {
 
-namespace {
-// A press that moves less than this is still a click.
-constexpr int kDragThreshold = 3;
-}  // namespace
-
-ProfilePlot::ProfilePlot(QChart* chart, QWidget* parent) : QChartView(chart, parent) {
+ProfilePlot::ProfilePlot(QChart* chart, ProfileAxis& axis, QWidget* parent)
+    : QChartView(chart, parent), axis_(axis) {
     setRubberBand(QChartView::NoRubberBand);
     setFrameShape(QFrame::NoFrame);
     setMouseTracking(false);
@@ -30,33 +26,29 @@ double ProfilePlot::PlotWidth() const {
 
 void ProfilePlot::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    pressed_ = true;
-    dragging_ = false;
-    pressedAt_ = lastAt_ = event->position().toPoint();
+    const QPoint at = event->position().toPoint();
+    axis_.Press(at.x(), at.y());
     event->accept();
 }
 
 void ProfilePlot::mouseMoveEvent(QMouseEvent* event) {
-    if (!pressed_) return;
     const QPoint at = event->position().toPoint();
-    if (!dragging_ && (at - pressedAt_).manhattanLength() < kDragThreshold) return;
-    dragging_ = true;
-    emit Dragged(at.x() - lastAt_.x());
-    lastAt_ = at;
+    if (axis_.Move(at.x(), at.y(), PlotWidth())) emit RangeChanged();
     event->accept();
 }
 
 void ProfilePlot::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !pressed_) return;
-    pressed_ = false;
-    if (!dragging_) emit Clicked(DistanceAt(event->position().toPoint()));
-    dragging_ = false;
+    if (event->button() != Qt::LeftButton) return;
+    if (axis_.Release()) emit Clicked(DistanceAt(event->position().toPoint()));
     event->accept();
 }
 
 void ProfilePlot::wheelEvent(QWheelEvent* event) {
     const int delta = event->angleDelta().y();
-    if (delta != 0) emit Wheeled(DistanceAt(event->position().toPoint()), delta);
+    if (delta != 0) {
+        axis_.Wheel(DistanceAt(event->position().toPoint()), delta);
+        emit RangeChanged();
+    }
     event->accept();
 }
 

@@ -1,9 +1,11 @@
 // One plot of the profiles window: a chart over the distance along the lap
-// that turns the mouse into distances. The window decides what they do.
+// that hands the mouse to the axis both plots share and says what it did.
 #pragma once
 
 #include <QChartView>
 #include <QPoint>
+
+#include "session/profile_axis.h"
 
 namespace virelap {
 
@@ -11,7 +13,7 @@ class ProfilePlot : public QChartView {
     Q_OBJECT
 
   public:
-    explicit ProfilePlot(QChart* chart, QWidget* parent = nullptr);
+    ProfilePlot(QChart* chart, ProfileAxis& axis, QWidget* parent = nullptr);
 
     // The distance along the lap under a point of the view, metres.
     double DistanceAt(QPoint pos) const;
@@ -23,10 +25,8 @@ class ProfilePlot : public QChartView {
   signals:
     // A press and release without a drag.
     void Clicked(double metres);
-    // A drag moved the mouse by this many pixels to the right.
-    void Dragged(double pixels);
-    // The wheel turned by delta (120 a notch, positive away from the user).
-    void Wheeled(double anchorMetres, int delta);
+    // A drag or the wheel moved the axis.
+    void RangeChanged();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -35,10 +35,7 @@ class ProfilePlot : public QChartView {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
-    QPoint pressedAt_;
-    QPoint lastAt_;
-    bool pressed_ = false;
-    bool dragging_ = false;
+    ProfileAxis& axis_;
 };
 
 }  // namespace virelap

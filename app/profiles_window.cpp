@@ -20,12 +20,6 @@ namespace virelap {
 
 namespace {
 
-constexpr double kZoomPerNotch = 1.25;
-constexpr int kNotch = 120;
-// The narrowest view: a few records, never less than a millimetre.
-constexpr double kNarrowestSteps = 4.0;
-constexpr double kNarrowestMetres = 0.001;
-
 QColor Colour(const Rgba& c) {
     return QColor::fromRgbF(c.R, c.G, c.B, c.A);
 }
@@ -33,31 +27,14 @@ QColor Colour(const Rgba& c) {
 const QColor kCursorColour(255, 255, 255);
 const QColor kExtentColour(255, 255, 255, 40);
 
-// Low and high of a set of values, with a margin so that no curve runs along
-// the plot's edge, and some height where all values are the same.
-std::pair<double, double> PaddedBounds(double low, double high) {
-    if (!(low <= high)) return {-1.0, 1.0};
-    const double margin = std::max((high - low) * 0.05, 0.5);
-    return {low - margin, high + margin};
-}
-
-// Ticks at round numbers, about five across the axis, counted from 0.
+// Ticks where the axis puts them.
 void PlaceTicks(QValueAxis* axis) {
-    const double span = axis->max() - axis->min();
-    if (!(span > 0.0)) return;
-    const double rough = span / 5.0;
-    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
-    double interval = decade;
-    for (double step : {2.0, 5.0, 10.0}) {
-        if (interval >= rough) break;
-        interval = step * decade;
-    }
+    const std::optional<AxisTicks> ticks = TicksOf(axis->min(), axis->max());
+    if (!ticks) return;
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0.0);
-    axis->setTickInterval(interval);
-    // As many decimals as the interval needs.
-    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(interval) + 1e-9)));
-    axis->setLabelFormat(QString("%.%1f").arg(decimals));
+    axis->setTickInterval(ticks->Interval);
+    axis->setLabelFormat(QString("%.%1f").arg(ticks->Decimals));
 }
 
 // Wide enough for the longest name, "CenterLine", with its marker.
@@ -133,9 +110,9 @@ ProfilesWindow::ProfilesWindow(State& state, std::function<int32_t()> chosenLine
     auto* plots = new QVBoxLayout(Plots);
     plots->setContentsMargins(0, 0, 0, 0);
     plots->setSpacing(0);
-    LateralPlot = new ProfilePlot(lateral_.chart, Plots);
+    LateralPlot = new ProfilePlot(lateral_.chart, axis_, Plots);
     LateralPlot->setObjectName("LateralPlot");
-    HeightPlot = new ProfilePlot(height_.chart, Plots);
+    HeightPlot = new ProfilePlot(height_.chart, axis_, Plots);
     HeightPlot->setObjectName("HeightPlot");
     plots->addWidget(LateralPlot, 3);
     plots->addWidget(HeightPlot, 2);
@@ -161,8 +138,7 @@ ProfilesWindow::ProfilesWindow(State& state, std::function<int32_t()> chosenLine
 
     for (ProfilePlot* plot : {LateralPlot, HeightPlot}) {
         connect(plot, &ProfilePlot::Clicked, this, &ProfilesWindow::MoveTargetTo);
-        connect(plot, &ProfilePlot::Dragged, this, &ProfilesWindow::PanByPixels);
-        connect(plot, &ProfilePlot::Wheeled, this, &ProfilesWindow::ZoomAbout);
+        connect(plot, &ProfilePlot::RangeChanged, this, &ProfilesWindow::ShowRange);
     }
 }
 
@@ -253,29 +229,18 @@ void ProfilesWindow::Refill() {
         delete series;
     }
     runSeries_.clear();
-    previous_ = MakePreviousProfileTable(state_);
+    previous_ = PreviousCurvesOf(state_);
+    axis_.Fit(table_);
     FillLateral();
     FillHeight();
-    SetRange(0.0, FullTo());
+    ShowRange();
     FollowChanged();
-}
-
-double ProfilesWindow::FullTo() const {
-    const double last = table_.Distance.empty() ? 0.0 : table_.Distance.back();
-    return last > 0.0 ? last : 1.0;
 }
 
 void ProfilesWindow::FillLateral() {
     const double end = FullTo();
-    double low = table_.ExtentMin;
-    double high = table_.ExtentMax;
     for (size_t k = 0; k < lateralLines_.size(); ++k) {
-        const ProfileLine& line = table_.Lines[k + 1];
-        DrawRuns(lateral_, lateralLines_[k], line.DLat);
-        for (float d : line.DLat) {
-            low = std::min(low, static_cast<double>(d));
-            high = std::max(high, static_cast<double>(d));
-        }
+        DrawRuns(lateral_, lateralLines_[k], table_.Lines[k + 1].DLat);
     }
     const bool empty = table_.Records() == 0;
     extent_->upperSeries()->replace(
@@ -298,29 +263,20 @@ void ProfilesWindow::FillLateral() {
         series->replace({{0.0, trace.DLat}, {end, trace.DLat}});
         HideFromLegend(lateral_.chart, series);
         traces_.push_back(series);
-        low = std::min(low, trace.DLat);
-        high = std::max(high, trace.DLat);
     }
-    FillPrevious(previousLateral_, false, low, high);
-    const auto [from, to] = PaddedBounds(low, high);
-    lateral_.y->setRange(from, to);
+    FillPrevious(previousLateral_, false);
+    const AxisBounds bounds = LateralBounds(table_, previous_);
+    lateral_.y->setRange(bounds.Low, bounds.High);
     PlaceTicks(lateral_.y);
 }
 
 void ProfilesWindow::FillHeight() {
-    double low = INFINITY;
-    double high = -INFINITY;
     for (size_t line = 0; line < heightLines_.size(); ++line) {
-        const std::vector<float>& heights = table_.Lines[line].Height;
-        DrawRuns(height_, heightLines_[line], heights);
-        for (float h : heights) {
-            low = std::min(low, static_cast<double>(h));
-            high = std::max(high, static_cast<double>(h));
-        }
+        DrawRuns(height_, heightLines_[line], table_.Lines[line].Height);
     }
-    FillPrevious(previousHeight_, true, low, high);
-    const auto [from, to] = PaddedBounds(low, high);
-    height_.y->setRange(from, to);
+    FillPrevious(previousHeight_, true);
+    const AxisBounds bounds = HeightBounds(table_, previous_);
+    height_.y->setRange(bounds.Low, bounds.High);
     PlaceTicks(height_.y);
 }
 
@@ -336,50 +292,31 @@ void ProfilesWindow::DrawRuns(Chart& chart, QLineSeries* line, const std::vector
 }
 
 void ProfilesWindow::FillPrevious(const std::array<QLineSeries*, kFollowLineCount>& series,
-                                  bool heights, double& low, double& high) {
-    const std::optional<VersionChanges>& changes = state_.previous.changes;
+                                  bool heights) {
     for (size_t line = 0; line < series.size(); ++line) {
         if (series[line] == nullptr) continue;
         QList<QPointF> points;
-        const std::vector<MovedRun>* runs = changes ? &changes->MovedRecords[line] : nullptr;
-        if (previous_ && runs != nullptr) {
-            const ProfileLine& was = previous_->Lines[line];
-            const std::vector<float>& values = heights ? was.Height : was.DLat;
-            const ProfileRun rows = MovedRowsOf(*previous_, *runs);
-            for (size_t row = rows.Begin; row < rows.End; ++row) {
-                points.append(QPointF(previous_->Distance[row], values[row]));
-                low = std::min(low, static_cast<double>(values[row]));
-                high = std::max(high, static_cast<double>(values[row]));
+        if (previous_) {
+            const PreviousCurve& curve = (*previous_)[line];
+            const std::vector<float>& values = heights ? curve.Height : curve.DLat;
+            for (size_t k = 0; k < curve.Distance.size(); ++k) {
+                points.append(QPointF(curve.Distance[k], values[k]));
             }
         }
         series[line]->replace(points);
     }
 }
 
-void ProfilesWindow::SetRange(double from, double to) {
-    const double full = FullTo();
-    const double narrowest = std::max(kNarrowestSteps * table_.StepMetres, kNarrowestMetres);
-    double width = std::clamp(to - from, std::min(narrowest, full), full);
-    if (!std::isfinite(width)) width = full;
-    from_ = std::clamp(std::isfinite(from) ? from : 0.0, 0.0, full - width);
-    to_ = from_ + width;
+void ProfilesWindow::ShowRange() {
     for (QValueAxis* axis : {lateral_.x, height_.x}) {
-        axis->setRange(from_, to_);
+        axis->setRange(axis_.From(), axis_.To());
         PlaceTicks(axis);
     }
 }
 
 void ProfilesWindow::ZoomAbout(double anchorMetres, int delta) {
-    const double factor = std::pow(kZoomPerNotch, -static_cast<double>(delta) / kNotch);
-    const double anchor = std::clamp(anchorMetres, from_, to_);
-    SetRange(anchor - (anchor - from_) * factor, anchor + (to_ - anchor) * factor);
-}
-
-void ProfilesWindow::PanByPixels(double pixels) {
-    const double plotWidth = LateralPlot->PlotWidth();
-    if (!(plotWidth > 0.0)) return;
-    const double shift = pixels * (to_ - from_) / plotWidth;
-    SetRange(from_ - shift, to_ - shift);
+    axis_.Wheel(anchorMetres, delta);
+    ShowRange();
 }
 
 void ProfilesWindow::MoveTargetTo(double metres) {

@@ -21,6 +21,7 @@
 #include "app/export_dialogs.h"
 #include "app/profile_plot.h"
 #include "files/output_file.h"
+#include "session/profile_axis.h"
 #include "session/profile_table.h"
 #include "session/state.h"
 
@@ -48,12 +49,10 @@ class ProfilesWindow : public QWidget {
     }
 
     // The horizontal axis, shared by both plots, metres.
-    void SetRange(double from, double to);
-    double RangeFrom() const { return from_; }
-    double RangeTo() const { return to_; }
-    // Zooms about a distance by 1.25 per notch; a turn away from the user zooms in.
+    double RangeFrom() const { return axis_.From(); }
+    double RangeTo() const { return axis_.To(); }
+    // A turn of the wheel about a distance, as over a plot.
     void ZoomAbout(double anchorMetres, int delta);
-    void PanByPixels(double pixels);
     // Moves the view's target to the centre point nearest the distance; the
     // camera keeps its offset from the target.
     void MoveTargetTo(double metres);
@@ -107,17 +106,17 @@ class ProfilesWindow : public QWidget {
     // in the line's own series, which the legend names, each further one in
     // a series of its own, so that no curve joins the two sides of a gap.
     void DrawRuns(Chart& chart, QLineSeries* line, const std::vector<float>& values);
-    // The previous version's curves, where its records moved; widens
-    // [low, high] to hold them.
-    void FillPrevious(const std::array<QLineSeries*, kFollowLineCount>& series, bool heights,
-                      double& low, double& high);
+    // The previous version's curves, where its records moved.
+    void FillPrevious(const std::array<QLineSeries*, kFollowLineCount>& series, bool heights);
+    // Both plots' distance axis as the axis stands.
+    void ShowRange();
     // Shares the plots' height two to three, but gives the height plot what
     // its legend needs to name all seven lines while the lateral plot keeps
     // what its six need: a dock is often lower than the window was.
     void SharePlotsHeight();
     void ShowCursors();
     void ShowCursor(const Chart& chart, QLineSeries* series, std::optional<double> at);
-    double FullTo() const;
+    double FullTo() const { return axis_.FullTo(); }
     // The error box of an export that failed or was refused.
     void SayIfNotWritten(const std::string& path, const OutputStatus& status);
 
@@ -132,7 +131,7 @@ class ProfilesWindow : public QWidget {
     std::array<QLineSeries*, kFollowLineCount> heightLines_{};
     // Dashed, in the lines' colours: the previous version, after a reload.
     // The centre line has no lateral curve.
-    std::optional<ProfileTable> previous_;
+    std::optional<PreviousCurves> previous_;
     std::array<QLineSeries*, kFollowLineCount> previousLateral_{};
     std::array<QLineSeries*, kFollowLineCount> previousHeight_{};
     QAreaSeries* extent_ = nullptr;
@@ -140,8 +139,7 @@ class ProfilesWindow : public QWidget {
     std::vector<ProfileRun> runs_;
     // The series of the stretches after each line's first, with their chart.
     std::vector<std::pair<QChart*, QLineSeries*>> runSeries_;
-    double from_ = 0.0;
-    double to_ = 1.0;
+    ProfileAxis axis_;
     std::optional<double> followAt_;
     std::optional<double> pinnedAt_;
 };

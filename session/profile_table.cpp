@@ -123,9 +123,12 @@ bool MoveTargetAlong(State& state, const ProfileTable& table, double metres) {
     return true;
 }
 
-std::optional<ProfileTable> MakePreviousProfileTable(const State& state) {
+namespace {
+
+// The lines along the lap of the previous version, from its track and the
+// nodes of its lines; its traces and extent are left out.
+ProfileTable PreviousTableOf(const State& state) {
     const PreviousVersion& previous = state.previous;
-    if (!previous.track) return std::nullopt;
     const Track& track = *previous.track;
     const auto& lines = state.scene.previous.Lines;
     ProfileTable table;
@@ -165,6 +168,25 @@ ProfileRun MovedRowsOf(const ProfileTable& previous, const std::vector<MovedRun>
     const auto end = std::upper_bound(begin, records.end(), last);
     return {static_cast<size_t>(begin - records.begin()),
             static_cast<size_t>(end - records.begin())};
+}
+
+}  // namespace
+
+std::optional<PreviousCurves> PreviousCurvesOf(const State& state) {
+    const std::optional<VersionChanges>& changes = state.previous.changes;
+    if (!state.previous.track || !changes) return std::nullopt;
+    const ProfileTable previous = PreviousTableOf(state);
+    PreviousCurves curves;
+    for (size_t line = 0; line < curves.size(); ++line) {
+        const ProfileRun rows = MovedRowsOf(previous, changes->MovedRecords[line]);
+        const auto part = [&rows](const auto& values) {
+            return std::vector(values.begin() + static_cast<std::ptrdiff_t>(rows.Begin),
+                               values.begin() + static_cast<std::ptrdiff_t>(rows.End));
+        };
+        curves[line] = {part(previous.Distance), part(previous.Lines[line].DLat),
+                        part(previous.Lines[line].Height)};
+    }
+    return curves;
 }
 
 }  // namespace virelap

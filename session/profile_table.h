@@ -81,14 +81,19 @@ std::optional<double> FollowDistanceOf(const State& state, const ProfileTable& t
 // listed record nearest to the distance, the camera keeping its offset;
 // false, and nothing moved, without records.
 bool MoveTargetAlong(State& state, const ProfileTable& table, double metres);
-// The lines along the lap of the previous version (state.previous), from its
-// track and the nodes of its lines; its traces and extent are left out.
-// Nothing while there is no previous version.
-std::optional<ProfileTable> MakePreviousProfileTable(const State& state);
-// The rows of the previous version's table that a profile draws for a line
-// with these moved runs: from the record before the first moved one to the
-// one after the last, as elsewhere the line lies under the current curve.
-// None for a line that did not move.
-ProfileRun MovedRowsOf(const ProfileTable& previous, const std::vector<MovedRun>& runs);
+// The previous version's curve of one line where it moved: from the record
+// before the first moved one to the one after the last (elsewhere the line
+// lies under the current curve), the records its build placed, each at its
+// distance. Empty for a line that did not move.
+struct PreviousCurve {
+    std::vector<double> Distance;  // metres
+    std::vector<float> DLat;
+    std::vector<float> Height;
+};
+using PreviousCurves = std::array<PreviousCurve, kFollowLineCount>;
+// Per line of the Lap Lines List, from the previous version (state.previous),
+// its track and the nodes of its lines; nothing while there is no previous
+// version or nothing compared with it.
+std::optional<PreviousCurves> PreviousCurvesOf(const State& state);
 
 }  // namespace virelap

@@ -6,12 +6,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "geometry/change_rows.h"
 #include "session/change_marks.h"
 #include "session/open_command.h"
+#include "session/profile_table.h"
 #include "session/session.h"
 #include "session/status_text.h"
 #include "support/sample_edits.h"
@@ -198,6 +200,43 @@ TEST_F(ReloadChangesTest, TheSameFilesAgainChangeNothing) {
                   state().scene.trackGroup.Lines[slot]->Nodes().size());
         EXPECT_TRUE(state().scene.previous.Covered.test(slot));
     }
+}
+
+// The profiles draw the previous version's curve of a line that moved from
+// the record before the run to the one after it, on its own distances.
+TEST_F(ReloadChangesTest, ThePreviousCurvesSpanTheMovedRecordsAndOneEitherSide) {
+    EXPECT_FALSE(PreviousCurvesOf(state()));
+    const ProfileTable before = MakeProfileTable(state());
+    const auto rowOf = [&before](int32_t record) {
+        return static_cast<size_t>(std::find(before.Record.begin(), before.Record.end(), record) -
+                                   before.Record.begin());
+    };
+    writer::ShiftLapRecords(File("Race.LP"), 500, 599, 1.0f);
+    Reload();
+    const std::optional<PreviousCurves> curves = PreviousCurvesOf(state());
+    ASSERT_TRUE(curves);
+    for (size_t line = 0; line < kFollowLineCount; ++line) {
+        SCOPED_TRACE(line);
+        const PreviousCurve& curve = (*curves)[line];
+        if (line != kRace) {
+            EXPECT_TRUE(curve.Distance.empty());
+            EXPECT_TRUE(curve.DLat.empty());
+            EXPECT_TRUE(curve.Height.empty());
+            continue;
+        }
+        ASSERT_EQ(curve.Distance.size(), 102u);
+        ASSERT_EQ(curve.DLat.size(), 102u);
+        ASSERT_EQ(curve.Height.size(), 102u);
+        for (const int32_t record : {499, 550, 600}) {
+            SCOPED_TRACE(record);
+            const size_t at = static_cast<size_t>(record - 499);
+            EXPECT_DOUBLE_EQ(curve.Distance[at], before.DistanceOf(record));
+            EXPECT_EQ(curve.DLat[at], before.Lines[line].DLat[rowOf(record)]);
+            EXPECT_EQ(curve.Height[at], before.Lines[line].Height[rowOf(record)]);
+        }
+    }
+    session.ForgetPreviousVersion();
+    EXPECT_FALSE(PreviousCurvesOf(state()));
 }
 
 TEST_F(ReloadChangesTest, ARefusedReloadKeepsThePreviousVersionAndWhatChanged) {

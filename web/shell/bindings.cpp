@@ -8,13 +8,13 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "files/track_path.h"
 #include "geometry/join_figure_text.h"
 #include "session/go_to.h"
 #include "session/message_detail.h"
+#include "session/profile_axis.h"
 #include "session/profile_csv.h"
 #include "session/track_inputs.h"
 #include "session/view_commands.h"
@@ -246,10 +246,16 @@ class Viewer {
         return progress;
     }
 
-    // The profiles: per record the distance and each line's DLat and height,
-    // the traces' DLats and the track's lateral extent, in metres.
+    // The profiles, made again: per record the distance and each line's DLat
+    // and height, the traces' DLats and the track's lateral extent, in
+    // metres; the previous version's curves where its lines moved (per line
+    // {distance, dlat, height}, empty for a line that did not move; null
+    // without a previous version); both plots' value bounds. The distance
+    // axis shows the whole lap again.
     val Profile() {
         const ProfileTable& table = page_.Profile();
+        const std::optional<PreviousCurves> previous = PreviousCurvesOf(page_.state());
+        profileAxis_.Fit(table);
         val profile = val::object();
         profile.set("distance", Copied("Float64Array", table.Distance));
         val lines = val::array();
@@ -273,31 +279,53 @@ class Viewer {
         profile.set("traceColour", CssColour(TraceColor));
         profile.set("extentMin", table.ExtentMin);
         profile.set("extentMax", table.ExtentMax);
-        profile.set("stepMetres", table.StepMetres);
+        val curves = val::null();
+        if (previous) {
+            curves = val::array();
+            for (const PreviousCurve& curve : *previous) {
+                val line = val::object();
+                line.set("distance", Copied("Float64Array", curve.Distance));
+                line.set("dlat", Copied("Float32Array", curve.DLat));
+                line.set("height", Copied("Float32Array", curve.Height));
+                curves.call<void>("push", line);
+            }
+        }
+        profile.set("previous", curves);
+        profile.set("lateralBounds", Bounds(LateralBounds(table, previous)));
+        profile.set("heightBounds", Bounds(HeightBounds(table, previous)));
         return profile;
     }
-    // The previous version's curves where its lines moved: per line of the
-    // profile {distance, dlat, height}, empty for a line that did not move;
-    // null without a previous version.
-    val PreviousProfile() const {
-        const std::optional<ProfileTable> previous = MakePreviousProfileTable(page_.state());
-        const std::optional<VersionChanges>& changes = page_.state().previous.changes;
-        if (!previous || !changes) return val::null();
-        val lines = val::array();
-        for (size_t k = 0; k < previous->Lines.size(); ++k) {
-            const ProfileRun rows = MovedRowsOf(*previous, changes->MovedRecords[k]);
-            const auto part = [&rows](const auto& values) {
-                using Value = typename std::decay_t<decltype(values)>::value_type;
-                return std::vector<Value>(values.begin() + static_cast<std::ptrdiff_t>(rows.Begin),
-                                          values.begin() + static_cast<std::ptrdiff_t>(rows.End));
-            };
-            val line = val::object();
-            line.set("distance", Copied("Float64Array", part(previous->Distance)));
-            line.set("dlat", Copied("Float32Array", part(previous->Lines[k].DLat)));
-            line.set("height", Copied("Float32Array", part(previous->Lines[k].Height)));
-            lines.call<void>("push", line);
+    // The distance axis both profiles share: [from, to], metres.
+    val ProfileRange() const {
+        val range = val::array();
+        range.call<void>("push", profileAxis_.From());
+        range.call<void>("push", profileAxis_.To());
+        return range;
+    }
+    // The wheel over a profile at a distance: delta 120 a notch, positive
+    // away from the user.
+    void ProfileWheel(double anchorMetres, int delta) { profileAxis_.Wheel(anchorMetres, delta); }
+    // The left button over a profile, in its CSS pixels: whether a move
+    // dragged the axis, whether a release was a click.
+    void ProfilePress(double x, double y) { profileAxis_.Press(x, y); }
+    bool ProfileMove(double x, double y, double plotWidth) {
+        return profileAxis_.Move(x, y, plotWidth);
+    }
+    bool ProfileRelease() { return profileAxis_.Release(); }
+    // The ticks of a profile's axis from low to high: {values, labels}.
+    val ProfileTicks(double low, double high) const {
+        val ticks = val::object();
+        val values = val::array();
+        std::vector<std::string> labels;
+        if (const std::optional<AxisTicks> round = TicksOf(low, high)) {
+            for (const double value : TickValues(low, high, *round)) {
+                values.call<void>("push", value);
+                labels.push_back(TickLabel(value, *round));
+            }
         }
-        return lines;
+        ticks.set("values", values);
+        ticks.set("labels", Strings(labels));
+        return ticks;
     }
     std::string ProfileCsv() {
         std::ostringstream out;
@@ -316,6 +344,13 @@ class Viewer {
     }
 
   private:
+    static val Bounds(const AxisBounds& bounds) {
+        val ends = val::array();
+        ends.call<void>("push", bounds.Low);
+        ends.call<void>("push", bounds.High);
+        return ends;
+    }
+
     val Responded(const ViewResponse& response) {
         val told = val::object();
         told.set("handled", response.Handled);
@@ -360,6 +395,7 @@ class Viewer {
     }
 
     PageViewer page_;
+    ProfileAxis profileAxis_;
     std::unique_ptr<WebGlView> view_;
     std::string failure_;
 };
@@ -406,7 +442,12 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("hasPreviousVersion", &Viewer::HasPreviousVersion)
         .function("progress", &Viewer::Progress)
         .function("profile", &Viewer::Profile)
-        .function("previousProfile", &Viewer::PreviousProfile)
+        .function("profileRange", &Viewer::ProfileRange)
+        .function("profileWheel", &Viewer::ProfileWheel)
+        .function("profilePress", &Viewer::ProfilePress)
+        .function("profileMove", &Viewer::ProfileMove)
+        .function("profileRelease", &Viewer::ProfileRelease)
+        .function("profileTicks", &Viewer::ProfileTicks)
         .function("profileCsv", &Viewer::ProfileCsv)
         .function("followDistance", &Viewer::FollowDistance)
         .function("moveTargetTo", &Viewer::MoveTargetTo)

@@ -465,6 +465,50 @@ try {
       'the CSV differs from virelap-dump --profile');
   });
 
+  await check('the profiles: the wheel zooms to four steps at most, a drag pans, a click moves the target', async () => {
+    // Ridgeway's profiles are open from the check before.
+    const range = () => page.evaluate(() => window.virelap.viewer.profileRange());
+    const target = () => page.evaluate(() => window.virelap.viewer.camera().slice(3).join(' '));
+    const box = await page.$eval('#plot-lateral .u-over', (e) => {
+      const r = e.getBoundingClientRect();
+      return { x: r.x + r.width / 2, y: r.y + r.height / 2, width: r.width };
+    });
+    const [from, to] = await range();
+    await page.mouse.move(box.x, box.y);
+    await page.mouse.wheel({ deltaY: -100 });
+    const [zoomedFrom, zoomedTo] = await range();
+    expect(Math.abs((zoomedTo - zoomedFrom) * 1.25 - (to - from)) < 1e-6, `a notch: ${from}..${to} to ${zoomedFrom}..${zoomedTo}`);
+    for (let i = 0; i < 80; ++i) await page.mouse.wheel({ deltaY: -100 });
+    const [narrowFrom, narrowTo] = await range();
+    const step = await page.evaluate(() => {
+      const d = window.virelap.profiles.table.distance;
+      return d[1] - d[0];
+    });
+    expect(Math.abs(narrowTo - narrowFrom - 4 * step) < 1e-6, `narrowest ${narrowTo - narrowFrom} m, 4 steps ${4 * step} m`);
+    const bounds = await page.evaluate(() => {
+      const plot = window.virelap.profiles.plots[0];
+      return [plot.scales.y.min, plot.scales.y.max, ...window.virelap.profiles.table.lateralBounds];
+    });
+    expect(bounds[0] === bounds[2] && bounds[1] === bounds[3], `the lateral plot's y ${bounds.join(' ')}`);
+    for (let i = 0; i < 20; ++i) await page.mouse.wheel({ deltaY: 100 });
+    const [wideFrom, wideTo] = await range();
+    const before = await target();
+    await page.mouse.down();
+    for (const dx of [-10, -20, -30]) await page.mouse.move(box.x + dx, box.y);
+    await page.mouse.up();
+    const [pannedFrom, pannedTo] = await range();
+    const plotWidth = await page.evaluate(() => window.virelap.profiles.plots[0].bbox.width / devicePixelRatio);
+    expect(Math.abs(pannedFrom - wideFrom - (30 * (wideTo - wideFrom)) / plotWidth) < 1e-6 &&
+      Math.abs(pannedTo - pannedFrom - (wideTo - wideFrom)) < 1e-6,
+      `a drag of 30 pixels: ${wideFrom}..${wideTo} to ${pannedFrom}..${pannedTo}`);
+    expect((await target()) === before, 'a drag moved the target');
+    await page.mouse.move(box.x, box.y);
+    await page.mouse.down();
+    await page.mouse.move(box.x + 2, box.y);
+    await page.mouse.up();
+    expect((await target()) !== before, 'a click of two pixels left the target where it was');
+  });
+
   await check('no errors on the console', async () => {
     for (const p of pages) consoleErrors.push(...p.errors);
     expect(consoleErrors.length === 0, consoleErrors.join(' | '));

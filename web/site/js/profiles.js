@@ -6,9 +6,10 @@
 // version's curves, dashed, where they moved. A white line marks the ride's
 // position, a dashed one the pinned point. A click moves the view's target
 // to the centre line there; the wheel zooms the distance axis about the
-// mouse, a drag pans it, both plots together.
+// mouse, a drag pans it, both plots together. The core keeps the axes: their
+// range, bounds and ticks; this hands it the mouse and draws what it says.
 
-const ZOOM_PER_NOTCH = 1.25;
+const NOTCH = 120;
 const CURSOR = 'rgba(255,255,255,0.95)';
 const AXIS = { stroke: '#bbb', grid: { stroke: 'rgba(255,255,255,0.08)' }, ticks: { stroke: '#555' } };
 
@@ -26,6 +27,19 @@ function withPrevious(series, data, lines, previous, values, first) {
   return { series: [...series, ...dashed], data: joined };
 }
 
+// An axis's ticks and their labels, as the core places them.
+function ticked(viewer) {
+  let labels = [];
+  return {
+    splits: (u, axisIndex, low, high) => {
+      const ticks = viewer.profileTicks(low, high);
+      labels = ticks.labels;
+      return ticks.values;
+    },
+    values: () => labels,
+  };
+}
+
 export class Profiles {
   constructor(viewer, lateralBox, heightBox, legend, moved) {
     this.viewer = viewer;
@@ -36,8 +50,22 @@ export class Profiles {
     this.table = null;
     this.followAt = null;
     this.pinnedAt = null;
-    this.range = null;
+    this.pressed = null; // the plot the left button went down on
     new ResizeObserver(() => this.resize()).observe(lateralBox.parentElement);
+    window.addEventListener('mousemove', (event) => {
+      if (this.pressed === null || !(event.buttons & 1)) return;
+      const width = this.pressed.bbox.width / devicePixelRatio;
+      if (this.viewer.profileMove(event.clientX, event.clientY, width)) this.showRange();
+    });
+    window.addEventListener('mouseup', (event) => {
+      const plot = this.pressed;
+      if (event.button !== 0 || plot === null) return;
+      this.pressed = null;
+      if (this.viewer.profileRelease() && event.target === plot.over) {
+        this.viewer.moveTargetTo(plot.posToVal(event.offsetX, 'x'));
+        this.moved();
+      }
+    });
   }
 
   get shown() {
@@ -51,6 +79,7 @@ export class Profiles {
       return;
     }
     this.table = this.viewer.profile();
+    this.pressed = null;
     for (const plot of this.plots) plot.destroy();
     const t = this.table;
     const x = Array.from(t.distance);
@@ -76,7 +105,7 @@ export class Profiles {
       heightSeries.push({ label: line.name, stroke: line.colour, width: 1.5, points: { show: false } });
       heightData.push(Array.from(line.height));
     }
-    const previous = this.viewer.previousProfile();
+    const previous = t.previous;
     const lateral = withPrevious(lateralSeries, lateralData, t.lines, previous, 'dlat', 1);
     const heights = withPrevious(heightSeries, heightData, t.lines, previous, 'height', 0);
     // One legend for both plots: the lines of the lap in their colours.
@@ -88,23 +117,16 @@ export class Profiles {
       item.append(swatch, line.name);
       return item;
     }));
-    const full = this.fullTo();
-    this.range = [0, full];
     this.plots = [
       this.plot(this.boxes[0], 'DLat (m) along the lap (m)', lateral.series, lateral.data,
-        [{ series: [1, 2], fill: 'rgba(255,255,255,0.16)' }]),
-      this.plot(this.boxes[1], 'height (m) along the lap (m)', heights.series, heights.data, []),
+        [{ series: [1, 2], fill: 'rgba(255,255,255,0.16)' }], t.lateralBounds),
+      this.plot(this.boxes[1], 'height (m) along the lap (m)', heights.series, heights.data, [],
+        t.heightBounds),
     ];
-    this.setRange(0, full);
+    this.showRange();
   }
 
-  fullTo() {
-    const d = this.table.distance;
-    const last = d.length > 0 ? d[d.length - 1] : 0;
-    return last > 0 ? last : 1;
-  }
-
-  plot(box, title, series, data, bands) {
+  plot(box, title, series, data, bands, bounds) {
     box.replaceChildren();
     const label = document.createElement('div');
     label.className = 'plot-title';
@@ -118,8 +140,8 @@ export class Profiles {
       bands,
       legend: { show: false },
       cursor: { drag: { x: false, y: false }, sync: { key: 'profiles' }, points: { show: false } },
-      scales: { x: { time: false, auto: false } },
-      axes: [{ ...AXIS, size: 30 }, { ...AXIS, size: 46 }],
+      scales: { x: { time: false, auto: false }, y: { range: bounds } },
+      axes: [{ ...AXIS, ...ticked(this.viewer), size: 30 }, { ...AXIS, ...ticked(this.viewer), size: 46 }],
       hooks: { draw: [(u) => this.drawCursors(u)] },
     };
     const plot = new uPlot(options, data, box);
@@ -149,45 +171,25 @@ export class Profiles {
 
   handle(plot) {
     const over = plot.over;
-    let downAt = null;
-    let lastX = null;
     over.addEventListener('mousedown', (event) => {
-      downAt = event.clientX;
-      lastX = event.clientX;
-    });
-    window.addEventListener('mousemove', (event) => {
-      if (lastX === null || !(event.buttons & 1)) return;
-      const width = plot.bbox.width / devicePixelRatio;
-      if (width > 0) {
-        const shift = ((event.clientX - lastX) * (this.range[1] - this.range[0])) / width;
-        this.setRange(this.range[0] - shift, this.range[1] - shift);
-      }
-      lastX = event.clientX;
-    });
-    window.addEventListener('mouseup', (event) => {
-      if (downAt !== null && Math.abs(event.clientX - downAt) < 3 && event.target === over) {
-        this.viewer.moveTargetTo(plot.posToVal(event.offsetX, 'x'));
-        this.moved();
-      }
-      downAt = null;
-      lastX = null;
+      if (event.button !== 0) return;
+      this.pressed = plot;
+      this.viewer.profilePress(event.clientX, event.clientY);
     });
     over.addEventListener('wheel', (event) => {
       event.preventDefault();
-      const anchor = Math.min(Math.max(plot.posToVal(event.offsetX, 'x'), this.range[0]), this.range[1]);
-      const factor = Math.pow(ZOOM_PER_NOTCH, Math.sign(event.deltaY));
-      this.setRange(anchor - (anchor - this.range[0]) * factor, anchor + (this.range[1] - anchor) * factor);
+      // A turn toward the user scrolls down, a positive deltaY: one notch an event.
+      const delta = -Math.sign(event.deltaY) * NOTCH;
+      if (delta === 0) return;
+      this.viewer.profileWheel(plot.posToVal(event.offsetX, 'x'), delta);
+      this.showRange();
     }, { passive: false });
   }
 
-  setRange(from, to) {
-    const full = this.fullTo();
-    const narrowest = Math.min(Math.max(20 * this.table.stepMetres, 10), full);
-    let width = Math.min(Math.max(to - from, narrowest), full);
-    if (!Number.isFinite(width)) width = full;
-    const start = Math.min(Math.max(Number.isFinite(from) ? from : 0, 0), full - width);
-    this.range = [start, start + width];
-    for (const plot of this.plots) plot.setScale('x', { min: this.range[0], max: this.range[1] });
+  // Both plots' distance axis as the core has it.
+  showRange() {
+    const [min, max] = this.viewer.profileRange();
+    for (const plot of this.plots) plot.setScale('x', { min, max });
   }
 
   resize() {
