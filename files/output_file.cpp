@@ -7,64 +7,16 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <random>
 
 #include "files/descriptor_stream.h"
-#include "files/file_identity.h"
+#include "files/output_file_target.h"
+#include "files/output_file_temporary.h"
 #include "files/output_refusal.h"
 #include "files/track_path.h"
 
 namespace virelap {
 
 namespace {
-
-// Room for the temporary file's prefix and suffix within a name's 255 bytes.
-constexpr size_t kNameBytesKept = 200;
-constexpr int kNameAttempts = 100;
-
-// The new file beside the target: removed again unless it was renamed over it.
-class TemporaryFile {
-  public:
-    ~TemporaryFile() {
-        if (fd_ >= 0) ::close(fd_);
-        if (!path_.empty()) ::unlink(path_.c_str());
-    }
-
-    // A fresh name in folder; the mode is what the umask leaves of 0666.
-    int Create(const std::string& folder, const std::string& name) {
-        std::random_device seed;
-        std::mt19937_64 random(seed());
-        const std::string stem = folder + "/." + name.substr(0, kNameBytesKept) + ".";
-        for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-            std::string path = stem + std::to_string(random() % 1000000000) + ".tmp";
-            do {
-                fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            } while (fd_ < 0 && errno == EINTR);
-            if (fd_ >= 0) {
-                path_ = std::move(path);
-                return 0;
-            }
-            if (errno != EEXIST) return errno;
-        }
-        return EEXIST;
-    }
-
-    int fd() const { return fd_; }
-    const std::string& path() const { return path_; }
-
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        // Linux frees the descriptor even when close reports an error.
-        return result == 0 || errno == EINTR ? 0 : errno;
-    }
-    // Renamed: nothing to remove any more.
-    void Kept() { path_.clear(); }
-
-  private:
-    int fd_ = -1;
-    std::string path_;
-};
 
 OutputStatus FromErrno(int error) {
     return OutputStatus::Failed(ErrorText(error));
@@ -80,14 +32,14 @@ OutputStatus Fill(int fd, const ContentWriter& write) {
                             : OutputStatus::Failed("the content could not be made");
 }
 
-// A device or a pipe (/dev/null, /dev/stdout, a FIFO) holds no content to
-// keep, and renaming a file over it would put a file in its place: it is
-// written as it goes.
+// A device or a pipe (/dev/null, a FIFO) holds no content to keep, and
+// renaming a file over it would put a file in its place: it is written as it
+// goes, after what it holds.
 OutputStatus WriteAsItGoes(const std::string& path, const ContentWriter& write) {
     int fd;
     do {
         // A FIFO without a reader fails at once instead of hanging the window.
-        fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+        fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return FromErrno(errno);
     const struct Closer {
@@ -126,18 +78,22 @@ OutputStatus WriteOutputFile(const std::string& target, std::span<const std::str
     if (std::optional<std::string> refused = OutputRefusal(target, inputs)) {
         return OutputStatus::Failed(*refused);
     }
-    const std::string destination = ResolvedPath(target);
-    struct stat existing {};
-    const bool exists = ::stat(destination.c_str(), &existing) == 0;
-    const int missing = errno;
-    // A link that leads nowhere (or to a descriptor that is not open) is never
-    // replaced by a file of its own.
-    if (struct stat entry{}; !exists && ::lstat(destination.c_str(), &entry) == 0) {
-        return FromErrno(missing);
+    const OutputTarget found = FindOutputTarget(target);
+    switch (found.kind) {
+        case OutputTarget::Kind::Refused:
+            return FromErrno(found.error);
+        case OutputTarget::Kind::Descriptor:
+            // Written where the descriptor stands, as the process's own
+            // writes to it are.
+            return Fill(found.descriptor, write);
+        case OutputTarget::Kind::Stream:
+            return WriteAsItGoes(found.path, write);
+        case OutputTarget::Kind::File:
+            break;
     }
-    if (exists && S_ISDIR(existing.st_mode)) return FromErrno(EISDIR);
-    if (exists && !S_ISREG(existing.st_mode)) return WriteAsItGoes(destination, write);
-
+    const std::string& destination = found.path;
+    const bool exists = found.exists;
+    const struct stat& existing = found.existing;
     const std::string folder = FolderPart(destination);
     TemporaryFile file;
     if (const int error = file.Create(folder, FileNamePart(destination))) return FromErrno(error);

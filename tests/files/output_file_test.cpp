@@ -2,9 +2,13 @@
 // file, and on every failure the target as it was and no temporary file left.
 #include "files/output_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -162,6 +166,140 @@ TEST(OutputFileTest, ADeviceOrAPipeIsWrittenAsItGoesAndNeverReplaced) {
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"dangling.csv", "pipe.csv"}));
+}
+
+// A descriptor the process holds, reached through /proc/self/fd/N,
+// /dev/fd/N or a link to either, is written into where it stands: a file
+// opened for appending keeps what it held, and nothing takes its place.
+TEST(OutputFileTest, ADescriptorIsWrittenIntoAndNeverReplaced) {
+    writer::TempFolder dir;
+    const fs::path log = dir / "mylog.txt";
+    Put(log, "PREVIOUS\n");
+    const int fd = ::open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct stat before {};
+    ASSERT_EQ(::fstat(fd, &before), 0);
+    const std::string n = std::to_string(fd);
+    fs::create_symlink("/proc/self/fd/" + n, dir / "out.csv");
+    std::string expected = "PREVIOUS\n";
+    for (const std::string& target : {"/proc/self/fd/" + n, "/dev/fd/" + n,
+                                      "/proc/thread-self/fd/" + n, (dir / "out.csv").string()}) {
+        SCOPED_TRACE(target);
+        const OutputStatus status = WriteOutputFile(target, {}, target + "\n");
+        EXPECT_TRUE(status.ok()) << status.Reason();
+        expected += target + "\n";
+    }
+    ::close(fd);
+    EXPECT_EQ(ReadWholeFile(log), expected);
+    struct stat after {};
+    ASSERT_EQ(::stat(log.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"mylog.txt", "out.csv"}));
+    // A descriptor that is not open is not a file to make.
+    EXPECT_EQ(WriteOutputFile("/proc/self/fd/" + n, {}, kNew).Reason(), "Bad file descriptor");
+}
+
+// What a shell run by that user would do: as root, which any permission
+// lets through, in a child process that has become nobody.
+bool AsUnprivilegedUser(const std::function<bool()>& check) {
+    if (::geteuid() != 0) return check();
+    std::cout.flush();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// A file the user may not write is refused as the shell refuses it, even in
+// a folder where the user may make a new file beside it.
+TEST(OutputFileTest, AFileTheUserMayNotWriteIsRefused) {
+    writer::TempFolder dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    const fs::path kept = dir / "p.csv";
+    Put(kept, kOld);
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(AsUnprivilegedUser([&kept] {
+        const OutputStatus status = WriteOutputFile(kept.string(), {}, kNew);
+        if (status.Reason() == "Permission denied") return true;
+        std::cerr << "the write said \"" << status.Reason() << "\"\n";
+        return false;
+    }));
+    EXPECT_TRUE(ReadWholeFile(kept) == kOld);
+    EXPECT_EQ(ModeOf(kept), 0444u);
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"p.csv"});
+}
+
+// The temporary files of a write, whatever name is written: hidden,
+// ".NAME.", digits, ".tmp".
+std::vector<std::string> TemporaryNames(const fs::path& folder) {
+    std::vector<std::string> names = Names(folder);
+    std::erase_if(names, [](const std::string& name) { return !name.ends_with(".tmp"); });
+    return names;
+}
+
+// A write killed half-way leaves its temporary file; the next write to the
+// same target removes it, while the file of a write that is still going on
+// stays.
+TEST(OutputFileTest, TheNextWriteRemovesTheFileOfAKilledOneAndNoLiveOnesFile) {
+    writer::TempFolder dir;
+    const fs::path target = dir / "lines.obj";
+    Put(target, kOld);
+    std::cout.flush();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        (void)WriteOutputFile(target.string(), {}, [](std::ostream& out) {
+            out << kNew;
+            out.flush();
+            ::raise(SIGKILL);
+        });
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(TemporaryNames(dir.path()).size(), 1u);
+    EXPECT_TRUE(ReadWholeFile(target) == kOld);
+
+    // Names that are not a write's own, and one of a write that holds its
+    // lock, stay.
+    const std::vector<std::string> others = {
+        ".lines.obj.tmp", ".lines.obj.12x.tmp", ".lines.obj.1234567890.tmp",
+        ".other.obj.000000001.tmp", ".lines.obj.000000002.tmp"};
+    for (const std::string& name : others) Put(dir / name, kOld);
+    fs::create_directory(dir / ".lines.obj.000000004.tmp");
+    fs::create_symlink("lines.obj", dir / ".lines.obj.000000005.tmp");
+    const int live = ::open((dir / ".lines.obj.000000002.tmp").c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+    Put(dir / ".lines.obj.000000006.tmp", kOld);  // a stale one, as a killed run leaves it
+
+    // A second write that starts while the first one is still writing.
+    std::vector<std::string> duringTheSecond;
+    const OutputStatus first = WriteOutputFile(target.string(), {}, [&](std::ostream& out) {
+        out << kNew;
+        out.flush();
+        const OutputStatus second = WriteOutputFile(target.string(), {}, kOld);
+        EXPECT_TRUE(second.ok()) << second.Reason();
+        duringTheSecond = TemporaryNames(dir.path());
+    });
+    ::close(live);
+    EXPECT_TRUE(first.ok()) << first.Reason();
+    EXPECT_TRUE(ReadWholeFile(target) == kNew);
+    // Besides those, the first write's own file, whose number is not known.
+    ASSERT_EQ(duringTheSecond.size(), others.size() + 3u);
+    std::vector<std::string> kept = others;
+    kept.push_back(".lines.obj.000000004.tmp");
+    kept.push_back(".lines.obj.000000005.tmp");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(TemporaryNames(dir.path()), kept);
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(std::find(duringTheSecond.begin(), duringTheSecond.end(), name) !=
+                    duringTheSecond.end())
+            << name;
+    }
 }
 
 TEST(OutputFileTest, TheReasonIsTheSystemsTextInEnglish) {

@@ -2,6 +2,7 @@
 // it reads, never two outputs into one file, nothing after a last open that
 // did not complete, and on a failed write the old file as it was.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -162,6 +163,64 @@ TEST_F(DumpOutputsTest, AFailedWriteOfStandardOutputIsAWriteError) {
         EXPECT_EQ(run.exitStatus, 4);
         EXPECT_EQ(run.err, "error: cannot write standard output: No space left on device\n");
     }
+}
+
+// /dev/stdout and /dev/stderr are the descriptors the shell opened: what
+// goes there is added after what they already hold, in the order written.
+TEST_F(DumpOutputsTest, StandardOutputAndErrorAsAFileAreWrittenIntoAsTheShellOpenedThem) {
+    const std::string dump = std::string("'") + VIRELAP_DUMP_BINARY + "'";
+    struct Case {
+        std::string command;
+        const char* file;
+        std::vector<std::string> inOrder;  // each after the one before
+    };
+    const Case cases[] = {
+        {"echo PREVIOUS >mylog.txt; " + dump + " --profile /dev/stdout track/TRACK.TRK >>mylog.txt",
+         "mylog.txt",
+         {"PREVIOUS\n", "TRK Loaded...\n", "\nrecord,distance_m,"}},
+        {dump + " --profile /dev/stdout track/TRACK.TRK >mylog.txt",
+         "mylog.txt",
+         {"TRK Loaded...\n", "\nrecord,distance_m,"}},
+        {"echo PREVIOUS >err.log; " + dump + " --obj /dev/stderr track/TRACK.TRK 2>>err.log",
+         "err.log",
+         {"PREVIOUS\n", "# Track lines"}},
+        {"echo PREVIOUS >mylog.txt; " + dump +
+             " --json --obj /proc/self/fd/1 track/TRACK.TRK >>mylog.txt",
+         "mylog.txt",
+         {"PREVIOUS\n{", "}\n# Track lines"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const ToolRun run = RunTool("/bin/sh", {"-c", c.command}, Folder());
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        const std::string text = ReadWholeFile(Folder() / c.file);
+        size_t at = 0;
+        for (const std::string& part : c.inOrder) {
+            at = text.find(part, at);
+            EXPECT_NE(at, std::string::npos) << part << " in\n" << text.substr(0, 300);
+        }
+        EXPECT_EQ(text.rfind(c.inOrder.front(), 0), 0u);
+    }
+}
+
+// The shell's ">" would refuse the file, and so does the tool.
+TEST_F(DumpOutputsTest, AFileTheUserMayNotWriteIsRefused) {
+    fs::permissions(Folder(), fs::perms::all);
+    fs::permissions(Folder() / "old.csv",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::vector<std::string> command = {VIRELAP_DUMP_BINARY, "--profile", "old.csv",
+                                        "track/TRACK.TRK"};
+    if (::geteuid() == 0) {
+        command.insert(command.begin(),
+                       {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"});
+        command.insert(command.begin(), "/usr/bin/setpriv");
+    }
+    const std::string program = command.front();
+    const ToolRun run =
+        RunTool(program, std::vector<std::string>(command.begin() + 1, command.end()), Folder());
+    EXPECT_EQ(run.exitStatus, 4);
+    EXPECT_EQ(run.err, "error: cannot write old.csv: Permission denied\n");
+    EXPECT_TRUE(ReadWholeFile(Folder() / "old.csv") == kOld);
 }
 
 TEST_F(DumpOutputsTest, AFailedWriteSaysWhyAndKeepsTheOldFile) {
