@@ -8,9 +8,9 @@
 #include <QTextCursor>
 #include <QTime>
 #include <algorithm>
+#include <array>
 
 #include "files/track_path.h"
-#include "session/half_written.h"
 #include "session/message_detail.h"
 
 namespace virelap {
@@ -56,15 +56,31 @@ TrackOpener::TrackOpener(QWidget& window, Session& session, Dialogs& dialogs, QP
       log_(log),
       status_(status),
       baseTitle_(window.windowTitle()),
-      watcher_([this] { ReloadAfterChange(); },
-               [this] {
-                   status_.Post(Decoded(FileNamePart(*CurrentPath())) +
-                                ": the folder is gone; the view keeps the track as it was");
-               }) {
-    watcher_.SetEnabled(QSettings().value(kReloadWhenFilesChangeKey, true).toBool());
-    recheck_.setSingleShot(true);
-    recheck_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&recheck_, &QTimer::timeout, &window_, [this] { Recheck(); });
+      watcher_([this] {
+          if (const std::optional<TrackStamps> now = watcher_.Stamps()) {
+              Follow(policy_.Observed(*now, Clock()));
+          }
+      }) {
+    clock_.start();
+    policy_.SetEnabled(QSettings().value(kReloadWhenFilesChangeKey, true).toBool(), std::nullopt,
+                       Clock());
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&wake_, &QTimer::timeout, &window_, [this] { Follow(policy_.Tick(Clock())); });
+}
+
+std::chrono::milliseconds TrackOpener::Clock() const {
+    return std::chrono::milliseconds(clock_.elapsed());
+}
+
+void TrackOpener::Follow(const ReloadAdvice& advice) {
+    if (advice.Status) status_.Post(QString::fromStdString(*advice.Status));
+    if (advice.WakeAt) {
+        wake_.start(static_cast<int>(std::max<int64_t>((*advice.WakeAt - Clock()).count(), 0)));
+    } else {
+        wake_.stop();
+    }
+    if (advice.ReloadNow) ReloadAfterChange();
 }
 
 std::optional<OpenResult> TrackOpener::OpenWithDialog() {
@@ -88,43 +104,14 @@ void TrackOpener::ReloadAfterChange() {
     if (!CurrentPath()) return;
     // A box of another open is up; its command is not over yet.
     if (running_) {
-        watcher_.Postpone();
+        Follow(policy_.Postponed(Clock()));
         return;
     }
     Run(*CurrentPath(), OpenKind::ReloadAfterChange);
-}
-
-void TrackOpener::Recheck() {
-    if (!CurrentPath() || !watcher_.Enabled()) return;
-    if (running_) {
-        // A box of another open is up: look again once it is gone.
-        recheck_.start(TrackWatcher::kQuietMilliseconds);
-        return;
-    }
-    ++rechecksDone_;
-    rechecking_ = true;
-    Run(*CurrentPath(), OpenKind::ReloadAfterChange);
-    rechecking_ = false;
-}
-
-void TrackOpener::ScheduleRecheck(const OpenResult& result, const std::string& path) {
-    if (!LooksHalfWritten(result, path)) {
-        recheck_.stop();
-        return;
-    }
-    // A new finding starts the looks again; a look that finds the same goes on.
-    if (!rechecking_) {
-        sinceHalfWritten_.start();
-        rechecksDone_ = 0;
-    }
-    if (rechecksDone_ >= kHalfWrittenRechecks.size()) return;
-    const auto due = kHalfWrittenRechecks[rechecksDone_].count() - sinceHalfWritten_.elapsed();
-    recheck_.start(static_cast<int>(std::max<int64_t>(due, 0)));
 }
 
 void TrackOpener::SetReloadWhenFilesChange(bool on) {
-    if (!on) recheck_.stop();
-    watcher_.SetEnabled(on);
+    Follow(policy_.SetEnabled(on, on ? watcher_.Stamps() : std::nullopt, Clock()));
     QSettings().setValue(kReloadWhenFilesChangeKey, on);
 }
 
@@ -137,17 +124,22 @@ std::optional<OpenResult> TrackOpener::Run(const std::string& path, OpenKind kin
     // An open started from inside another's box would read over it.
     if (running_) return std::nullopt;
     running_ = true;
-    // What a reload after a change finds, another open or reload supersedes.
-    if (kind != OpenKind::ReloadAfterChange) recheck_.stop();
+    // The files as the open is about to read them, from one listing of the
+    // folder that the open's lap-file lookup takes too: a save that lands
+    // while it reads differs from these.
+    const std::string absolute = Absolute(path);
     OpenOptions options;
     options.Progress = progress_;
+    const TrackStamps read = StampFiles(absolute, options.Listing);
     std::optional<OpenResult> result =
         kind == OpenKind::Open ? session_.Open(path, options) : session_.Reload(options);
     if (result) {
         if (result->Completed()) Completed(*result, path, kind);
         Tell(*result, kind);
         status_.Post(OpenStatus(*result, kind, path, {Now()}));
-        if (kind == OpenKind::ReloadAfterChange) ScheduleRecheck(*result, path);
+        std::array<std::string, 1 + kLapFileCount> names;
+        for (size_t i = 0; i < names.size(); ++i) names[i] = read.Files[i].Name;
+        Follow(policy_.Ended(*result, kind, path, read, StampFiles(absolute, names), Clock()));
     }
     running_ = false;
     return result;

@@ -3,9 +3,9 @@
 // reload after a change on disk. All run the session's one open and show what
 // it returns: the log lines in Memo1, the box (with its beep) unless nobody
 // waits for it, and the status line. A completed open names the track in the
-// title, joins the recent tracks and sets the files watched. A reload after a
-// change that finds a file still being written reads the files again 1 s and
-// 3 s later (session/half_written.h).
+// title, joins the recent tracks and sets the files watched. When to reload
+// by itself the session's reload policy decides (session/reload_policy.h):
+// this feeds it the stamps of the files and the time, and does what it says.
 #pragma once
 
 #include <QElapsedTimer>
@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "app/recent_tracks.h"
 #include "app/status_line.h"
 #include "app/track_watcher.h"
+#include "session/reload_policy.h"
 #include "session/session.h"
 
 namespace virelap {
@@ -51,7 +53,7 @@ class TrackOpener {
 
     // File > Reload When Files Change.
     void SetReloadWhenFilesChange(bool on);
-    bool ReloadWhenFilesChange() const { return watcher_.Enabled(); }
+    bool ReloadWhenFilesChange() const { return policy_.Enabled(); }
 
     // The path of the last completed open, as it was given.
     const std::optional<std::string>& CurrentPath() const { return session_.CurrentPath(); }
@@ -59,14 +61,13 @@ class TrackOpener {
     const TrackWatcher& Watcher() const { return watcher_; }
 
     // Whether the files are to be read again after one still being written.
-    bool RecheckPending() const { return recheck_.isActive(); }
+    bool RecheckPending() const { return policy_.RecheckPending(); }
 
   private:
     std::optional<OpenResult> Run(const std::string& path, OpenKind kind);
-    // After a reload after a change: the next look at a file still being
-    // written, or none.
-    void ScheduleRecheck(const OpenResult& result, const std::string& path);
-    void Recheck();
+    // Does what the policy advised.
+    void Follow(const ReloadAdvice& advice);
+    std::chrono::milliseconds Clock() const;
     void Tell(const OpenResult& result, OpenKind kind);
     void Completed(const OpenResult& result, const std::string& path, OpenKind kind);
     void ReloadAfterChange();
@@ -80,11 +81,10 @@ class TrackOpener {
     const QString baseTitle_;
     RecentTracks recent_;
     TrackWatcher watcher_;
+    ReloadPolicy policy_;
+    QElapsedTimer clock_;  // the policy's
+    QTimer wake_;          // when the policy is to be told the time
     bool running_ = false;
-    QTimer recheck_;
-    QElapsedTimer sinceHalfWritten_;  // from the reload that first found it
-    size_t rechecksDone_ = 0;
-    bool rechecking_ = false;
     std::function<void(const OpenResult&, bool reload)> completed_;
     BuildProgressSink progress_;
 };

@@ -109,7 +109,7 @@ void ReloadLatency(benchmark::State& bench, const LargestTrack& track, RaceEdit 
             bench.SkipWithError("no frame after the file was replaced");
             break;
         }
-        const double quiet = TrackWatcher::kQuietMilliseconds * 1e-3;
+        const double quiet = std::chrono::duration<double>(kQuietTime).count();
         bench.SetIterationTime(static_cast<double>(*firstFrame - replacedAt) * 1e-9 - quiet);
     }
 }

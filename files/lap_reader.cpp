@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "files/input_file.h"
-#include "files/lap_file_lookup.h"
 #include "files/record_decoding.h"
 #include "files/refusals.h"
 
@@ -25,10 +24,8 @@ StageResult CheckVersion(int32_t versionWord, const std::string& path) {
 // earlier track survives in the slot; size receives its length.
 StageResult ReadImage(Track& track, size_t i, int64_t& size, std::vector<uint8_t>& image) {
     InputFile file;
-    std::string& found = track.LapFileFoundNames[i];
-    if (auto end = CheckIo(file, OpenLapFile(file, track.TrackFolder, LapFileNames[i], found))) {
-        return end;
-    }
+    const std::string& found = track.LapFileFoundNames[i];
+    if (auto end = CheckIo(file, file.Open(track.TrackFolder + "/" + found))) return end;
     if (auto end = CheckIo(file, file.Size(size))) return end;
     if (size < kLapHeadBytes) return Refuse(refusals::LapFileTooShort(found, size));
     if (size > kLapFileMaxBytes) return Refuse(refusals::LapFileTooLong(found, size));
@@ -52,8 +49,9 @@ void NoteMissingRecords(LapFilesRead& read, const std::string& found, int64_t si
 }
 }  // namespace
 
-LapFilesRead ReadLapFiles(Track& track) {
+LapFilesRead ReadLapFiles(Track& track, const std::array<std::string, kLapFileCount>& names) {
     LapFilesRead read;
+    track.LapFileFoundNames = names;
     std::vector<uint8_t> image(kLapFileMaxBytes);
     for (size_t i = 0; i < kLapFileCount; ++i) {
         int64_t size = 0;

@@ -2,6 +2,7 @@
 // each is a GPL lap file.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct LapFilesRead {
     std::vector<ShortLapFile> ShortFiles;
 };
 
-LapFilesRead ReadLapFiles(Track& track);
+// names: the six files' names in the track's folder, in the order of
+// LapFileNames, as the lap-file lookup chose them (files/lap_file_lookup.h).
+LapFilesRead ReadLapFiles(Track& track, const std::array<std::string, kLapFileCount>& names);
 
 }  // namespace virelap

@@ -4,6 +4,7 @@
 
 #include "files/dat_lookup.h"
 #include "files/input_file.h"
+#include "files/lap_file_lookup.h"
 #include "files/track_path.h"
 #include "files/trk_reader.h"
 #include "session/build_limits.h"
@@ -32,13 +33,15 @@ StageResult ReadTrackFile(Track& track, const std::string& chosen) {
 }
 
 // Everything an open reads and checks, into a track of its own.
-StageResult ReadAndCheck(Track& track, const std::string& chosen, OpenResult& result) {
+StageResult ReadAndCheck(Track& track, const std::string& chosen,
+                         const std::optional<FolderListing>& listing, OpenResult& result) {
     track.TrackPath = UpperCaseAscii(chosen);
     track.TrackFile = chosen;
     track.TrackFolder = FolderPart(chosen);
     if (auto end = ReadTrackFile(track, chosen)) return end;
     result.Log.push_back("TRK Loaded...");
-    LapFilesRead laps = ReadLapFiles(track);
+    LapFilesRead laps =
+        ReadLapFiles(track, LapFileNamesIn(listing ? listing : ListFolder(track.TrackFolder)));
     result.Log.insert(result.Log.end(), laps.Log.begin(), laps.Log.end());
     if (laps.Stop) return laps.Stop;
     result.Summary.ShortLapFiles = std::move(laps.ShortFiles);
@@ -74,7 +77,7 @@ OpenResult OpenVersion(State& state, const std::string& path, const OpenOptions&
     // new counts keep an earlier track's records, which nothing reads.
     std::unique_ptr<Track> next =
         state.spareTrack ? std::move(state.spareTrack) : std::make_unique<Track>();
-    if (StageResult end = ReadAndCheck(*next, path, result)) {
+    if (StageResult end = ReadAndCheck(*next, path, options.Listing, result)) {
         state.spareTrack = std::move(next);
         result.Outcome = end->outcome;
         result.Message = std::move(end->message);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "files/lap_file_lookup.h"
 #include "files/lap_reader.h"
 #include "files/open_outcome.h"
 #include "geometry/geometry.h"
@@ -55,6 +56,9 @@ struct OpenOptions {
     JoinTolerances Tolerances;  // of the track check
     // Told as the build walks (the window's progress bar); may be empty.
     BuildProgressSink Progress;
+    // The track's folder as the shell has just listed it, for the lap-file
+    // lookup; without it the open lists the folder itself.
+    std::optional<FolderListing> Listing;
 };
 
 // Shown the track as its files gave it, once every check has passed and

@@ -2,7 +2,6 @@
 
 #include "files/lap_file_lookup.h"
 #include "files/track_path.h"
-#include "model/lap_files.h"
 
 namespace virelap {
 
@@ -18,8 +17,8 @@ std::vector<std::string> TrackInputPaths(const Track& track) {
 std::vector<std::string> TrackInputPathsOf(const std::string& trackPath) {
     const std::string folder = FolderPart(trackPath);
     std::vector<std::string> paths{trackPath};
-    for (std::string_view lap : LapFileNames) {
-        paths.push_back(folder + "/" + ChosenLapFileName(folder, lap));
+    for (const std::string& lap : LapFileNamesIn(ListFolder(folder))) {
+        paths.push_back(folder + "/" + lap);
     }
     return paths;
 }

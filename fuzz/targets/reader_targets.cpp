@@ -6,6 +6,7 @@
 
 #include "files/dat_lookup.h"
 #include "files/input_file.h"
+#include "files/lap_file_lookup.h"
 #include "files/lap_reader.h"
 #include "files/trk_reader.h"
 #include "fuzz/targets/baseline_track.h"
@@ -120,7 +121,7 @@ Fault RunLapReader(Input input) {
     std::copy(segments.begin(), segments.end(), track.Tables.Segments.begin());
 
     const int freeBefore = LowestFreeDescriptor();
-    StageResult end = ReadLapFiles(track).Stop;
+    StageResult end = ReadLapFiles(track, LapFileNamesIn(std::nullopt)).Stop;
     if (!end) end = CheckBuildLimits(track);
     if (LowestFreeDescriptor() != freeBefore) return "a descriptor stayed open";
     if (auto fault = CheckMessage(end)) return fault;

@@ -227,7 +227,7 @@ TEST_F(TrackOpenerTest, ReloadAndF5OpenTheTrackAgainWithBoxes) {
         SCOPED_TRACE(way.name);
         const std::string status = Status();
         writer::WriteBytes(track, writer::Cut(whole, 300));
-        QTest::qWait(TrackWatcher::kQuietMilliseconds * 2);
+        QTest::qWait(static_cast<int>(kQuietTime.count()) * 2);
         EXPECT_EQ(Status(), status);  // nothing by itself
 
         dialogs->errors.clear();

@@ -1,7 +1,9 @@
 // The reload after a change on disk follows the track's folder and the names
-// the lap-file lookup chooses: a folder removed, renamed or made again, a
-// new exact-name lap file, a lap file that leads to a device, and the changes
-// made while File > Reload When Files Change was off.
+// the lap-file lookup chooses: a folder removed, renamed or made again, also
+// one above the track's, a link to the folder pointed elsewhere, a save that
+// lands while a reload runs, a new exact-name lap file, a lap file that leads
+// to a device, and the changes made while File > Reload When Files Change
+// was off.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "tests/app/track_opener_fixture.h"
 
@@ -38,6 +41,10 @@ class TrackWatchTest : public TrackOpenerTest {
     float RaceMovedBy(const TLinePoint& before) {
         const TLinePoint now = state().Points.LapPoints(kRace)[40];
         return std::hypot(now.X - before.X, now.Y - before.Y);
+    }
+    // Waits for a reload that puts the Race line back where it was.
+    bool BackTo(const TLinePoint& before) {
+        return QTest::qWaitFor([&] { return RaceMovedBy(before) < 1.0f; }, kReloadMilliseconds);
     }
 };
 
@@ -104,6 +111,97 @@ TEST_F(TrackWatchTest, AFolderThatGoesAndComesBackReloads) {
     }
 }
 
+// A folder above the track's goes and comes back: the watch is set up again
+// on the folder as it is back, and every later change reloads too.
+TEST_F(TrackWatchTest, AFolderAboveTheTracksFolderThatGoesAndComesBackReloads) {
+    struct Way {
+        const char* name;
+        std::function<void(const fs::path& top)> away;
+        std::function<void(const fs::path& top)> back;
+    };
+    const auto away = [](const fs::path& top) { return fs::path(top.string() + ".away"); };
+    const Way ways[] = {
+        {"renamed, edited, renamed back", [&](const fs::path& top) { fs::rename(top, away(top)); },
+         [&](const fs::path& top) {
+             writer::WriteBytes(away(top) / "Q" / "Race.LP",
+                                writer::Serialize(writer::UniformLap(100, 8.0f)));
+             fs::rename(away(top), top);
+         }},
+        {"removed, a copy made in its place",
+         [&](const fs::path& top) {
+             fs::copy(top, away(top), fs::copy_options::recursive);
+             fs::remove_all(top);
+         },
+         [&](const fs::path& top) {
+             writer::WriteBytes(away(top) / "Q" / "Race.LP",
+                                writer::Serialize(writer::UniformLap(100, 8.0f)));
+             fs::copy(away(top), top, fs::copy_options::recursive);
+         }},
+    };
+    int n = 0;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const fs::path top = dir / ("P" + std::to_string(n++));
+        fs::create_directories(top / "Q");
+        OpenWithDialog(WriteTrackIn(top / "Q"));
+        ASSERT_TRUE(dialogs->errors.empty());
+        const TLinePoint before = state().Points.LapPoints(kRace)[40];
+
+        way.away(top);
+        ASSERT_TRUE(WaitForStatus(kGone, kReloadMilliseconds)) << Status();
+        way.back(top);
+        ASSERT_TRUE(WaitForStatus(kReloaded, kReloadMilliseconds)) << Status();
+        EXPECT_GT(RaceMovedBy(before), 11.0f);
+        // Watched again: the next save reloads as well.
+        Replace(top / "Q" / "Race.LP", writer::Serialize(writer::UniformLap(100, -4.0f)));
+        EXPECT_TRUE(BackTo(before)) << Status();
+        fs::remove_all(away(top));
+    }
+}
+
+// The track opened through a link to its folder: the link pointed at another
+// folder reloads from that one, and the watch follows it there.
+TEST_F(TrackWatchTest, ALinkToTheFolderPointedElsewhereReloads) {
+    fs::create_directory(dir / "V1");
+    WriteTrackIn(dir / "V1");
+    WriteMovedTrackIn(dir / "V2");
+    fs::create_directory_symlink("V1", dir / "cur");
+    OpenWithDialog((dir / "cur" / "TRACK.TRK").string());
+    ASSERT_TRUE(dialogs->errors.empty());
+    const TLinePoint before = state().Points.LapPoints(kRace)[40];
+
+    // As `ln -sfn V2 cur` does it: a new link renamed over the old one.
+    fs::create_directory_symlink("V2", dir / "cur.new");
+    fs::rename(dir / "cur.new", dir / "cur");
+    ASSERT_TRUE(WaitForStatus(kReloaded, kReloadMilliseconds)) << Status();
+    EXPECT_GT(RaceMovedBy(before), 11.0f);
+    // What changes in the folder it leads to now reloads too.
+    Replace(dir / "V2" / "Race.LP", writer::Serialize(writer::UniformLap(100, -4.0f)));
+    EXPECT_TRUE(BackTo(before)) << Status();
+}
+
+// Saves of Race.LP, then of Pass1.LP while the reload of the first runs (here
+// while its lines are being built): the second is read too, and the view is
+// not left stale; F5 afterwards finds nothing new.
+TEST_F(TrackWatchTest, ASaveThatLandsWhileAReloadRunsIsReadAgain) {
+    OpenWithDialog(WriteTrack());
+    bool saved = false;
+    form->opener().OnProgress([&](int32_t, int32_t) {
+        if (std::exchange(saved, true)) return;
+        Replace(dir / "Pass1.LP", writer::Serialize(writer::UniformLap(100, 0.0f)));
+    });
+    Replace(dir / "Race.LP", writer::Serialize(writer::UniformLap(100, 8.0f)));
+    ASSERT_TRUE(WaitForStatus(kReloaded, kReloadMilliseconds)) << Status();
+    ASSERT_TRUE(saved);
+    ASSERT_TRUE(WaitForStatus(
+        "Reloaded TRACK.TRK at HH:MM:SS: Pass1.LP records 0\u201399 moved, at most 12.00 m",
+        kReloadMilliseconds))
+        << Status();
+    form->Reload1->trigger();
+    EXPECT_TRUE(StatusStartsWith("Reloaded TRACK.TRK at HH:MM:SS: no file changed")) << Status();
+    EXPECT_TRUE(dialogs->errors.empty());
+}
+
 // The lookup prefers the exact name: a Race.LP made beside the RACE.LP in
 // use is the track's lap file from now on.
 TEST_F(TrackWatchTest, AnExactNameLapFileBesideTheCaseVariantInUseReloads) {
@@ -147,7 +245,7 @@ TEST_F(TrackWatchTest, ALapFileLeadingToDevNullIsNotWatched) {
     {
         const DevNullWriter writer;
         ASSERT_TRUE(writer.Started());
-        QTest::qWait(TrackWatcher::kQuietMilliseconds * 3);
+        QTest::qWait(static_cast<int>(kQuietTime.count()) * 3);
     }
     EXPECT_EQ(Status(), refused);
 }
@@ -233,13 +331,13 @@ TEST_F(TrackWatchTest, TurningTheReloadBackOnCatchesUpWithChangesMadeWhileOff) {
     QAction* reload = form->ReloadWhenFilesChange1;
     reload->setChecked(false);
     reload->setChecked(true);
-    QTest::qWait(TrackWatcher::kQuietMilliseconds * 2);
+    QTest::qWait(static_cast<int>(kQuietTime.count()) * 2);
     EXPECT_EQ(Status(), opened);  // nothing changed
 
     reload->setChecked(false);
     const TLinePoint before = state().Points.LapPoints(kRace)[40];
     Replace(dir / "Race.LP", writer::Serialize(writer::UniformLap(100, 8.0f)));
-    QTest::qWait(TrackWatcher::kQuietMilliseconds * 2);
+    QTest::qWait(static_cast<int>(kQuietTime.count()) * 2);
     EXPECT_EQ(Status(), opened);
     reload->setChecked(true);
     ASSERT_TRUE(WaitForStatus(kReloaded, kReloadMilliseconds)) << Status();

@@ -110,7 +110,7 @@ TEST_F(LapFilesTest, FoundUnderAnotherLetterCase) {
         EXPECT_EQ(state->track->LapFileFoundNames[0], c.found);
         EXPECT_EQ(state->track->LapFiles[0].RecordCount, c.records);
         // Told without opening, as the watch of the track's files asks it.
-        EXPECT_EQ(ChosenLapFileName(dir.path().string(), "MinRace.LP"), c.found);
+        EXPECT_EQ(LapFileNameIn(ListFolder(dir.path().string()), "MinRace.LP"), c.found);
         for (const auto& [name, records] : c.files) std::filesystem::remove(dir / name);
     }
 }

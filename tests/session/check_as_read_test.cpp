@@ -30,7 +30,7 @@ TEST_F(CheckAsReadTest, JudgesTheFilesTracesAndPlacesEachJoinOnTheBuiltLines) {
     trk.SegmentHeaders[kFirstStraight].Length += kOneMetre;
     const std::string path = PutTrack(trk);
     const std::optional<TrackCheck> withWideTolerance =
-        OpenTrack(*state, path, {true, {2.0, 0.01}, {}}).Check;
+        OpenTrack(*state, path, {true, {2.0, 0.01}, {}, {}}).Check;
     const std::optional<TrackCheck> check = OpenTrack(*state, path).Check;
     ASSERT_TRUE(check && withWideTolerance);
 

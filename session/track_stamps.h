@@ -1,0 +1,48 @@
+// What tells that a file of the track may have been written since it was
+// read: a write to it, or a new file renamed over it, changes its stamp. Each
+// shell stamps the files its own way (the window with stat(), the page with
+// what the browser says of a file: its size and last-modified time); a field
+// a shell cannot tell stays 0, so that stamps of one shell compare alike. A
+// stamp that moved means "read the files again"; what a reload then says has
+// changed is what it read (session/input_digest.h).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/lap_file_lookup.h"
+#include "model/lap_files.h"
+
+namespace virelap {
+
+struct FileStamp {
+    std::string Name;  // the track file as chosen, a lap file as the lookup chose it
+    bool Exists = false;
+    bool Regular = false;  // of a file that is not a regular one, no size and no times
+    uint64_t Device = 0, Inode = 0, Size = 0;
+    int64_t Modified = 0, Changed = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// The folder the track's path leads to, as it is, and the seven files in it:
+// the track file, then the lap files in the order of LapFileNames.
+struct TrackStamps {
+    bool FolderThere = false;
+    uint64_t FolderDevice = 0, FolderInode = 0;
+    std::array<FileStamp, 1 + kLapFileCount> Files;
+    friend bool operator==(const TrackStamps&, const TrackStamps&) = default;
+};
+
+// The seven files a reload of trackPath reads, by name in the track's folder:
+// those the watch stamps.
+std::array<std::string, 1 + kLapFileCount> WatchedNames(
+    std::string_view trackPath, const std::optional<FolderListing>& listing);
+
+// The status line while the track's folder is not there:
+// "HARBOUR.TRK: the folder is gone; the view keeps the track as it was".
+std::string FolderGoneText(std::string_view trackPath);
+
+}  // namespace virelap
