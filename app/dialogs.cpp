@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QGridLayout>
 
+#include "app/export_file_dialog.h"
+
 namespace virelap {
 
 std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent) {
@@ -22,14 +24,9 @@ std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent) {
 }
 
 std::unique_ptr<QFileDialog> MakeExportDialog(QWidget* parent) {
-    auto dialog = std::make_unique<QFileDialog>(parent, "Export View");
+    std::unique_ptr<QFileDialog> dialog =
+        MakeExportFileDialog(parent, "Export View", "PNG Images (*.png)", "png");
     dialog->setObjectName("ExportDialog1");
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    // Qt's own dialog, which can take the size option below its file list.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setNameFilter("PNG Images (*.png)");
-    dialog->setDefaultSuffix("png");
     auto* twice = new QCheckBox("Twice the size", dialog.get());
     twice->setObjectName("TwiceTheSize");
     if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {

@@ -1,9 +1,9 @@
 #include "app/export_dialogs.h"
 
 #include <QFile>
-#include <QFileDialog>
 
 #include "app/dialogs.h"
+#include "app/export_file_dialog.h"
 
 namespace virelap {
 
@@ -11,17 +11,11 @@ std::optional<std::string> DesktopExportDialogs::ChooseExportFile(QWidget* paren
                                                                   const QString& caption,
                                                                   const QString& filter,
                                                                   const QString& suffix) {
-    QFileDialog dialog(parent, caption);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // The same dialog as File > Open, whatever the desktop offers.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(filter);
-    dialog.setDefaultSuffix(suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const auto dialog = MakeExportFileDialog(parent, caption, filter, suffix);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+    return QFile::encodeName(dialog->selectedFiles().first()).toStdString();
 }
 
 void DesktopExportDialogs::ShowError(QWidget* parent, const QString& text) {

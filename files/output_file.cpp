@@ -73,6 +73,11 @@ std::string ErrorText(int error) {
     return text != nullptr ? text : "Unknown error " + std::to_string(error);
 }
 
+bool WrittenAsStream(const std::string& path) {
+    const OutputTarget::Kind kind = FindOutputTarget(path).kind;
+    return kind == OutputTarget::Kind::Stream || kind == OutputTarget::Kind::Descriptor;
+}
+
 OutputStatus WriteOutputFile(const std::string& target, std::span<const std::string> inputs,
                              const ContentWriter& write) {
     if (std::optional<std::string> refused = OutputRefusal(target, inputs)) {

@@ -41,6 +41,11 @@ OutputStatus WriteOutputFile(const std::string& target, std::span<const std::str
 OutputStatus WriteOutputFile(const std::string& target, std::span<const std::string> inputs,
                              std::string_view bytes);
 
+// Whether a write to path goes into something that is there and stays (a
+// device, a pipe, a descriptor of this process such as /dev/stdout) rather
+// than making or replacing a file: the name of something to write into.
+bool WrittenAsStream(const std::string& path);
+
 // The system's text for an error number, in English whatever the locale.
 std::string ErrorText(int error);
 

@@ -1,10 +1,14 @@
 // File > Export View...: the PNG as drawn, at 1x and 2x, and what happens when
 // the user cancels or the file cannot be written.
+#include <sys/stat.h>
+
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 #include <set>
 
+#include "app/export_file_dialog.h"
 #include "tests/app/form_fixture.h"
 #include "viewer/palette.h"
 
@@ -82,6 +86,47 @@ TEST_F(ExportViewTest, TheDialogSavesPngAndOffersTwiceTheSize) {
     ASSERT_NE(twice, nullptr);
     EXPECT_TRUE(twice->isVisible());
     EXPECT_FALSE(twice->isChecked());
+}
+
+// A name typed without a suffix gets the dialog's, unless it names a device,
+// a pipe or a descriptor, which is written into under its own name.
+TEST_F(ExportViewTest, TheSuffixIsNeverAddedToADeviceOrAPipe) {
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    struct Case {
+        std::string typed;
+        std::string chosen;
+    };
+    const std::string folder = dir.path().string();
+    const Case cases[] = {
+        {"/dev/full", "/dev/full"},
+        {"/dev/stdout", "/dev/stdout"},
+        {"pipe", folder + "/pipe"},
+        {"view", folder + "/view.EXT"},
+        {folder + "/sub.folder/view", folder + "/sub.folder/view.EXT"},
+    };
+    std::filesystem::create_directory(dir / "sub.folder");
+    const auto exportView = [&] { return MakeExportDialog(form.get()); };
+    const auto exportCsv = [&]() -> std::unique_ptr<QFileDialog> {
+        return MakeExportFileDialog(form.get(), "Export CSV", "CSV Files (*.csv)", "csv");
+    };
+    for (const auto& make : {std::function<std::unique_ptr<QFileDialog>()>(exportView),
+                             std::function<std::unique_ptr<QFileDialog>()>(exportCsv)}) {
+        for (const Case& c : cases) {
+            const std::unique_ptr<QFileDialog> dialog = make();
+            SCOPED_TRACE(dialog->windowTitle().toStdString() + ": " + c.typed);
+            dialog->setDirectory(QString::fromStdString(folder));
+            dialog->show();
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromStdString(c.typed));
+            static_cast<QDialog&>(*dialog).accept();
+            EXPECT_EQ(dialog->result(), QDialog::Accepted);
+            std::string chosen = c.chosen;
+            if (chosen.ends_with(".EXT"))
+                chosen.replace(chosen.size() - 3, 3, dialog->defaultSuffix().toStdString());
+            EXPECT_EQ(dialog->selectedFiles().join('|').toStdString(), chosen);
+        }
+    }
 }
 
 }  // namespace
