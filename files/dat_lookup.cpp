@@ -18,13 +18,12 @@ std::string EntryName(const TDatEntry& entry) {
         std::string_view(entry.Name.data(), static_cast<size_t>(end - entry.Name.begin())));
 }
 
-// Reads the directory and finds the member's entry.
-StageResult FindMember(TDatDirectory& directory, InputFile& file, const std::string& wanted,
+using DirectoryBytes = std::span<const uint8_t, kDatDirectoryBytes>;
+
+// Finds the member's entry in the directory's bytes.
+StageResult FindMember(TDatDirectory& directory, DirectoryBytes bytes, const std::string& wanted,
                        const std::string& archiveName, size_t& member) {
-    // The count and all 4000 slots, whatever the count says.
-    std::vector<uint8_t> bytes(kDatDirectoryBytes);
-    if (auto end = CheckIo(file, file.ReadExact(bytes))) return end;
-    DecodeDatDirectory(std::span<const uint8_t, kDatDirectoryBytes>(bytes), directory);
+    DecodeDatDirectory(bytes, directory);
     if (directory.EntryCount > kMaxDatEntries) {
         return Refuse(refusals::TooManyDatEntries(archiveName, directory.EntryCount));
     }
@@ -47,19 +46,35 @@ std::string DatMemberName(std::string_view archivePath) {
 StageResult SeekDatMember(Track& track, InputFile& file, const std::string& wanted,
                           const std::string& archiveName) {
     TDatDirectory& directory = track.Tables.DatDirectory;
+    // The count and all 4000 slots, whatever the count says.
+    std::vector<uint8_t> bytes(kDatDirectoryBytes);
+    if (auto end = CheckIo(file, file.ReadExact(bytes))) return end;
     size_t member = 0;
-    if (auto end = FindMember(directory, file, wanted, archiveName, member)) return end;
+    if (auto end = FindMember(directory, DirectoryBytes(bytes), wanted, archiveName, member)) {
+        return end;
+    }
     return CheckIo(file, file.SeekTo(directory.Entries[member].Offset));
 }
 
-bool DatHoldsItsTrack(const std::string& archivePath) {
+DatLookup LookUpDatTrack(const std::string& archivePath) {
     InputFile file;
-    if (!file.Open(archivePath).ok()) return false;
+    int64_t size = 0;
+    if (!file.Open(archivePath).ok() || !file.Size(size).ok() || !file.IsRegularFile()) {
+        return DatLookup::Unreadable;
+    }
+    // A file shorter than a directory is read as far as it goes, the rest of
+    // the slots empty: an archive cut short still names its member there.
+    const size_t held = static_cast<size_t>(std::min<int64_t>(size, kDatDirectoryBytes));
+    std::vector<uint8_t> bytes(kDatDirectoryBytes);
+    if (!file.ReadExact(std::span(bytes).first(held)).ok()) return DatLookup::Unreadable;
     // Too large for a thread's stack.
     const auto directory = std::make_unique<TDatDirectory>();
     size_t member = 0;
-    return !FindMember(*directory, file, DatMemberName(archivePath), FileNamePart(archivePath),
-                       member);
+    if (FindMember(*directory, DirectoryBytes(bytes), DatMemberName(archivePath),
+                   FileNamePart(archivePath), member)) {
+        return DatLookup::NoTrackOfItsName;
+    }
+    return held == kDatDirectoryBytes ? DatLookup::HoldsItsTrack : DatLookup::Unreadable;
 }
 
 }  // namespace virelap

@@ -20,8 +20,17 @@ std::string DatMemberName(std::string_view archivePath);
 StageResult SeekDatMember(Track& track, InputFile& file, const std::string& wanted,
                           const std::string& archiveName);
 
-// Whether the file at archivePath is an archive that holds its member: the
-// lookup of an open alone, which reads only the archive's directory.
-bool DatHoldsItsTrack(const std::string& archivePath);
+// What the lookup of an open alone finds in the file at archivePath, reading
+// no more than the archive's directory.
+enum class DatLookup {
+    HoldsItsTrack,  // its directory names its member
+    // Read to the end of its directory, or to its own end before that, it
+    // names no member of its name: another program's .dat.
+    NoTrackOfItsName,
+    // It cannot be opened or read, is no regular file, or ends within a
+    // directory that names its member: its open says what is wrong.
+    Unreadable,
+};
+DatLookup LookUpDatTrack(const std::string& archivePath);
 
 }  // namespace virelap

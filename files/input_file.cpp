@@ -60,4 +60,9 @@ IoStatus InputFile::Size(int64_t& bytes) const {
     return IoStatus::Ok();
 }
 
+bool InputFile::IsRegularFile() const {
+    struct stat info {};
+    return ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 }  // namespace virelap

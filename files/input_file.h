@@ -26,6 +26,8 @@ class InputFile {
     // Positions from 2^31 on are no valid file position and fail with EINVAL.
     IoStatus SeekTo(uint64_t position);
     IoStatus Size(int64_t& bytes) const;
+    // Whether the file open is a regular file (no FIFO, device or folder).
+    bool IsRegularFile() const;
     // The path given to the last Open, whether or not it opened: what an I/O
     // error report names.
     const std::string& Path() const { return path_; }

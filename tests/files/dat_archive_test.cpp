@@ -1,5 +1,6 @@
 // Finding the TRK member of a DAT archive.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "files/dat_lookup.h"
 #include "tests/support/open_fixture.h"
@@ -54,7 +55,8 @@ TEST_F(DatArchiveTest, EntryNamesMatchByTheirRules) {
         told = Told{};
         OpenDat(dat);
         // The lookup alone, as a search for tracks asks it, agrees.
-        EXPECT_EQ(DatHoldsItsTrack((dir / "track.dat").string()), c.member != 0);
+        EXPECT_EQ(LookUpDatTrack((dir / "track.dat").string()),
+                  c.member != 0 ? DatLookup::HoldsItsTrack : DatLookup::NoTrackOfItsName);
         if (c.member == 0) {
             ExpectStopped(OpenOutcome::Refused, Error("Not a valid track DAT file."), true);
         } else {
@@ -100,7 +102,8 @@ TEST_F(DatArchiveTest, RefusalsNameTheMemberInItsArchive) {
 }
 
 // An archive holds its track when its directory lists the member, even where
-// the open then fails on the member itself.
+// the open then fails on the member itself; it is another program's file
+// only where it can be read and names no such member.
 TEST_F(DatArchiveTest, WhetherAFileHoldsItsTrackIsTheLookupAlone) {
     const Bytes whole = Serialize(writer::PackDat({{"TRACK.TRK", Member(1)}}));
     DatArchive farOff = writer::PackDat({{"TRACK.TRK", Member(1)}});
@@ -110,22 +113,30 @@ TEST_F(DatArchiveTest, WhetherAFileHoldsItsTrackIsTheLookupAlone) {
     struct Case {
         const char* what;
         std::optional<Bytes> bytes;  // none: no file
-        bool holds;
+        DatLookup found;
     };
     const Case cases[] = {
-        {"an archive with its member", whole, true},
-        {"the member beyond any file position", Serialize(farOff), true},
-        {"no whole directory", writer::Cut(whole, kDatDirectoryBytes - 1), false},
-        {"too many entries", Serialize(tooMany), false},
-        {"no file", std::nullopt, false},
+        {"an archive with its member", whole, DatLookup::HoldsItsTrack},
+        {"the member beyond any file position", Serialize(farOff), DatLookup::HoldsItsTrack},
+        {"cut within a directory that names it", writer::Cut(whole, 10 * 1024),
+         DatLookup::Unreadable},
+        {"cut within its entry", writer::Cut(whole, 2 + 12), DatLookup::NoTrackOfItsName},
+        {"a short file of another program", Bytes(500, 7), DatLookup::NoTrackOfItsName},
+        {"an empty file", Bytes{}, DatLookup::NoTrackOfItsName},
+        {"too many entries", Serialize(tooMany), DatLookup::NoTrackOfItsName},
+        {"no file", std::nullopt, DatLookup::Unreadable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(dir / "track.dat");
         if (c.bytes) Put("track.dat", *c.bytes);
-        EXPECT_EQ(DatHoldsItsTrack((dir / "track.dat").string()), c.holds);
+        EXPECT_EQ(LookUpDatTrack((dir / "track.dat").string()), c.found);
     }
-    EXPECT_FALSE(DatHoldsItsTrack(dir.path().string()));  // a folder
+    EXPECT_EQ(LookUpDatTrack(dir.path().string()), DatLookup::Unreadable);  // a folder
+    const std::filesystem::path fifo = dir / "fifo.dat";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(LookUpDatTrack(fifo.string()),
+              DatLookup::Unreadable);  // and never waits for a writer
 }
 
 TEST_F(DatArchiveTest, FailedReadsAndSeeks) {

@@ -3,9 +3,11 @@
 // and files that are no tracks; its table, its JSON, its progress line and
 // its exit status.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,6 +55,7 @@ class LibraryCheckTest : public ::testing::Test {
         writer::WriteLapFiles(file.parent_path(), writer::SameLaps(writer::UniformLap(100, 0.0f)));
     }
     fs::path Lib() const { return folder_.path() / "lib"; }
+    const fs::path& Top() const { return folder_.path(); }
     ToolRun Dump(const std::vector<std::string>& args) {
         return RunTool(VIRELAP_DUMP_BINARY, args, folder_.path());
     }
@@ -72,15 +75,19 @@ TEST_F(LibraryCheckTest, EachTrackHasALineSortedByPathThenASummary) {
     const std::string broken = "error: Pass2.LP (in " + Folder("lib/broken") + "): File not found";
     const std::string junk =
         "error: JUNK.TRK (in " + Folder("lib/junk") + "): Not a valid GPL TRK file.";
+    const std::string lost = "error: LOST.TRK (in " + Folder("lib/other") + "): File not found";
     EXPECT_EQ(run.out,
               "lib/Closed/TRACK.TRK" + closed + "\n" + "lib/broken/BROKEN.TRK: " + broken + "\n" +
                   "lib/junk/JUNK.TRK: " + junk + "\n" + "lib/nested/Arch/ARCH.dat" + closed + "\n" +
                   "lib/nested/deeper/open/track.trk: 4 segments, 100 records, 4 joins, 1 open, "
                   "worst gap 1.0000 m at 1/2\n"
-                  "5 tracks: 2 closed, 1 with open joins, 2 not opened; 1 .DAT file skipped, "
+                  "lib/other/LOST.TRK: " +
+                  lost +
+                  "\n"
+                  "6 tracks: 2 closed, 1 with open joins, 3 not opened; 1 .DAT file skipped, "
                   "which holds no track of its name\n");
     // Piped: no progress line, the errors once more.
-    EXPECT_EQ(run.err, broken + "\n" + junk + "\n");
+    EXPECT_EQ(run.err, broken + "\n" + junk + "\n" + lost + "\n");
 }
 
 TEST_F(LibraryCheckTest, TheStatusIsTheWorstOfAllTracks) {
@@ -92,7 +99,7 @@ TEST_F(LibraryCheckTest, TheStatusIsTheWorstOfAllTracks) {
         {{"lib/Closed", "lib/nested/Arch"}, 0},
         {{"lib/nested"}, 1},
         {{"lib/Closed", "lib/broken/BROKEN.TRK"}, 3},  // a file given among the folders
-        {{"lib/other"}, 0},                            // nothing to check
+        {{"lib/Closed", "lib/other"}, 3},              // a link that leads nowhere
         {{"lib/gone"}, 3},
     };
     for (const Case& c : cases) {
@@ -101,7 +108,10 @@ TEST_F(LibraryCheckTest, TheStatusIsTheWorstOfAllTracks) {
         args.insert(args.end(), c.paths.begin(), c.paths.end());
         EXPECT_EQ(Dump(args).exitStatus, c.status);
     }
-    EXPECT_EQ(Dump({"--check", "--recursive", "lib/other"}).out,
+    fs::remove(Lib() / "other" / "LOST.TRK");
+    const ToolRun nothing = Dump({"--check", "--recursive", "lib/other"});
+    EXPECT_EQ(nothing.exitStatus, 0);
+    EXPECT_EQ(nothing.out,
               "0 tracks: 0 closed, 0 with open joins, 0 not opened; 1 .DAT file skipped, which "
               "holds no track of its name\n");
 }
@@ -113,10 +123,14 @@ TEST_F(LibraryCheckTest, JsonIsOneDocumentOfAllTracks) {
     const JsonValue report = ParseStrictJson(run.out);
     EXPECT_EQ(report["tolerance"]["m"].number, 0.5);
     const JsonValue& tracks = report["tracks"];
-    ASSERT_EQ(tracks.size(), 5u);
-    const char* paths[] = {"lib/Closed/TRACK.TRK", "lib/broken/BROKEN.TRK", "lib/junk/JUNK.TRK",
-                           "lib/nested/Arch/ARCH.dat", "lib/nested/deeper/open/track.trk"};
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(tracks[i]["open"]["path"].text, paths[i]) << i;
+    ASSERT_EQ(tracks.size(), 6u);
+    const char* paths[] = {"lib/Closed/TRACK.TRK",
+                           "lib/broken/BROKEN.TRK",
+                           "lib/junk/JUNK.TRK",
+                           "lib/nested/Arch/ARCH.dat",
+                           "lib/nested/deeper/open/track.trk",
+                           "lib/other/LOST.TRK"};
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(tracks[i]["open"]["path"].text, paths[i]) << i;
     const JsonValue& open = tracks[4];
     EXPECT_TRUE(open["open"]["completed"].boolean);
     EXPECT_EQ(open["segments"].number, 4.0);
@@ -133,10 +147,10 @@ TEST_F(LibraryCheckTest, JsonIsOneDocumentOfAllTracks) {
     ASSERT_EQ(report["skipped"].size(), 1u);
     EXPECT_EQ(report["skipped"][0].text, "lib/other/CARS.DAT");
     const JsonValue& summary = report["summary"];
-    EXPECT_EQ(summary["tracks"].number, 5.0);
+    EXPECT_EQ(summary["tracks"].number, 6.0);
     EXPECT_EQ(summary["closed"].number, 2.0);
     EXPECT_EQ(summary["openJoins"].number, 1.0);
-    EXPECT_EQ(summary["notOpened"].number, 2.0);
+    EXPECT_EQ(summary["notOpened"].number, 3.0);
     EXPECT_EQ(summary["skipped"].number, 1.0);
 }
 
@@ -163,19 +177,83 @@ TEST_F(LibraryCheckTest, AProgressLineOnlyOnATerminal) {
     }
 }
 
-// A folder that cannot be listed is a line of its own, as a track that
-// cannot be read would be; the rest of the library is checked.
-TEST_F(LibraryCheckTest, AFolderThatCannotBeReadIsAnError) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+// Every name of a track the search meets is a line, also where it cannot be
+// read: the line says what a check of that path alone says, and counts as a
+// track not opened.
+TEST_F(LibraryCheckTest, ATrackThatCannotBeReadIsALineAsItsOwnCheckWouldSay) {
+    const writer::Bytes archive =
+        writer::Serialize(writer::PackDat({{"CUT.TRK", writer::Serialize(ClosedCircuit())}}));
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"FIFO.TRK", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "Read beyond end of file"},
+        {"FIFO.DAT", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "Read beyond end of file"},
+        {"DANGLING.TRK", [](const fs::path& p) { fs::create_symlink("gone.trk", p); },
+         "File not found"},
+        {"LOOP.TRK", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
+         "I/O error 40"},
+        {"CUT.DAT",
+         [&](const fs::path& p) { writer::WriteBytes(p, writer::Cut(archive, 10 * 1024)); },
+         "Read beyond end of file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = std::string("lib/bad/") + c.name;
+        fs::create_directories(Top() / folder);
+        c.make(Top() / folder / c.name);
+        const std::string path = folder + "/" + c.name;
+        const ToolRun alone = Dump({"--check", path});
+        EXPECT_EQ(alone.exitStatus, 3);
+        EXPECT_EQ(alone.err, std::string("error: ") + c.name + " (in " + Folder(folder) +
+                                 "): " + c.says + "\n");
+        const ToolRun run = Dump({"--check", "--recursive", folder});
+        EXPECT_EQ(run.exitStatus, 3);
+        EXPECT_EQ(run.out,
+                  path + ": " + alone.err + "1 track: 0 closed, 0 with open joins, 1 not opened\n");
+    }
+}
+
+// What the user may not read (root reads everything, so this runs without
+// its privileges): a folder that cannot be listed or searched is a line of
+// its own, an archive that cannot be read the line of its check; the rest of
+// the library is checked.
+TEST_F(LibraryCheckTest, WhatTheUserMayNotReadIsALine) {
+    Put("secret/SECRET.DAT",
+        writer::Serialize(writer::PackDat({{"SECRET.TRK", writer::Serialize(ClosedCircuit())}})));
+    Put("unsearched/TRACK.TRK", writer::Serialize(ClosedCircuit()));
+    fs::permissions(Top(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(Lib() / "junk", fs::perms::none);
-    const ToolRun run = Dump({"--check", "--recursive", "lib"});
+    fs::permissions(Lib() / "unsearched",
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(Lib() / "secret" / "SECRET.DAT",
+                    fs::perms::owner_read | fs::perms::owner_write);
+    const ToolRun secret =
+        RunToolUnprivileged(VIRELAP_DUMP_BINARY, {"--check", "lib/secret/SECRET.DAT"}, Top());
+    const ToolRun run =
+        RunToolUnprivileged(VIRELAP_DUMP_BINARY, {"--check", "--recursive", "lib"}, Top());
     fs::permissions(Lib() / "junk", fs::perms::owner_all);
+    fs::permissions(Lib() / "unsearched", fs::perms::owner_all);
+    EXPECT_EQ(secret.exitStatus, 3);
+    EXPECT_EQ(secret.err,
+              "error: SECRET.DAT (in " + Folder("lib/secret") + "): File access denied\n");
     EXPECT_EQ(run.exitStatus, 3);
-    EXPECT_NE(
-        run.out.find("\nlib/junk: error: junk (in " + Folder("lib") + "): File access denied\n"),
-        std::string::npos)
-        << run.out;
+    const char* lines[] = {"\nlib/junk: error: junk (in ",
+                           "\nlib/unsearched: error: unsearched (in "};
+    for (const char* line : lines) {
+        EXPECT_NE(run.out.find(line + Folder("lib") + "): File access denied\n"), std::string::npos)
+            << line << run.out;
+    }
+    EXPECT_NE(run.out.find("\nlib/secret/SECRET.DAT: " + secret.err), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\nlib/nested/Arch/ARCH.dat: 4 segments,"), std::string::npos);
+    EXPECT_NE(run.out.find("\n8 tracks: 2 closed, 1 with open joins, 5 not opened; 1 .DAT file"),
+              std::string::npos)
+        << run.out;
 }
 
 // Each folder once: a link back up neither loops nor lists a track twice,
@@ -190,9 +268,10 @@ TEST_F(LibraryCheckTest, TheSearchVisitsEachFolderOnce) {
     }
     // The archive under the name that the walk, folder by folder in the
     // order of their names, meets first.
-    EXPECT_EQ(found, (std::vector<std::string>{"Closed/TRACK.TRK", "arch-link/ARCH.dat",
-                                               "broken/BROKEN.TRK", "junk/JUNK.TRK",
-                                               "nested/deeper/open/track.trk", "other/CARS.DAT"}));
+    EXPECT_EQ(found,
+              (std::vector<std::string>{
+                  "Closed/TRACK.TRK", "arch-link/ARCH.dat", "broken/BROKEN.TRK", "junk/JUNK.TRK",
+                  "nested/deeper/open/track.trk", "other/CARS.DAT", "other/LOST.TRK"}));
 }
 
 }  // namespace

@@ -17,6 +17,13 @@ struct ToolRun {
 ToolRun RunTool(const std::string& program, const std::vector<std::string>& args,
                 const std::filesystem::path& workingFolder);
 
+// The same, without root's privileges: run by root (as the tests are in CI),
+// the program runs as the user nobody (uid and gid 65534), so that a file or
+// folder it may not read refuses it as it would refuse any user. The working
+// folder and what the program is to read must be open to others.
+ToolRun RunToolUnprivileged(const std::string& program, const std::vector<std::string>& args,
+                            const std::filesystem::path& workingFolder);
+
 std::string ReadWholeFile(const std::filesystem::path& path);
 
 }  // namespace virelap::testing

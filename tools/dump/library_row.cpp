@@ -16,8 +16,10 @@ LibraryRow CheckFoundPath(State& state, const FoundPath& found, const JoinTolera
                                     false, std::nullopt});
         return row;
     }
-    // Other programs keep .dat files of their own beside tracks.
-    if (EqualIgnoringAsciiCase(ExtensionOf(found.path), ".DAT") && !DatHoldsItsTrack(found.path)) {
+    // Other programs keep .dat files of their own beside tracks; one that
+    // cannot be read is opened, to say why, as a check of it alone would.
+    if (EqualIgnoringAsciiCase(ExtensionOf(found.path), ".DAT") &&
+        LookUpDatTrack(found.path) == DatLookup::NoTrackOfItsName) {
         row.kind = LibraryRow::Kind::Skipped;
         return row;
     }

@@ -114,9 +114,10 @@ each report starts with a line
                  ".DAT that holds its track, in any letter case, through links but each folder "
                  "once, side by side on every core. Prints one line per track, sorted by path, "
                  "with its segments, records, joins, open joins and worst gap, or its error; "
-                 "then a summary. A .DAT that holds no track of its name is skipped and counted "
-                 "in the summary. On a terminal, stderr shows the progress. With --json: one "
-                 "document of all tracks."},
+                 "then a summary. A .DAT that can be read and holds no track of its name is "
+                 "skipped and counted in the summary; any other name that cannot be read, and "
+                 "a folder that cannot be, is an error line. On a terminal, stderr shows the "
+                 "progress. With --json: one document of all tracks."},
         {.name = "--tolerance-m",
          .arguments = {"M"},
          .take =

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -52,16 +53,24 @@ class Walk {
              !error && entry != fs::directory_iterator(); entry.increment(error)) {
             entries.push_back(entry->path());
         }
-        if (error) found_.push_back({folder.string(), error.value()});
+        // A folder listed but not searched shows names whose files it keeps shut.
+        struct stat self {};
+        if (!error && ::stat((folder / ".").c_str(), &self) != 0) {
+            error.assign(errno, std::generic_category());
+        }
+        if (error) {
+            found_.push_back({folder.string(), error.value()});
+            return {};
+        }
         std::sort(entries.begin(), entries.end());
         std::vector<fs::path> folders;
         for (const fs::path& path : entries) {
             struct stat info {};
-            // Through links; one that leads nowhere leads to no track.
-            if (::stat(path.c_str(), &info) != 0) continue;
-            if (S_ISDIR(info.st_mode)) {
+            // Through links; one that leads nowhere is a track its open refuses.
+            const bool reached = ::stat(path.c_str(), &info) == 0;
+            if (reached && S_ISDIR(info.st_mode)) {
                 if (FirstVisit(info)) folders.push_back(path);
-            } else if (S_ISREG(info.st_mode) && IsTrackFileName(path.filename().string())) {
+            } else if (IsTrackFileName(path.filename().string())) {
                 found_.push_back({path.string(), 0});
             }
         }

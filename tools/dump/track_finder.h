@@ -15,10 +15,13 @@ struct FoundPath {
     int folderError = 0;
 };
 
-// Each PATH that is a folder gives every regular file under it whose name
-// ends in .TRK or .DAT in any letter case, through links to files and
-// folders alike, each folder once (so a link back up ends no walk in a
-// loop); any other PATH is given as it is. Sorted by path, each path once.
+// Each PATH that is a folder gives every name under it that ends in .TRK or
+// .DAT in any letter case and is no folder: a file, or whatever its open
+// will say is wrong (a FIFO, a link that leads nowhere or in a loop). Links
+// to files and folders are followed alike, each folder once (so a link back
+// up ends no walk in a loop); a folder that cannot be listed or searched is
+// given with its error. Any other PATH is given as it is. Sorted by path,
+// each path once.
 std::vector<FoundPath> FindTracks(const std::vector<std::string>& paths);
 
 }  // namespace virelap::dump
