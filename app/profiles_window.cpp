@@ -27,13 +27,26 @@ QColor Colour(const Rgba& c) {
 const QColor kCursorColour(255, 255, 255);
 const QColor kExtentColour(255, 255, 255, 40);
 
-// Ticks where the axis puts them.
-void PlaceTicks(QValueAxis* axis) {
-    const std::optional<AxisTicks> ticks = TicksOf(axis->min(), axis->max());
-    if (!ticks) return;
+// The axis over [low, high] with its ticks where the session puts them. An
+// axis lays out a label for every tick at each change of its range or its
+// interval, so the coarser of the old and the new interval is in place
+// whenever the range changes: a lap of kilometres with the interval of an
+// empty plot's metre would lay out tens of thousands.
+void SetAxisRange(QValueAxis* axis, double low, double high) {
+    const std::optional<AxisTicks> ticks = TicksOf(low, high);
+    if (!ticks) {
+        axis->setRange(low, high);
+        return;
+    }
+    if (ticks->Interval >= axis->tickInterval()) {
+        axis->setTickInterval(ticks->Interval);
+        axis->setRange(low, high);
+    } else {
+        axis->setRange(low, high);
+        axis->setTickInterval(ticks->Interval);
+    }
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0.0);
-    axis->setTickInterval(ticks->Interval);
     axis->setLabelFormat(QString("%.%1f").arg(ticks->Decimals));
 }
 
@@ -266,8 +279,7 @@ void ProfilesWindow::FillLateral() {
     }
     FillPrevious(previousLateral_, false);
     const AxisBounds bounds = LateralBounds(table_, previous_);
-    lateral_.y->setRange(bounds.Low, bounds.High);
-    PlaceTicks(lateral_.y);
+    SetAxisRange(lateral_.y, bounds.Low, bounds.High);
 }
 
 void ProfilesWindow::FillHeight() {
@@ -276,8 +288,7 @@ void ProfilesWindow::FillHeight() {
     }
     FillPrevious(previousHeight_, true);
     const AxisBounds bounds = HeightBounds(table_, previous_);
-    height_.y->setRange(bounds.Low, bounds.High);
-    PlaceTicks(height_.y);
+    SetAxisRange(height_.y, bounds.Low, bounds.High);
 }
 
 void ProfilesWindow::DrawRuns(Chart& chart, QLineSeries* line, const std::vector<float>& values) {
@@ -308,10 +319,7 @@ void ProfilesWindow::FillPrevious(const std::array<QLineSeries*, kFollowLineCoun
 }
 
 void ProfilesWindow::ShowRange() {
-    for (QValueAxis* axis : {lateral_.x, height_.x}) {
-        axis->setRange(axis_.From(), axis_.To());
-        PlaceTicks(axis);
-    }
+    for (QValueAxis* axis : {lateral_.x, height_.x}) SetAxisRange(axis, axis_.From(), axis_.To());
 }
 
 void ProfilesWindow::ZoomAbout(double anchorMetres, int delta) {

@@ -28,7 +28,7 @@ on_xvfb() { xvfb-run -a -s "-screen 0 1280x1024x24" "$@"; }
 repeated=(--benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true)
 
 "$bin/virelap_bench" "${repeated[@]}" --summary_out="$out/core.tsv"
-on_xvfb "$bin/virelap_gui_bench" --benchmark_filter='^(frame_|open_to_frame|reload_latency|profiles_)' "${repeated[@]}" \
+on_xvfb "$bin/virelap_gui_bench" --benchmark_filter='^(frame_|open_to_frame|reload_latency|profiles_|start_)' "${repeated[@]}" \
     --summary_out="$out/gui.tsv"
 # Follow mode with two cores, or all there are when fewer.
 follow_cores=0
@@ -96,6 +96,10 @@ END {
     printf "| reload_latency_moved | %s | | at most 100 ms |\n", ms("reload_latency_moved")
     printf "| profiles_open | %s | | at most 200 ms |\n", ms("profiles_open")
     printf "| profiles_zoom | %s | | at most 50 ms |\n", ms("profiles_zoom")
+    printf "| start_with_profiles | %s | | |\n", ms("start_with_profiles")
+    printf "| start_without_profiles | %s | | |\n", ms("start_without_profiles")
+    printf "| start_with_profiles / start_without_profiles | %s | | at most 1.5 x |\n", \
+        ratio("start_with_profiles", "start_without_profiles")
     printf "| follow_rate | %.2f ticks/s | | at least 19.5 ticks/s |\n", counter["follow_rate", "ticks_per_second"]
     p = "dump_processes/250x16"
     check = counter[p, "check_ms"]

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QValueAxis>
 #include <QWheelEvent>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -305,6 +307,39 @@ TEST_F(ProfilesWindowTest, TheWheelZoomsAboutTheMouseAndADragPansWithoutMovingTh
     window.ZoomAbout(10.0, -20 * 120);
     EXPECT_DOUBLE_EQ(window.RangeFrom(), 0.0);
     EXPECT_DOUBLE_EQ(window.RangeTo(), window.table().Distance.back());
+}
+
+// An axis lays out a label for every tick its range and interval give, at
+// once, at each change of either: a range of thousands of metres taken with
+// the interval of an empty window's metre made tens of thousands of them, at
+// the first open after a start that showed the Profiles. At no step, from
+// the empty window to the track and through deep zooms, does an axis have
+// more than a few dozen.
+TEST_F(ProfilesWindowTest, EveryStepOfAnAxisHasAFewTicks) {
+    ProfilesWindow& window = ShowProfiles();  // empty, as the settings restore it at a start
+    double most = 0.0;
+    for (ProfilePlot* plot : {window.LateralPlot, window.HeightPlot}) {
+        for (QAbstractAxis* shared : plot->chart()->axes()) {
+            auto* axis = qobject_cast<QValueAxis*>(shared);
+            ASSERT_NE(axis, nullptr);
+            const auto count = [axis, &most] {
+                if (axis->tickType() != QValueAxis::TicksDynamic) return;
+                most = std::max(most, (axis->max() - axis->min()) / axis->tickInterval());
+            };
+            QObject::connect(axis, &QValueAxis::rangeChanged, &window, count);
+            QObject::connect(axis, &QValueAxis::tickIntervalChanged, &window, count);
+            QObject::connect(axis, &QValueAxis::tickTypeChanged, &window, count);
+        }
+    }
+    Open(WriteProfileTrack("long", 500));
+    const double full = window.RangeTo();
+    EXPECT_GT(full, 100.0);
+    window.ZoomAbout(0.5 * full, 40 * 120);
+    EXPECT_LT(window.RangeTo() - window.RangeFrom(), 1.0);
+    window.ZoomAbout(0.5 * full, -40 * 120);
+    EXPECT_DOUBLE_EQ(window.RangeTo(), full);
+    EXPECT_GT(most, 0.0);
+    EXPECT_LE(most, 12.0);
 }
 
 // Each legend names every line it draws, at the size of the dock's first

@@ -7,7 +7,8 @@ set(names
   TGLCadencer TProgressBar LastMouseX LastMouseY lnaInvisible lnaAxes vcNone vcInherited
   TLineNodesAspect TVisibilityCulling)
 set(window_benchmarks bench/shown_form.h bench/shown_form.cpp bench/window_bench.cpp
-                      bench/profiles_bench.cpp bench/frame_bench.cpp bench/gui_main.cpp)
+                      bench/profiles_bench.cpp bench/frame_bench.cpp bench/gui_main.cpp
+                      bench/start_bench.cpp)
 list(JOIN names "|" alternatives)
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
 set(found "")
