@@ -1,9 +1,12 @@
 // Number texts that come out byte for byte the same in every build and under
 // every locale: each function gives what the standard function it names gives
-// in the "C" locale, computed exactly here without printf, strtod, the locale
-// or the floating-point to_chars / from_chars, which not every standard
-// library has. Infinities and NaN read "inf", "-inf", "nan" and "-nan", as
-// they do from to_chars and printf.
+// in the "C" locale, without printf, strtod or the locale, and without the
+// floating-point to_chars / from_chars, which not every standard library has
+// (the WebAssembly build's has not). The digits come from Dragonbox (the
+// shortest), {fmt} (a number of decimals, nine digits) and fast_float (the
+// reader); the layout around the shortest digits and the reader's range check
+// are ours. Infinities and NaN read "inf", "-inf", "nan" and "-nan", as they
+// do from to_chars and printf.
 #pragma once
 
 #include <charconv>

@@ -13,6 +13,9 @@ required=(
     g++ make cmake pkg-config
     qt6-base-dev libqt6opengl6-dev qt6-charts-dev "libgl-dev|libgl1-mesa-dev" libgl1-mesa-dri
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+    # The number texts' digits, in the native and the WebAssembly build alike:
+    # {fmt}, used header-only, Dragonbox and fast_float.
+    libfmt-dev libdragonbox-dev libfast-float-dev
     xvfb xauth
     fonts-liberation2
     clang libclang-rt-14-dev

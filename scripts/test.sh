@@ -4,9 +4,9 @@
 # not run), then the core tests once more in build-asan/ under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the desktop files,
 # manual pages and Debian package (scripts/check-package.sh), then the
-# browser page: the WebAssembly build (scripts/web.sh), its virelap-dump held
-# to the native one under Node.js and the page in headless Chromium; then
-# short fuzz runs. Ends with one line "N passed, N failed" over all tests and
+# browser page: the WebAssembly build (scripts/web.sh), the number texts' table
+# and its virelap-dump held to the native one under Node.js and the page in
+# headless Chromium; then short fuzz runs. Ends with one line "N passed, N failed" over all tests and
 # checks run.
 set -euo pipefail
 
@@ -96,11 +96,14 @@ run_ctest "$root/build-asan" || result=1
 run_checks "scripts/check-package.sh" "$root/scripts/check-package.sh" || result=1
 
 # The browser page: the WebAssembly build in build-web/ (only what changed),
-# virelap-dump as WebAssembly against the native one, and the page in
+# the table of the number texts as WebAssembly under Node.js, virelap-dump
+# as WebAssembly against the native one, and the page in
 # headless Chromium against the site served on 127.0.0.1.
 building=build-web/
 "$root/scripts/web.sh"
 building=""
+run_checks "The WebAssembly number formats test" node --no-experimental-fetch \
+    "$root/build-web/bin/virelap_number_formats.js" || result=1
 run_checks "The WebAssembly virelap-dump test" node "$root/web/tests/dump_identity.mjs" \
     "$root/build/bin/virelap-dump" "$root/build-web/bin/virelap-dump" \
     "$root/build/bin/virelap-make-sample" "$root/build-web/dump-identity" || result=1

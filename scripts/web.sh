@@ -2,7 +2,8 @@
 # Builds the browser page into build-web/site/ (HTML, CSS, JS, the
 # WebAssembly core, the plotting library and the two samples) and the
 # WebAssembly virelap-dump into build-web/bin/ (bin/virelap-dump runs it under
-# Node.js with the native tool's arguments and exit status), with Debian's
+# Node.js with the native tool's arguments and exit status) and the number
+# texts' test (bin/virelap_number_formats.js, for Node.js), with Debian's
 # emscripten. Only what changed is built again.
 #
 #   scripts/web.sh
@@ -23,7 +24,8 @@ if [[ ! -f $tree/CMakeCache.txt ]]; then
         -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
         -DVIRELAP_GUI=OFF -DVIRELAP_TESTS=OFF -DVIRELAP_STRICT=ON >/dev/null
 fi
-cmake --build "$tree" -j"${VIRELAP_JOBS:-$(nproc)}" --target virelap-page virelap-dump
+cmake --build "$tree" -j"${VIRELAP_JOBS:-$(nproc)}" --target virelap-page virelap-dump \
+    virelap_number_formats
 
 # The site: a file is copied only when it differs, so that an unchanged
 # site keeps its times (and the browser's cache its copies).
