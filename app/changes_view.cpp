@@ -1,5 +1,6 @@
 #include "app/changes_view.h"
 
+#include "app/command_action.h"
 #include "session/change_marks.h"
 
 namespace virelap {
@@ -25,11 +26,11 @@ ChangesView::ChangesView(QMainWindow& window, Session& session, QMenu& fileMenu,
             return table;
         },
         kWanted, kLeast);
-    ForgetPreviousVersion1 = new QAction("&Forget Previous Version", this);
+    ForgetPreviousVersion1 = CommandAction(this, Command::ForgetPreviousVersion);
     ForgetPreviousVersion1->setObjectName("ForgetPreviousVersion1");
     connect(ForgetPreviousVersion1, &QAction::triggered, this, &ChangesView::ForgetClick);
     fileMenu.insertAction(before, ForgetPreviousVersion1);
-    Changes1 = viewMenu.addAction("C&hanges", this, &ChangesView::ChangesClick);
+    Changes1 = AddCommand(viewMenu, Command::Changes, this, &ChangesView::ChangesClick);
     Changes1->setObjectName("Changes1");
     Show();
 }

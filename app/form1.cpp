@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/command_action.h"
 #include "app/dock_placement.h"
 #include "app/drop_opener.h"
 #include "app/export_view.h"
@@ -104,7 +105,7 @@ TForm1::~TForm1() {
 void TForm1::BuildMenu() {
     F1 = menuBar()->addMenu("&File");
     F1->setObjectName("F1");
-    Open1 = F1->addAction("&Open", this, &TForm1::Open1Click);
+    Open1 = AddCommand(*F1, Command::Open, this, &TForm1::Open1Click);
     Open1->setObjectName("Open1");
     OpenRecent1 = F1->addMenu("Open &Recent");
     OpenRecent1->setObjectName("OpenRecent1");
@@ -113,32 +114,30 @@ void TForm1::BuildMenu() {
             OpenPath(QFile::encodeName(path).toStdString());
         });
     });
-    Reload1 = F1->addAction("Re&load", this, &TForm1::Reload1Click);
+    Reload1 = AddCommand(*F1, Command::Reload, this, &TForm1::Reload1Click);
     Reload1->setObjectName("Reload1");
-    Reload1->setShortcut(Qt::Key_F5);
-    ReloadWhenFilesChange1 = F1->addAction("Reload &When Files Change");
+    ReloadWhenFilesChange1 = AddCommand(*F1, Command::ReloadWhenFilesChange);
     ReloadWhenFilesChange1->setObjectName("ReloadWhenFilesChange1");
     ReloadWhenFilesChange1->setCheckable(true);
     connect(ReloadWhenFilesChange1, &QAction::toggled, this,
             [this](bool on) { opener_->SetReloadWhenFilesChange(on); });
-    Exit1 = F1->addAction("&Save", this, &TForm1::Save1Click);
+    Exit1 = AddCommand(*F1, Command::Save, this, &TForm1::Save1Click);
     Exit1->setObjectName("Exit1");
-    ExportView1 = F1->addAction("&Export View...", this, &TForm1::ExportView1Click);
+    ExportView1 = AddCommand(*F1, Command::ExportView, this, &TForm1::ExportView1Click);
     ExportView1->setObjectName("ExportView1");
     N1 = F1->addSeparator();
     N1->setObjectName("N1");
-    Exit2 = F1->addAction("E&xit", this, &TForm1::Exit1Click);
+    Exit2 = AddCommand(*F1, Command::Exit, this, &TForm1::Exit1Click);
     Exit2->setObjectName("Exit2");
     Edit1 = menuBar()->addMenu("&Edit");
     Edit1->setObjectName("Edit1");
-    GoTo1 = Edit1->addAction("&Go To...", this, &TForm1::GoToClick);
+    GoTo1 = AddCommand(*Edit1, Command::GoTo, this, &TForm1::GoToClick);
     GoTo1->setObjectName("GoTo1");
-    GoTo1->setShortcut(Qt::CTRL | Qt::Key_G);
     Help1 = menuBar()->addMenu("&Help");
     Help1->setObjectName("Help1");
-    MouseAndKeys1 = Help1->addAction("&Mouse and Keys", this, &TForm1::MouseAndKeysClick);
+    MouseAndKeys1 = AddCommand(*Help1, Command::MouseAndKeys, this, &TForm1::MouseAndKeysClick);
     MouseAndKeys1->setObjectName("MouseAndKeys1");
-    About1 = Help1->addAction("&About", this, &TForm1::About1Click);
+    About1 = AddCommand(*Help1, Command::About, this, &TForm1::About1Click);
     About1->setObjectName("About1");
 }
 
@@ -157,7 +156,7 @@ void TForm1::BuildDocks() {
             return profiles_;
         },
         kProfilesWanted, kProfilesLeast);
-    Profiles1 = viewMenu_->View1->addAction("&Profiles", this, &TForm1::ProfilesClick);
+    Profiles1 = AddCommand(*viewMenu_->View1, Command::Profiles, this, &TForm1::ProfilesClick);
     Profiles1->setObjectName("Profiles1");
     changes_ = new ChangesView(
         *this, session_, *F1, Exit1, *viewMenu_->View1, [this] { GLSceneViewer1->ShowChanges(); },
@@ -366,9 +365,8 @@ void TForm1::BuildReadout() {
     ReadoutText1 = StatusBar1->Readout();
     GLSceneViewer1->OnViewResponse([this](const ViewResponse& response) { ShowView(response); });
     // Escape leaves full screen before the view takes it.
-    LeaveFullScreen1 = new QAction("Leave Full Screen", this);
+    LeaveFullScreen1 = CommandAction(this, Command::LeaveFullScreen);
     LeaveFullScreen1->setObjectName("LeaveFullScreen1");
-    LeaveFullScreen1->setShortcut(Qt::Key_Escape);
     LeaveFullScreen1->setEnabled(false);
     connect(LeaveFullScreen1, &QAction::triggered, this, [this] { FullScreenClick(false); });
     addAction(LeaveFullScreen1);

@@ -1,5 +1,6 @@
 #include "app/track_check_view.h"
 
+#include "app/command_action.h"
 #include "session/view_commands.h"
 
 namespace virelap {
@@ -22,7 +23,7 @@ TrackCheckView::TrackCheckView(QMainWindow& window, Scene& scene, ViewController
         },
         kWanted, kLeast);
     viewMenu.addSeparator();
-    TrackCheck1 = viewMenu.addAction("Track &Check", this, &TrackCheckView::TrackCheckClick);
+    TrackCheck1 = AddCommand(viewMenu, Command::TrackCheck, this, &TrackCheckView::TrackCheckClick);
     TrackCheck1->setObjectName("TrackCheck1");
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMenuBar>
 
+#include "app/command_action.h"
 #include "app/form1.h"
 #include "session/view_commands.h"
 #include "viewer/start_view.h"
@@ -14,28 +15,26 @@ ViewMenu::ViewMenu(TForm1& form) : QObject(&form), form_(form) {
     View1->setObjectName("View1");
     form.menuBar()->insertMenu(form.Help1->menuAction(), View1);
 
-    WholeTrack1 = View1->addAction("&Top (Whole Track)", this, &ViewMenu::WholeTrackClick);
+    WholeTrack1 = AddCommand(*View1, Command::WholeTrack, this, &ViewMenu::WholeTrackClick);
     WholeTrack1->setObjectName("WholeTrack1");
-    WholeTrack1->setShortcut(Qt::Key_Home);
-    AlongTheLap1 = View1->addAction("Along the &Lap", this, &ViewMenu::AlongTheLapClick);
+    AlongTheLap1 = AddCommand(*View1, Command::AlongTheLap, this, &ViewMenu::AlongTheLapClick);
     AlongTheLap1->setObjectName("AlongTheLap1");
-    Side1 = View1->addAction("S&ide", this, &ViewMenu::SideClick);
+    Side1 = AddCommand(*View1, Command::Side, this, &ViewMenu::SideClick);
     Side1->setObjectName("Side1");
-    BackToStart1 = View1->addAction("&Back to Start", this, &ViewMenu::BackToStartClick);
+    BackToStart1 = AddCommand(*View1, Command::BackToStart, this, &ViewMenu::BackToStartClick);
     BackToStart1->setObjectName("BackToStart1");
     View1->addSeparator();
-    ZoomToCursor1 = View1->addAction("&Zoom to Cursor");
+    ZoomToCursor1 = AddCommand(*View1, Command::ZoomToCursor);
     ZoomToCursor1->setObjectName("ZoomToCursor1");
     ZoomToCursor1->setCheckable(true);
     ZoomToCursor1->setChecked(form.session().view().ZoomToCursor());
     connect(ZoomToCursor1, &QAction::toggled, this, &ViewMenu::ZoomToCursorClick);
-    FullScreen1 = View1->addAction("&Full Screen");
+    FullScreen1 = AddCommand(*View1, Command::FullScreen);
     FullScreen1->setObjectName("FullScreen1");
     FullScreen1->setCheckable(true);
-    FullScreen1->setShortcut(Qt::Key_F11);
     connect(FullScreen1, &QAction::toggled, &form, &TForm1::FullScreenClick);
     View1->addSeparator();
-    SmoothLines1 = View1->addAction("&Smooth Lines");
+    SmoothLines1 = AddCommand(*View1, Command::SmoothLines);
     SmoothLines1->setObjectName("SmoothLines1");
     SmoothLines1->setCheckable(true);
     SmoothLines1->setChecked(form.GLSceneViewer1->SmoothLines());
@@ -53,10 +52,6 @@ ViewMenu::ViewMenu(TForm1& form) : QObject(&form), form_(form) {
         widths->addAction(item);
         LineWidths[static_cast<size_t>(pixels - 1)] = item;
     }
-
-    // The keys of the existing items; their captions stay as they are.
-    form.Open1->setShortcut(QKeySequence::Open);
-    form.Exit2->setShortcut(Qt::CTRL | Qt::Key_Q);
 }
 
 void ViewMenu::WholeTrackClick() {

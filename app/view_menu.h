@@ -1,6 +1,5 @@
-// The View menu (Top, Along the Lap, Side, Back to Start, Zoom to Cursor,
-// Full Screen, Smooth Lines, Line Width) and the window's keys: Home for Top,
-// F11 for Full Screen, Ctrl+O for File > Open, Ctrl+Q for File > Exit.
+// The View menu: Top, Along the Lap, Side, Back to Start, Zoom to Cursor,
+// Full Screen, Smooth Lines, Line Width.
 #pragma once
 
 #include <QAction>

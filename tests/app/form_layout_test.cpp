@@ -4,7 +4,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 
+#include "session/command_table.h"
 #include "tests/app/form_fixture.h"
 
 namespace virelap::testing {
@@ -254,6 +256,45 @@ TEST_F(FormLayoutTest, MenuHoldsFileEditViewAndHelp) {
     EXPECT_EQ(form->MouseAndKeys1->text(), "&Mouse and Keys");
     EXPECT_EQ(form->Help1->actions()[1]->objectName(), "About1");
     EXPECT_EQ(form->Help1->actions()[1]->text(), "&About");
+}
+
+// Every command of the table is an item of its menu (or, without a menu, of
+// the window) with the table's caption and key, and no item has a key that
+// the table does not give it.
+TEST_F(FormLayoutTest, TheMenusAreTheCommandTables) {
+    const auto text = [](std::string_view s) {
+        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    };
+    QList<QAction*> everyItem = form->actions();
+    for (const CommandEntry& command : kCommands) {
+        SCOPED_TRACE(command.Caption);
+        QList<QAction*> items = form->actions();
+        if (!command.Menu.empty()) {
+            items.clear();
+            for (QAction* menu : form->menuBar()->actions()) {
+                if (menu->text() == text(command.Menu)) items = menu->menu()->actions();
+            }
+        }
+        const auto item = std::find_if(items.begin(), items.end(), [&](const QAction* action) {
+            return action->text() == text(command.Caption);
+        });
+        ASSERT_NE(item, items.end());
+        EXPECT_EQ((*item)->shortcut(), QKeySequence(text(command.Shortcut)));
+    }
+    for (QAction* menu : form->menuBar()->actions()) everyItem += menu->menu()->actions();
+    for (const QAction* action : everyItem) {
+        if (action->shortcut().isEmpty()) continue;
+        SCOPED_TRACE(action->text().toStdString());
+        EXPECT_TRUE(std::any_of(kCommands.begin(), kCommands.end(), [&](const CommandEntry& c) {
+            return text(c.Caption) == action->text() &&
+                   QKeySequence(text(c.Shortcut)) == action->shortcut();
+        }));
+    }
+    // The keys as the window has always had them.
+    EXPECT_EQ(form->Open1->shortcut(), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(form->Exit2->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(form->viewMenu().WholeTrack1->shortcut(), QKeySequence(Qt::Key_Home));
+    EXPECT_EQ(form->viewMenu().FullScreen1->shortcut(), QKeySequence(Qt::Key_F11));
 }
 
 TEST_F(FormLayoutTest, TabVisitsLogButtonsAndList) {

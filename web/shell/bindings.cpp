@@ -12,8 +12,10 @@
 
 #include "files/track_path.h"
 #include "geometry/join_figure_text.h"
+#include "session/command_table.h"
 #include "session/go_to.h"
 #include "session/message_detail.h"
+#include "session/mouse_and_keys.h"
 #include "session/profile_axis.h"
 #include "session/profile_csv.h"
 #include "session/track_inputs.h"
@@ -335,6 +337,31 @@ class Viewer {
     val FollowDistance() { return Optional(page_.FollowDistance()); }
     void MoveTargetTo(double metres) { page_.MoveTargetTo(metres); }
 
+    // The command table: per command {name, menu, caption, shortcut}, the
+    // window's menu and caption (an & before the letter that picks it) and
+    // key ("Ctrl+G", "F5"; "" without one).
+    val Commands() const {
+        val list = val::array();
+        for (const CommandEntry& entry : kCommands) {
+            val command = val::object();
+            command.set("name", std::string(entry.Name));
+            command.set("menu", std::string(entry.Menu));
+            command.set("caption", std::string(entry.Caption));
+            command.set("shortcut", std::string(entry.Shortcut));
+            list.call<void>("push", command);
+        }
+        return list;
+    }
+    // Help > Mouse and Keys: per row [mouse or key, where, what it does].
+    val MouseAndKeys() const {
+        val rows = val::array();
+        for (const MouseOrKey& row : kMouseAndKeys) {
+            rows.call<void>("push", Strings({std::string(row.Input), std::string(row.Where),
+                                             std::string(row.Does)}));
+        }
+        return rows;
+    }
+
     // The name of the track on screen without its extension, for the names
     // of the downloads.
     std::string ExportName() const {
@@ -451,6 +478,8 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("profileCsv", &Viewer::ProfileCsv)
         .function("followDistance", &Viewer::FollowDistance)
         .function("moveTargetTo", &Viewer::MoveTargetTo)
+        .function("commands", &Viewer::Commands)
+        .function("mouseAndKeys", &Viewer::MouseAndKeys)
         .function("exportName", &Viewer::ExportName);
 }
 

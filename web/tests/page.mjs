@@ -117,6 +117,26 @@ try {
     expect(lit.minX >= 0 && lit.minY >= 0 && lit.maxX < frame.width && lit.maxY < frame.height, 'clipped');
   });
 
+  await check('Home is Whole Track, as the command table has it, but not while the log has the keys', async () => {
+    const camera = () => page.evaluate(() => window.virelap.viewer.camera().join(' '));
+    const whole = await camera();
+    await page.click('#back-to-start');
+    const start = await camera();
+    expect(start !== whole, 'Back to Start left the camera over the whole track');
+    await page.focus('#log');
+    await page.keyboard.press('Home');
+    expect((await camera()) === start, 'Home in the log moved the view');
+    await page.focus('#view');
+    await page.keyboard.press('Home');
+    expect((await camera()) === whole, 'Home did not show the whole track');
+    const keys = await page.evaluate(() => Object.fromEntries(window.virelap.viewer.commands()
+      .filter((c) => c.shortcut).map((c) => [c.name, c.shortcut])));
+    expect(keys.wholeTrack === 'Home' && keys.reload === 'F5' && keys.goTo === 'Ctrl+G' && keys.open === 'Ctrl+O',
+      `the table's keys ${JSON.stringify(keys)}`);
+    const rows = await page.evaluate(() => window.virelap.viewer.mouseAndKeys());
+    expect(rows.length > 10 && rows.every((row) => row.length === 3), 'the Mouse and Keys table');
+  });
+
   await check('the scale bar is labelled with its length, shorter as the view zooms in', async () => {
     const label = () => page.$eval('#scale-label', (element) => element.textContent);
     const whole = await label();

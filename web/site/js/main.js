@@ -24,6 +24,14 @@ function download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
+// A key as the command table writes it: "Ctrl+G", "F5", "Home" (Command on
+// a Mac is Ctrl).
+function shortcutOf(event) {
+  const key = event.key.length === 1 ? event.key.toUpperCase() : event.key;
+  const held = [[event.ctrlKey || event.metaKey, 'Ctrl'], [event.altKey, 'Alt'], [event.shiftKey, 'Shift']];
+  return [...held.filter(([down]) => down).map(([, name]) => name), key].join('+');
+}
+
 function chooseTrack(paths) {
   const box = $('track-chooser');
   const list = $('track-choice');
@@ -305,25 +313,30 @@ async function start() {
     download(await profiles.png(), `${viewer.exportName()}-profiles.png`);
   });
 
-  // The keys of the window: Home anywhere but the log, F5, Ctrl+O, Ctrl+G
-  // and Escape out of Full Screen.
+  // The window's keys, from the core's command table, for the commands the
+  // page has.
+  const keyed = {
+    open: { run: () => $('open-folder').click() },
+    reload: { run: reload },
+    goTo: { run: openGoTo },
+    // Home is the log's and a text box's own while they have the keyboard.
+    wholeTrack: {
+      run: wholeTrack,
+      when: () => document.activeElement !== $('log') &&
+        !(document.activeElement instanceof HTMLInputElement && document.activeElement.type === 'text'),
+    },
+    // Only in full screen; the view takes Escape too.
+    leaveFullScreen: {
+      run: () => fullScreen(false), when: () => document.body.classList.contains('full-screen'), shared: true,
+    },
+  };
+  const commandOfKey = new Map(viewer.commands().filter((c) => c.shortcut && c.name in keyed)
+    .map((c) => [c.shortcut, keyed[c.name]]));
   document.addEventListener('keydown', (event) => {
-    if (event.key === 'F5') {
-      event.preventDefault();
-      reload();
-    } else if (event.key === 'o' && (event.ctrlKey || event.metaKey) && !event.altKey) {
-      event.preventDefault();
-      $('open-folder').click();
-    } else if (event.key === 'g' && (event.ctrlKey || event.metaKey) && !event.altKey) {
-      event.preventDefault();
-      openGoTo();
-    } else if (event.key === 'Escape' && document.body.classList.contains('full-screen')) {
-      fullScreen(false);
-    } else if (event.key === 'Home' && document.activeElement !== $('log') &&
-      !(document.activeElement instanceof HTMLInputElement && document.activeElement.type === 'text')) {
-      event.preventDefault();
-      wholeTrack();
-    }
+    const command = commandOfKey.get(shortcutOf(event));
+    if (command === undefined || (command.when && !command.when())) return;
+    if (!command.shared) event.preventDefault();
+    command.run();
   });
 
   page.ready = true;
