@@ -133,6 +133,9 @@ try {
       .filter((c) => c.shortcut).map((c) => [c.name, c.shortcut])));
     expect(keys.wholeTrack === 'Home' && keys.reload === 'F5' && keys.goTo === 'Ctrl+G' && keys.open === 'Ctrl+O',
       `the table's keys ${JSON.stringify(keys)}`);
+    const titles = await page.$$eval('#open-folder, #reload, #whole-track, #go-to', (controls) => controls.map((c) => c.title));
+    expect(titles.join(' | ') === "Open a track's folder (Ctrl+O) | Read the track's files again (F5) | " +
+      'Straight down on all shown lines (Home) | A segment, a record or a distance, framed (Ctrl+G)', `the tooltips ${titles.join(' | ')}`);
     const rows = await page.evaluate(() => window.virelap.viewer.mouseAndKeys());
     expect(rows.length > 10 && rows.every((row) => row.length === 3), 'the Mouse and Keys table');
   });

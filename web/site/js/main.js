@@ -330,8 +330,14 @@ async function start() {
       run: () => fullScreen(false), when: () => document.body.classList.contains('full-screen'), shared: true,
     },
   };
-  const commandOfKey = new Map(viewer.commands().filter((c) => c.shortcut && c.name in keyed)
+  const commands = viewer.commands();
+  const commandOfKey = new Map(commands.filter((c) => c.shortcut && c.name in keyed)
     .map((c) => [c.shortcut, keyed[c.name]]));
+  // The tooltips of the controls of a command name its key.
+  for (const control of document.querySelectorAll('[data-command]')) {
+    const key = commands.find((c) => c.name === control.dataset.command)?.shortcut;
+    if (key) control.title += ` (${key})`;
+  }
   document.addEventListener('keydown', (event) => {
     const command = commandOfKey.get(shortcutOf(event));
     if (command === undefined || (command.when && !command.when())) return;
