@@ -203,21 +203,22 @@ TEST_F(DumpOutputsTest, StandardOutputAndErrorAsAFileAreWrittenIntoAsTheShellOpe
     }
 }
 
-// The shell's ">" would refuse the file, and so does the tool.
+// The shell's ">" would refuse the file, and so does the tool. Root's
+// writes no permission stops: as root, the tool runs as nobody, from a copy
+// that nobody may run wherever the build lies.
 TEST_F(DumpOutputsTest, AFileTheUserMayNotWriteIsRefused) {
     fs::permissions(Folder(), fs::perms::all);
     fs::permissions(Folder() / "old.csv",
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    std::vector<std::string> command = {VIRELAP_DUMP_BINARY, "--profile", "old.csv",
-                                        "track/TRACK.TRK"};
+    std::string program = VIRELAP_DUMP_BINARY;
+    std::vector<std::string> args = {"--profile", "old.csv", "track/TRACK.TRK"};
     if (::geteuid() == 0) {
-        command.insert(command.begin(),
-                       {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"});
-        command.insert(command.begin(), "/usr/bin/setpriv");
+        fs::copy_file(program, Folder() / "virelap-dump");
+        args.insert(args.begin(), {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
+                                   (Folder() / "virelap-dump").string()});
+        program = "/usr/bin/setpriv";
     }
-    const std::string program = command.front();
-    const ToolRun run =
-        RunTool(program, std::vector<std::string>(command.begin() + 1, command.end()), Folder());
+    const ToolRun run = RunTool(program, args, Folder());
     EXPECT_EQ(run.exitStatus, 4);
     EXPECT_EQ(run.err, "error: cannot write old.csv: Permission denied\n");
     EXPECT_TRUE(ReadWholeFile(Folder() / "old.csv") == kOld);
