@@ -11,6 +11,7 @@
 #include <array>
 
 #include "files/track_path.h"
+#include "session/half_written.h"
 #include "session/message_detail.h"
 
 namespace virelap {
@@ -139,7 +140,9 @@ std::optional<OpenResult> TrackOpener::Run(const std::string& path, OpenKind kin
         status_.Post(OpenStatus(*result, kind, path, {Now()}));
         std::array<std::string, 1 + kLapFileCount> names;
         for (size_t i = 0; i < names.size(); ++i) names[i] = read.Files[i].Name;
-        Follow(policy_.Ended(*result, kind, path, read, StampFiles(absolute, names), Clock()));
+        const ReloadPolicy::End end{kind, path, result->Completed(),
+                                    LooksHalfWritten(*result, path)};
+        Follow(policy_.Ended(end, read, StampFiles(absolute, names), Clock()));
     }
     running_ = false;
     return result;

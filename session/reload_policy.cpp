@@ -7,20 +7,20 @@
 
 namespace virelap {
 
-ReloadAdvice ReloadPolicy::Ended(const OpenResult& result, OpenKind kind, const std::string& path,
-                                 const TrackStamps& read, const std::optional<TrackStamps>& now,
-                                 Time at) {
+ReloadAdvice ReloadPolicy::Ended(const End& end, const TrackStamps& read,
+                                 const std::optional<TrackStamps>& now, Time at) {
+    const OpenKind kind = end.Kind;
     // An open that failed leaves the track on screen, and its watch, as it
     // was; what a reload after a change found, it supersedes.
-    if (kind == OpenKind::Open && !result.Completed()) {
+    if (kind == OpenKind::Open && !end.Completed) {
         recheckFrom_.reset();
         advisedRecheck_ = false;
         return Advice();
     }
     const bool recheck =
         std::exchange(advisedRecheck_, false) && kind == OpenKind::ReloadAfterChange;
-    if (result.Completed()) {
-        path_ = path;
+    if (end.Completed) {
+        path_ = end.Path;
         onScreen_ = read;
     }
     // What a reload read, even one that failed, is no change any more: the
@@ -29,7 +29,7 @@ ReloadAdvice ReloadPolicy::Ended(const OpenResult& result, OpenKind kind, const 
     folderGone_ = !read.FolderThere;
     quietUntil_.reset();
     postponedRecheck_ = false;
-    const bool stillWritten = kind == OpenKind::ReloadAfterChange && LooksHalfWritten(result, path);
+    const bool stillWritten = kind == OpenKind::ReloadAfterChange && end.HalfWritten;
     if (!stillWritten) {
         recheckFrom_.reset();
     } else if (!recheck || !recheckFrom_) {

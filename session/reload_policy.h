@@ -19,7 +19,6 @@
 #include <optional>
 #include <string>
 
-#include "session/open_result.h"
 #include "session/status_text.h"
 #include "session/track_stamps.h"
 
@@ -46,12 +45,20 @@ class ReloadPolicy {
   public:
     using Time = std::chrono::milliseconds;  // of the shell's monotonic clock
 
-    // Every open and reload through the shell ends here. path: as opened;
-    // read: the stamps taken just before it read the files; now: those as it
-    // ended, where the shell can tell them at once (else its next look
-    // tells). A completed one makes read the files of the track on screen.
-    ReloadAdvice Ended(const OpenResult& result, OpenKind kind, const std::string& path,
-                       const TrackStamps& read, const std::optional<TrackStamps>& now, Time at);
+    // Every open and reload through the shell ends here: its kind, the path
+    // as opened, whether it completed and whether it found a file still
+    // being written (LooksHalfWritten); read: the stamps taken just before it
+    // read the files; now: those as it ended, where the shell can tell them
+    // at once (else its next look tells). A completed one makes read the
+    // files of the track on screen.
+    struct End {
+        OpenKind Kind = OpenKind::Open;
+        std::string Path;
+        bool Completed = false;
+        bool HalfWritten = false;
+    };
+    ReloadAdvice Ended(const End& end, const TrackStamps& read,
+                       const std::optional<TrackStamps>& now, Time at);
     // The files as they are now.
     ReloadAdvice Observed(const TrackStamps& now, Time at);
     // The time now: a quiet time or a look again that is due.

@@ -1,5 +1,7 @@
 #include "session/track_stamps.h"
 
+#include <algorithm>
+
 #include "files/track_path.h"
 
 namespace virelap {
@@ -11,6 +13,25 @@ std::array<std::string, 1 + kLapFileCount> WatchedNames(
     const std::array<std::string, kLapFileCount> laps = LapFileNamesIn(listing);
     std::copy(laps.begin(), laps.end(), names.begin() + 1);
     return names;
+}
+
+FolderListing NamesOf(const StampedListing& entries) {
+    FolderListing names;
+    names.reserve(entries.size());
+    for (const FileStamp& entry : entries) names.push_back(entry.Name);
+    return names;
+}
+
+TrackStamps StampsOf(std::string_view trackPath, const StampedListing& entries) {
+    TrackStamps stamps;
+    stamps.FolderThere = true;
+    const auto names = WatchedNames(trackPath, NamesOf(entries));
+    for (size_t i = 0; i < names.size(); ++i) {
+        const auto entry = std::ranges::find(entries, names[i], &FileStamp::Name);
+        if (entry != entries.end()) stamps.Files[i] = *entry;
+        stamps.Files[i].Name = names[i];
+    }
+    return stamps;
 }
 
 std::string FolderGoneText(std::string_view trackPath) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/lap_file_lookup.h"
 #include "model/lap_files.h"
@@ -40,6 +41,13 @@ struct TrackStamps {
 // those the watch stamps.
 std::array<std::string, 1 + kLapFileCount> WatchedNames(
     std::string_view trackPath, const std::optional<FolderListing>& listing);
+
+// The track's folder as a shell lists it with a stamp for each entry (the
+// page: each file's name, size and last-modified time): the names for the
+// lookup, and the stamps of the seven files the lookup chooses.
+using StampedListing = std::vector<FileStamp>;
+FolderListing NamesOf(const StampedListing& entries);
+TrackStamps StampsOf(std::string_view trackPath, const StampedListing& entries);
 
 // The status line while the track's folder is not there:
 // "HARBOUR.TRK: the folder is gone; the view keeps the track as it was".

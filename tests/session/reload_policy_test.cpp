@@ -1,12 +1,10 @@
 // The reload policy on a clock of its own: a change reloads once the files
 // are quiet, a save that lands while a reload runs is read again, a folder
 // that goes and comes back, a file still being written looked at again 1 s
-// and 3 s later, and the switch.
+// and 3 s later, and the switch; and the stamps of a listed folder.
 #include "session/reload_policy.h"
 
 #include <gtest/gtest.h>
-
-#include "files/io_status.h"
 
 namespace virelap::testing {
 namespace {
@@ -35,38 +33,24 @@ TrackStamps FolderGone() {
     return {};
 }
 
-OpenResult Completed() {
-    OpenResult result;
-    result.Outcome = OpenOutcome::Completed;
-    return result;
-}
+// What a reload after a change found.
+enum class Found { Whole, HalfWritten, Refused };
 
-OpenResult ShortOfRecords() {
-    OpenResult result = Completed();
-    result.Summary.ShortLapFiles.push_back({"Race.LP", 50, 100});
-    return result;
-}
-
-OpenResult TrackEndingEarly() {
-    OpenResult result;
-    result.Message.emplace();
-    result.Message->kind = UserMessage::Kind::Io;
-    result.Message->text = IoStatus::EndOfFile().Text();
-    result.Message->file = kPath;
-    return result;
+ReloadPolicy::End AfterChange(Found found) {
+    return {OpenKind::ReloadAfterChange, kPath, found != Found::Refused,
+            found == Found::HalfWritten};
 }
 
 class ReloadPolicyTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_FALSE(
-            policy.Ended(Completed(), OpenKind::Open, kPath, Stamps(1), Stamps(1), Ms(0)).WakeAt);
+            policy.Ended({OpenKind::Open, kPath, true, false}, Stamps(1), Stamps(1), Ms(0)).WakeAt);
     }
-    // The shell's part: at the advised time, the reload as it runs, with a
-    // save landing during it where `during` says so.
-    ReloadAdvice Reload(const OpenResult& result, const TrackStamps& read, const TrackStamps& atEnd,
-                        Ms at) {
-        return policy.Ended(result, OpenKind::ReloadAfterChange, kPath, read, atEnd, at);
+    // The shell's part: the reload advised, with the stamps as it read the
+    // files and as it ended.
+    ReloadAdvice Reload(Found found, const TrackStamps& read, const TrackStamps& atEnd, Ms at) {
+        return policy.Ended(AfterChange(found), read, atEnd, at);
     }
 
     ReloadPolicy policy;
@@ -79,7 +63,7 @@ TEST_F(ReloadPolicyTest, AChangeReloadsOnceTheFilesHaveBeenQuietFor300Ms) {
     EXPECT_EQ(policy.Observed(Stamps(3), Ms(1200)).WakeAt, Ms(1500));
     EXPECT_FALSE(policy.Tick(Ms(1499)).ReloadNow);
     EXPECT_TRUE(policy.Tick(Ms(1500)).ReloadNow);
-    const ReloadAdvice after = Reload(Completed(), Stamps(3), Stamps(3), Ms(1510));
+    const ReloadAdvice after = Reload(Found::Whole, Stamps(3), Stamps(3), Ms(1510));
     EXPECT_FALSE(after.WakeAt);
     EXPECT_FALSE(after.StillBeingWritten);
     EXPECT_FALSE(policy.Observed(Stamps(3), Ms(1600)).WakeAt);
@@ -95,16 +79,15 @@ TEST_F(ReloadPolicyTest, ASaveThatLandsWhileAReloadRunsIsReadAgain) {
     };
     for (const Case c : {Case{"told at the end", true}, Case{"told at the next look", false}}) {
         SCOPED_TRACE(c.name);
-        ReloadPolicy fresh;
-        policy = fresh;
+        policy = ReloadPolicy();
         SetUp();
         policy.Observed(Stamps(2), Ms(1000));
         ASSERT_TRUE(policy.Tick(Ms(1300)).ReloadNow);
         // The shell stamps the files as the reload starts to read them; the
         // next save lands before it ends.
         const ReloadAdvice ended = c.toldAtTheEnd
-                                       ? Reload(Completed(), Stamps(2), Stamps(3), Ms(1305))
-                                       : Reload(Completed(), Stamps(2), Stamps(2), Ms(1305));
+                                       ? Reload(Found::Whole, Stamps(2), Stamps(3), Ms(1305))
+                                       : Reload(Found::Whole, Stamps(2), Stamps(2), Ms(1305));
         if (!c.toldAtTheEnd)
             EXPECT_EQ(policy.Observed(Stamps(3), Ms(1305)).WakeAt, Ms(1605));
         else
@@ -112,7 +95,7 @@ TEST_F(ReloadPolicyTest, ASaveThatLandsWhileAReloadRunsIsReadAgain) {
         // The notice of that save, heard after the reload, changes nothing more.
         EXPECT_EQ(policy.Observed(Stamps(3), Ms(1306)).WakeAt, Ms(1605));
         EXPECT_TRUE(policy.Tick(Ms(1605)).ReloadNow);
-        EXPECT_FALSE(Reload(Completed(), Stamps(3), Stamps(3), Ms(1610)).WakeAt);
+        EXPECT_FALSE(Reload(Found::Whole, Stamps(3), Stamps(3), Ms(1610)).WakeAt);
     }
 }
 
@@ -120,8 +103,7 @@ TEST_F(ReloadPolicyTest, ASaveThatLandsWhileAReloadRunsIsReadAgain) {
 TEST_F(ReloadPolicyTest, AFailedReloadWaitsForTheNextChange) {
     policy.Observed(Stamps(2), Ms(0));
     ASSERT_TRUE(policy.Tick(Ms(300)).ReloadNow);
-    OpenResult refused;
-    EXPECT_FALSE(Reload(refused, Stamps(2), Stamps(2), Ms(310)).WakeAt);
+    EXPECT_FALSE(Reload(Found::Refused, Stamps(2), Stamps(2), Ms(310)).WakeAt);
     EXPECT_FALSE(policy.Observed(Stamps(2), Ms(400)).WakeAt);
     EXPECT_EQ(policy.Observed(Stamps(3), Ms(500)).WakeAt, Ms(800));
 }
@@ -140,34 +122,29 @@ TEST_F(ReloadPolicyTest, TheFolderGoneIsSaidOnceAndItsReturnReloads) {
 // and 3 s after that reload, and no more; a change seen meanwhile reloads as
 // any change does; a reload by hand takes what it finds.
 TEST_F(ReloadPolicyTest, AFileStillBeingWrittenIsLookedAtAgainOneAndThreeSecondsLater) {
-    for (const OpenResult& half : {ShortOfRecords(), TrackEndingEarly()}) {
-        ReloadPolicy fresh;
-        policy = fresh;
-        SetUp();
-        policy.Observed(Stamps(2), Ms(0));
-        ASSERT_TRUE(policy.Tick(Ms(300)).ReloadNow);
-        const ReloadAdvice found = Reload(half, Stamps(2), Stamps(2), Ms(310));
-        EXPECT_TRUE(found.StillBeingWritten);
-        EXPECT_EQ(found.WakeAt, Ms(1310));
-        EXPECT_TRUE(policy.RecheckPending());
-        EXPECT_FALSE(policy.Tick(Ms(1309)).ReloadNow);
-        EXPECT_TRUE(policy.Tick(Ms(1310)).ReloadNow);
-        EXPECT_EQ(Reload(half, Stamps(2), Stamps(2), Ms(1320)).WakeAt, Ms(3310));
-        EXPECT_TRUE(policy.Tick(Ms(3310)).ReloadNow);
-        const ReloadAdvice last = Reload(half, Stamps(2), Stamps(2), Ms(3320));
-        EXPECT_TRUE(last.StillBeingWritten);
-        EXPECT_FALSE(last.WakeAt);
-        EXPECT_FALSE(policy.RecheckPending());
-    }
+    policy.Observed(Stamps(2), Ms(0));
+    ASSERT_TRUE(policy.Tick(Ms(300)).ReloadNow);
+    const ReloadAdvice found = Reload(Found::HalfWritten, Stamps(2), Stamps(2), Ms(310));
+    EXPECT_TRUE(found.StillBeingWritten);
+    EXPECT_EQ(found.WakeAt, Ms(1310));
+    EXPECT_TRUE(policy.RecheckPending());
+    EXPECT_FALSE(policy.Tick(Ms(1309)).ReloadNow);
+    EXPECT_TRUE(policy.Tick(Ms(1310)).ReloadNow);
+    EXPECT_EQ(Reload(Found::HalfWritten, Stamps(2), Stamps(2), Ms(1320)).WakeAt, Ms(3310));
+    EXPECT_TRUE(policy.Tick(Ms(3310)).ReloadNow);
+    const ReloadAdvice last = Reload(Found::HalfWritten, Stamps(2), Stamps(2), Ms(3320));
+    EXPECT_TRUE(last.StillBeingWritten);
+    EXPECT_FALSE(last.WakeAt);
+    EXPECT_FALSE(policy.RecheckPending());
     // The whole file, once there, ends the looks.
     policy.Observed(Stamps(3), Ms(4000));
     ASSERT_TRUE(policy.Tick(Ms(4300)).ReloadNow);
-    ASSERT_TRUE(Reload(ShortOfRecords(), Stamps(3), Stamps(3), Ms(4310)).StillBeingWritten);
-    EXPECT_FALSE(Reload(Completed(), Stamps(4), Stamps(4), Ms(4500)).WakeAt);
+    ASSERT_TRUE(Reload(Found::HalfWritten, Stamps(3), Stamps(3), Ms(4310)).StillBeingWritten);
+    EXPECT_FALSE(Reload(Found::Whole, Stamps(4), Stamps(4), Ms(4500)).WakeAt);
     EXPECT_FALSE(policy.RecheckPending());
     // By hand, or an open: what it finds, no look again.
     const ReloadAdvice byHand =
-        policy.Ended(ShortOfRecords(), OpenKind::Reload, kPath, Stamps(4), Stamps(4), Ms(5000));
+        policy.Ended({OpenKind::Reload, kPath, true, true}, Stamps(4), Stamps(4), Ms(5000));
     EXPECT_FALSE(byHand.StillBeingWritten);
     EXPECT_FALSE(byHand.WakeAt);
 }
@@ -176,12 +153,12 @@ TEST_F(ReloadPolicyTest, AFileStillBeingWrittenIsLookedAtAgainOneAndThreeSeconds
 // waited stays one.
 TEST_F(ReloadPolicyTest, AReloadThatCannotRunNowIsAdvisedAgainAfterTheQuietTime) {
     policy.Observed(Stamps(2), Ms(0));
-    ASSERT_TRUE(Reload(ShortOfRecords(), Stamps(2), Stamps(2), Ms(10)).StillBeingWritten);
+    ASSERT_TRUE(Reload(Found::HalfWritten, Stamps(2), Stamps(2), Ms(10)).StillBeingWritten);
     ASSERT_TRUE(policy.Tick(Ms(1010)).ReloadNow);
     EXPECT_EQ(policy.Postponed(Ms(1010)).WakeAt, Ms(1310));
     ASSERT_TRUE(policy.Tick(Ms(1310)).ReloadNow);
     // Still the first look: the second is due 3 s after the finding.
-    EXPECT_EQ(Reload(ShortOfRecords(), Stamps(2), Stamps(2), Ms(1320)).WakeAt, Ms(3010));
+    EXPECT_EQ(Reload(Found::HalfWritten, Stamps(2), Stamps(2), Ms(1320)).WakeAt, Ms(3010));
 }
 
 TEST_F(ReloadPolicyTest, OffNothingReloadsAndOnAgainTheFilesAreComparedWithThoseOnScreen) {
@@ -192,6 +169,34 @@ TEST_F(ReloadPolicyTest, OffNothingReloadsAndOnAgainTheFilesAreComparedWithThose
     // Back as on screen while off: nothing to do.
     policy.SetEnabled(false, std::nullopt, Ms(3000));
     EXPECT_FALSE(policy.SetEnabled(true, Stamps(1), Ms(3100)).WakeAt);
+}
+
+// A folder listed with a stamp for each file, as the page lists it: the
+// seven files are those the lookup chooses, a file not there has no stamp.
+TEST(TrackStampsTest, TheStampsOfAListedFolderAreThoseOfTheSevenFilesTheLookupChooses) {
+    const auto entry = [](std::string name, uint64_t size, int64_t modified) {
+        FileStamp stamp;
+        stamp.Name = std::move(name);
+        stamp.Exists = stamp.Regular = true;
+        stamp.Size = size;
+        stamp.Modified = modified;
+        return stamp;
+    };
+    const StampedListing listed = {entry("RACE.LP", 40008, 7), entry("notes.txt", 3, 9),
+                                   entry("TRACK.TRK", 900, 5), entry("MinRace.LP", 40008, 6)};
+    const TrackStamps stamps = StampsOf("h/TRACK.TRK", listed);
+    EXPECT_TRUE(stamps.FolderThere);
+    EXPECT_EQ(stamps.Files[0], listed[2]);
+    EXPECT_EQ(stamps.Files[1], listed[3]);
+    EXPECT_EQ(stamps.Files[3], listed[0]);  // Race.LP under the name it has
+    EXPECT_EQ(stamps.Files[2].Name, "Pass1.LP");
+    EXPECT_FALSE(stamps.Files[2].Exists);
+    // A file written anew moves its stamp, and only its.
+    StampedListing saved = listed;
+    saved[0].Modified = 8;
+    const TrackStamps after = StampsOf("h/TRACK.TRK", saved);
+    EXPECT_NE(after, stamps);
+    EXPECT_EQ(after.Files[0], stamps.Files[0]);
 }
 
 }  // namespace
