@@ -1,8 +1,8 @@
 // open_largest: the whole open command on a largest track, from the file
 // choice to every line filled; open_check: the same into a state without the
 // lap and trace lines, as virelap-dump --check opens; check_joins: the track
-// check alone; read_floor: the same files read into memory and nothing else,
-// the least an open can take.
+// check alone; check_lines: the lap line check alone, beside it; read_floor: the same files read
+// into memory and nothing else, the least an open can take.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,6 +14,7 @@
 #include "bench/largest_tracks.h"
 #include "bench/placed_points.h"
 #include "session/check_as_read.h"
+#include "session/line_check.h"
 #include "session/open_command.h"
 
 namespace virelap::bench {
@@ -44,6 +45,18 @@ void CheckJoinsLargest(benchmark::State& bench, const LargestTrack& track) {
     int32_t open = 0;
     for (auto _ : bench) open += CheckTablesAsRead(*state->track, {}).OpenCount;
     bench.counters["open_joins"] = open;
+}
+
+// The lap line check alone, on the points of an open track.
+void CheckLinesLargest(benchmark::State& bench, const LargestTrack& track) {
+    auto state = MakeStateWithoutLines();
+    if (!OpenTrack(*state, track.TrackPath).Completed()) {
+        bench.SkipWithError(("cannot open " + track.TrackPath).c_str());
+        return;
+    }
+    size_t findings = 0;
+    for (auto _ : bench) findings = CheckLinesOnScreen(*state).Findings.size();
+    bench.counters["findings"] = static_cast<double>(findings);
 }
 
 bool ReadWhole(const std::string& path, std::vector<uint8_t>& bytes) {
@@ -96,6 +109,10 @@ void ReadFloor(benchmark::State& bench, const LargestTrack& track) {
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
         benchmark::RegisterBenchmark(("check_joins/" + track.Size).c_str(), CheckJoinsLargest,
+                                     track)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("check_lines/" + track.Size).c_str(), CheckLinesLargest,
                                      track)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();

@@ -15,12 +15,18 @@ LateralExtent MeasureLateralExtent(const Track& track) {
         const int32_t surfaces = std::clamp(segment.Header.SurfaceCount, 0, kMaxSurfacesPerSegment);
         for (int32_t k = 0; k < surfaces; ++k) {
             const TSurfaceRecord& surface = segment.Surfaces[static_cast<size_t>(k)];
-            const int32_t a = surface.DLatStart;
-            const int32_t b = surface.DLatEnd;
-            if (a < e.Min) e.Min = a;
-            if (b < e.Min) e.Min = b;
-            if (a > e.Max) e.Max = a;
-            if (b > e.Max) e.Max = b;
+            // Min and Max move apart from each other: the start, then the end.
+            for (const int32_t v : {surface.DLatStart, surface.DLatEnd}) {
+                const ExtentSource edge{ExtentSource::Kind::Surface, s, k, v};
+                if (v < e.Min) {
+                    e.Min = v;
+                    e.MinSource = edge;
+                }
+                if (v > e.Max) {
+                    e.Max = v;
+                    e.MaxSource = edge;
+                }
+            }
         }
     }
     // The first lap file's count serves for all six, as the build pairs step k
@@ -34,14 +40,21 @@ LateralExtent MeasureLateralExtent(const Track& track) {
     constexpr float kMonotone = 100000.0f;
     float below = kMonotone;   // DLats at or above it cannot lower Min
     float above = -kMonotone;  // DLats at or below it cannot raise Max
-    for (const TLapFile& file : track.LapFiles) {
+    for (int32_t i = 0; i < kLapFileCount; ++i) {
+        const TLapFile& file = track.LapFiles[static_cast<size_t>(i)];
         for (int32_t n = 0; n < records; ++n) {
             const float dlat = file.Records[static_cast<size_t>(n)].DLat;
             const bool inRange = dlat > -kMonotone && dlat < kMonotone;
             if (inRange && dlat >= below && dlat <= above) continue;
             const int32_t r = SceneToTrack(dlat);
-            if (r < e.Min) e.Min = WrapSub(r, 1);
-            if (r > e.Max) e.Max = WrapAdd(r, 1);
+            if (r < e.Min) {
+                e.Min = WrapSub(r, 1);
+                e.MinSource = {ExtentSource::Kind::LapRecord, i, n, r};
+            }
+            if (r > e.Max) {
+                e.Max = WrapAdd(r, 1);
+                e.MaxSource = {ExtentSource::Kind::LapRecord, i, n, r};
+            }
             if (inRange) {
                 below = std::min(below, dlat);
                 above = std::max(above, dlat);

@@ -64,6 +64,7 @@ END {
     printf "| open_largest | %s | %s | at most 10 ms |\n", ms("open_largest/250x16"), ms("open_largest/1000x4")
     printf "| open_check | %s | %s | |\n", ms("open_check/250x16"), ms("open_check/1000x4")
     printf "| check_joins | %s | %s | |\n", ms("check_joins/250x16"), ms("check_joins/1000x4")
+    printf "| check_lines | %s | %s | at most 2 ms |\n", ms("check_lines/250x16"), ms("check_lines/1000x4")
     printf "| read_floor | %s | %s | |\n", ms("read_floor/250x16"), ms("read_floor/1000x4")
     printf "| open_largest / read_floor | %s | %s | |\n", \
         ratio("open_largest/250x16", "read_floor/250x16"), ratio("open_largest/1000x4", "read_floor/1000x4")

@@ -37,6 +37,7 @@ LogLines CleanTrack(State& state) {
     LogLines log{"Cleaning TRK"};
     const int32_t before = state.track->Tables.TrkHeader.TraceCount;
     const BoundaryTraces added = AddBoundaryTraces(*state.track);
+    state.boundaryTraces = added;
     // The view tells the added traces from the file's own: the max-side one
     // went in after the file's traces, the min-side one before them all.
     auto& marks = state.scene.BoundaryTraceLines;

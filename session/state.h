@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "geometry/geometry.h"
 #include "model/line_points.h"
 #include "model/track.h"
 #include "session/previous_version.h"
@@ -32,6 +33,8 @@ struct State {
     std::unique_ptr<Track> spareTrack;
     // What the line build made of the track on screen; a refused open leaves it.
     PointTables Points;
+    // The boundary traces the rebuild added to the track on screen.
+    BoundaryTraces boundaryTraces;
     // The version on screen before the last completed reload; its lines are
     // the scene's.
     PreviousVersion previous;
