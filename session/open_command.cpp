@@ -9,6 +9,7 @@
 #include "files/trk_reader.h"
 #include "session/build_limits.h"
 #include "session/check_as_read.h"
+#include "session/line_check.h"
 #include "session/message_detail.h"
 #include "session/previous_version.h"
 #include "session/rebuild.h"
@@ -100,6 +101,7 @@ OpenResult OpenVersion(State& state, const std::string& path, const OpenOptions&
     result.Summary.Records = state.track->LapFiles[0].RecordCount;
     const LogLines built = RebuildScene(state, options.Progress);
     result.Log.insert(result.Log.end(), built.begin(), built.end());
+    if (options.CheckLines) result.LineCheck = CheckLinesOnScreen(state, *options.CheckLines);
     state.scene.Joins.Set(result.Check ? BarsOf(*result.Check) : std::vector<JoinBar>{});
     return result;
 }

@@ -14,6 +14,7 @@
 #include "files/lap_reader.h"
 #include "files/open_outcome.h"
 #include "geometry/geometry.h"
+#include "geometry/lap_line_check.h"
 #include "geometry/track_check.h"
 #include "geometry/version_changes.h"
 #include "model/track.h"
@@ -41,6 +42,9 @@ struct OpenResult {
     // Of a completed open that measured its joins: the joins measured on the
     // tables as the files gave them, before the build added boundary traces.
     std::optional<TrackCheck> Check;
+    // Of a completed open that asked for it: the lap line check over the
+    // points the build placed.
+    std::optional<LapLineCheck> LineCheck;
     // Of a completed open.
     OpenSummary Summary;
     // Of a completed reload: what changed from the version on screen before.
@@ -59,6 +63,8 @@ struct OpenOptions {
     // The track's folder as the shell has just listed it, for the lap-file
     // lookup; without it the open lists the folder itself.
     std::optional<FolderListing> Listing;
+    // Where given, the open checks the lap lines it built with these options.
+    std::optional<LapLineCheckOptions> CheckLines;
 };
 
 // Shown the track as its files gave it, once every check has passed and

@@ -29,8 +29,9 @@ TEST_F(CheckAsReadTest, JudgesTheFilesTracesAndPlacesEachJoinOnTheBuiltLines) {
     writer::TrkFile trk = ClosedCircuit();
     trk.SegmentHeaders[kFirstStraight].Length += kOneMetre;
     const std::string path = PutTrack(trk);
-    const std::optional<TrackCheck> withWideTolerance =
-        OpenTrack(*state, path, {true, {2.0, 0.01}, {}, {}}).Check;
+    OpenOptions wide;
+    wide.Tolerances = {2.0, 0.01};
+    const std::optional<TrackCheck> withWideTolerance = OpenTrack(*state, path, wide).Check;
     const std::optional<TrackCheck> check = OpenTrack(*state, path).Check;
     ASSERT_TRUE(check && withWideTolerance);
 

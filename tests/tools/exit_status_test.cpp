@@ -115,8 +115,8 @@ TEST(ExitStatusListingTest, TheManualPageTagsEveryStatus) {
     }
     EXPECT_EQ(tagged, TableCodes());
     EXPECT_NE(
-        page.find(".B 1\n\\fB\\-\\-check\\fR found an open join, or \\fB\\-\\-diff\\fR found a "
-                  "change.\n"),
+        page.find(".B 1\n\\fB\\-\\-check\\fR found an open join, \\fB\\-\\-check\\-lines\\fR a "
+                  "lap line off its road or kinking, or \\fB\\-\\-diff\\fR found a change.\n"),
         std::string::npos)
         << page.substr(section, end - section);
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/sample_edits.h"
 #include "support/temp_folder.h"
 #include "support/track_writer.h"
 #include "tools/check_circuit.h"
@@ -33,6 +34,8 @@ class LibraryCheckTest : public ::testing::Test {
         longer.SegmentHeaders[kFirstStraight].Length += kOneMetre;
         Put("Closed/TRACK.TRK", writer::Serialize(ClosedCircuit()));
         Put("nested/deeper/open/track.trk", writer::Serialize(longer));
+        // Its race line also kinks: one record pushed sideways.
+        writer::ShiftLapRecords(Lib() / "nested/deeper/open/Race.LP", 50, 50, 5.0f);
         Put("nested/Arch/ARCH.dat",
             writer::Serialize(writer::PackDat({{"ARCH.TRK", writer::Serialize(ClosedCircuit())}})));
         Put("broken/BROKEN.TRK", writer::Serialize(ClosedCircuit()));
@@ -71,7 +74,7 @@ TEST_F(LibraryCheckTest, EachTrackHasALineSortedByPathThenASummary) {
     const ToolRun run = Dump({"--check", "--recursive", "lib"});
     EXPECT_EQ(run.exitStatus, 3);
     const std::string closed =
-        ": 4 segments, 100 records, 4 joins, 0 open, worst gap 0.0000 m at 0/1";
+        ": 4 segments, 100 records, 4 joins, 0 open, worst gap 0.0000 m at 0/1, 0 line findings";
     const std::string broken = "error: Pass2.LP (in " + Folder("lib/broken") + "): File not found";
     const std::string junk =
         "error: JUNK.TRK (in " + Folder("lib/junk") + "): Not a valid GPL TRK file.";
@@ -80,7 +83,7 @@ TEST_F(LibraryCheckTest, EachTrackHasALineSortedByPathThenASummary) {
               "lib/Closed/TRACK.TRK" + closed + "\n" + "lib/broken/BROKEN.TRK: " + broken + "\n" +
                   "lib/junk/JUNK.TRK: " + junk + "\n" + "lib/nested/Arch/ARCH.dat" + closed + "\n" +
                   "lib/nested/deeper/open/track.trk: 4 segments, 100 records, 4 joins, 1 open, "
-                  "worst gap 1.0000 m at 1/2\n"
+                  "worst gap 1.0000 m at 1/2, 1 line finding\n"
                   "lib/other/LOST.TRK: " +
                   lost +
                   "\n"
@@ -139,6 +142,8 @@ TEST_F(LibraryCheckTest, JsonIsOneDocumentOfAllTracks) {
     EXPECT_EQ(open["count"]["open"].number, 1.0);
     EXPECT_EQ(open["worst"]["gap"]["value"].number, 1.0);
     EXPECT_EQ(open["worst"]["gap"]["from"].number, 1.0);
+    EXPECT_EQ(open["lineFindings"].number, 1.0);
+    EXPECT_EQ(tracks[0]["lineFindings"].number, 0.0);
     const JsonValue& broken = tracks[1];
     EXPECT_FALSE(broken["open"]["completed"].boolean);
     EXPECT_EQ(broken["open"]["dialogs"][0]["text"].text, "File not found");

@@ -95,7 +95,8 @@ TEST(OptionListingTest, ParserTakesTheTablesOptionsWithTheirArguments) {
         std::vector<std::string_view> args;
         if (!row.onlyWith.empty()) args.push_back(row.onlyWith);
         args.push_back(row.name);
-        args.insert(args.end(), row.arguments.size(), "0");
+        // Every argument reads a number but the names of lap lines.
+        args.insert(args.end(), row.arguments.size(), row.name == "--lines" ? "Race" : "0");
         const std::vector<std::string> paths =
             row.takesPaths ? std::vector<std::string>{"a.trk"} : std::vector<std::string>{};
         args.insert(args.end(), paths.begin(), paths.end());

@@ -1,5 +1,6 @@
-// --check: each PATH opened in turn and its joins measured on the tables as
-// the files gave them, before the rebuild adds boundary traces.
+// --check and --check-lines: each PATH opened in turn and reported on, its
+// joins measured on the tables as the files gave them (before the rebuild
+// adds boundary traces), or its lap lines judged over the points it built.
 #pragma once
 
 #include <ostream>

@@ -10,8 +10,10 @@ namespace {
 constexpr std::array<ExitStatusRow, 5> kRows = {{
     {kExitCompleted,
      "every open completed (and, with --check, every join of every track is closed; with "
-     "--diff, nothing changed)"},
-    {kExitOpenJoin, "--check found an open join, or --diff found a change"},
+     "--check-lines, no lap line has a finding; with --diff, nothing changed)"},
+    {kExitOpenJoin,
+     "--check found an open join, --check-lines a lap line off its road or kinking, or --diff "
+     "found a change"},
     {kExitUsageError,
      "the command line is wrong, or names a track or lap file as a FILE; nothing was opened"},
     {kExitOpenFailed,

@@ -8,7 +8,7 @@
 namespace virelap::dump {
 
 constexpr int kExitCompleted = 0;   // every open completed; with --check every join closed
-constexpr int kExitOpenJoin = 1;    // --check found an open join
+constexpr int kExitOpenJoin = 1;    // --check found an open join, --check-lines a finding
 constexpr int kExitChanged = 1;     // --diff found a change, as diff(1) does
 constexpr int kExitUsageError = 2;  // the command line is wrong
 constexpr int kExitOpenFailed = 3;  // an open did not complete
@@ -26,10 +26,10 @@ std::span<const ExitStatusRow> ExitStatusTable();
 int WorstStatus(int a, int b);
 
 // Of one track's check: an open that did not complete, one with an open join
-// or one whose joins all close.
-constexpr int CheckStatus(bool opened, int openJoins) {
+// (or a finding on its lap lines) or one whose joins all close.
+constexpr int CheckStatus(bool opened, int failing) {
     if (!opened) return kExitOpenFailed;
-    return openJoins > 0 ? kExitOpenJoin : kExitCompleted;
+    return failing > 0 ? kExitOpenJoin : kExitCompleted;
 }
 
 }  // namespace virelap::dump

@@ -57,7 +57,8 @@ std::string LibraryLine(const LibraryRow& row) {
         line += ", worst gap " + MetresText(row.worst.Gap->Value) + " at " +
                 SegmentPairText(row.worst.Gap->From, row.worst.Gap->To);
     }
-    return line;
+    return line + ", " +
+           Counted(static_cast<int64_t>(row.lineFindings), "line finding", "line findings");
 }
 
 std::string LibrarySummary(std::span<const LibraryRow> rows) {
@@ -105,6 +106,8 @@ void WriteLibraryJson(std::ostream& out, std::span<const LibraryRow> rows,
             WriteJoinCount(json, row.joins, row.openJoins);
             json.Key("worst");
             WriteWorstFigures(json, row.worst);
+            json.Key("lineFindings");
+            json.Int(static_cast<int64_t>(row.lineFindings));
         }
         json.EndObject();
     }

@@ -25,6 +25,7 @@ LibraryRow CheckFoundPath(State& state, const FoundPath& found, const JoinTolera
     }
     OpenOptions measured;
     measured.Tolerances = tolerances;
+    measured.CheckLines = LapLineCheckOptions{};
     const OpenResult result = OpenTrack(state, found.path, measured);
     row.open = RecordOpen(found.path, result);
     if (!result.Check) return row;
@@ -34,6 +35,7 @@ LibraryRow CheckFoundPath(State& state, const FoundPath& found, const JoinTolera
     row.joins = result.Check->Joins.size();
     row.openJoins = result.Check->OpenCount;
     row.worst = result.Check->Worst;
+    if (result.LineCheck) row.lineFindings = result.LineCheck->Findings.size();
     return row;
 }
 

@@ -26,9 +26,12 @@ struct LibraryRow {
     size_t joins = 0;
     int32_t openJoins = 0;
     WorstFigures worst;
+    // Of the lap line check with the default kink limit, every line judged.
+    size_t lineFindings = 0;
 };
 
-// Opens the path found, in state as File > Open does, and measures its joins.
+// Opens the path found, in state as File > Open does, measures its joins and
+// judges its lap lines.
 LibraryRow CheckFoundPath(State& state, const FoundPath& found, const JoinTolerances& tolerances);
 
 }  // namespace virelap::dump

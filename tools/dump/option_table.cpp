@@ -1,23 +1,67 @@
 #include "tools/dump/option_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <system_error>
 
+#include "model/lap_lines_list.h"
 #include "model/number_text.h"
 
 namespace virelap::dump {
 
 namespace {
 
-// A tolerance is a plain decimal number, 0 or more.
-std::optional<double> ParseTolerance(std::string_view text) {
+// A plain decimal number and nothing else.
+std::optional<double> ParseNumber(std::string_view text) {
     double value = 0.0;
     const auto [end, error] = ReadDouble(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if (!std::isfinite(value) || value < 0.0) return std::nullopt;
+    if (!std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+// A tolerance is a plain decimal number, 0 or more.
+std::optional<double> ParseTolerance(std::string_view text) {
+    const std::optional<double> value = ParseNumber(text);
+    if (!value || *value < 0.0) return std::nullopt;
+    return value;
+}
+
+// A change of direction between two steps lies between 0 and 180 degrees.
+bool TakeKinkDegrees(double& degrees, std::string_view text) {
+    const std::optional<double> value = ParseTolerance(text);
+    if (!value || *value >= 180.0) return false;
+    degrees = *value;
+    return true;
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// "Race,Pass1": lap lines by their names in the Lap Lines List, in any letter
+// case; only those are judged.
+bool TakeLines(std::array<bool, kLapFileCount>& lines, std::string_view text) {
+    std::array<bool, kLapFileCount> chosen{};
+    for (std::string_view rest = text;;) {
+        const size_t comma = rest.find(',');
+        const std::string_view name = rest.substr(0, comma);
+        bool known = false;
+        for (int k = 0; k < kLapFileCount; ++k) {
+            if (!EqualIgnoringCase(name, LapLineOfFile(k).Caption)) continue;
+            chosen[static_cast<size_t>(k)] = true;
+            known = true;
+        }
+        if (!known) return false;
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    lines = chosen;
+    return true;
 }
 
 bool TakeTolerance(double& tolerance, std::string_view text) {
@@ -113,11 +157,12 @@ each report starts with a line
          .help = "each PATH may be a folder: check every track under it, each .TRK and each "
                  ".DAT that holds its track, in any letter case, through links but each folder "
                  "once, side by side on every core. Prints one line per track, sorted by path, "
-                 "with its segments, records, joins, open joins and worst gap, or its error; "
-                 "then a summary. A .DAT that can be read and holds no track of its name is "
-                 "skipped and counted in the summary; any other name that cannot be read, and "
-                 "a folder that cannot be, is an error line. On a terminal, stderr shows the "
-                 "progress. With --json: one document of all tracks."},
+                 "with its segments, records, joins, open joins, worst gap and number of lap line "
+                 "findings (with the default kink limit), or its error; then a summary. A .DAT "
+                 "that can be read and holds no track of its name is skipped and counted in the "
+                 "summary; any other name that cannot be read, and a folder that cannot be, is an "
+                 "error line. On a terminal, stderr shows the progress. With --json: one "
+                 "document of all tracks."},
         {.name = "--tolerance-m",
          .arguments = {"M"},
          .take =
@@ -138,6 +183,49 @@ each report starts with a line
          .onlyWith = "--check",
          .help = "a join is open when its heading change is more than D degrees (default "
                  "0.01)."},
+        {.name = "--check-lines",
+         .take =
+             [](ParseState& state, OptionValues) {
+                 state.parsed.options.checkLines = true;
+                 return true;
+             },
+         .help = "instead of the log, report where a lap line leaves its road or kinks, over "
+                 "the records the build placed: a record is off the road where its DLat lies "
+                 "below the smallest DLatStart or above the largest DLatEnd of its segment's "
+                 "surfaces (a segment without surfaces is not judged), and a kink where the "
+                 "line's direction, atan of its DLat step over the step length, changes by more "
+                 "than the kink limit from one step to the next. Neighbouring records of one "
+                 "kind are one finding, with its largest figure and its record. One line per "
+                 "finding, then each line's length, largest step and records off the road, what "
+                 "pushed each boundary trace out, and a summary. With --json: one object per "
+                 "PATH, each on one line.",
+         .manual = R"(Report where the lap lines of each track leave their road or kink,
+instead of its log; the rules are under LAP LINE CHECK below.
+With several
+.IR PATH s,
+each report starts with a line
+.RI "==> " PATH " <==".)"},
+        {.name = "--kink-degrees",
+         .arguments = {"D"},
+         .take =
+             [](ParseState& state, OptionValues values) {
+                 return TakeKinkDegrees(state.parsed.options.lineCheck.KinkDegrees, values[0]);
+             },
+         .needs = "a number of 0 or more, below 180",
+         .onlyWith = "--check-lines",
+         .help = "a kink is a change of direction of more than D degrees from one step to the "
+                 "next (default 10)."},
+        {.name = "--lines",
+         .arguments = {"LIST"},
+         .take =
+             [](ParseState& state, OptionValues values) {
+                 return TakeLines(state.parsed.options.lineCheck.Lines, values[0]);
+             },
+         .needs = "lap lines by name, such as Race,Pass1: MinRace, Pass1, Race, Pass2, MaxRace "
+                  "or Pit",
+         .onlyWith = "--check-lines",
+         .help = "judge only the lap lines named, separated by commas, such as Race,Pass1 (all "
+                 "six by default: MinRace, Pass1, Race, Pass2, MaxRace, Pit)."},
         {.name = "--diff",
          .arguments = {"OLD", "NEW"},
          .take =

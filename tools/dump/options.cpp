@@ -62,6 +62,7 @@ constexpr std::string_view kUsageHead =
     "       virelap-dump --check [--tolerance-m M] [--tolerance-deg D] [--json] PATH...\n"
     "       virelap-dump --check --recursive [--tolerance-m M] [--tolerance-deg D]\n"
     "                    [--json] PATH...\n"
+    "       virelap-dump --check-lines [--kink-degrees D] [--lines LIST] [--json] PATH...\n"
     "       virelap-dump --diff OLD NEW [--json]\n"
     "Opens each PATH (a .TRK track or a .DAT track archive, with its six lap files\n"
     "beside it) in turn, as File > Open of the viewer does, keeping everything\n"
@@ -149,12 +150,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     }
     if (options.diff) {
         // The comparison is the whole report: it writes no file and checks no join.
-        for (const char* other : {"--check", "--obj", "--profile"}) {
+        for (const char* other : {"--check", "--check-lines", "--obj", "--profile"}) {
             if (Given(given, other)) {
                 return fail("--diff and " + std::string(other) + " do not go together");
             }
         }
         return parsed;
+    }
+    if (options.check && options.checkLines) {
+        return fail("--check and --check-lines do not go together");
     }
     if (options.paths.empty()) return fail("no PATH given");
     // Side by side, no open is the last one.

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/lap_line_check.h"
 #include "geometry/track_check.h"
 
 namespace virelap::dump {
@@ -20,6 +21,8 @@ struct DumpOptions {
     bool check = false;                      // --check: measure the joins instead of the log
     bool recursive = false;                  // --recursive: every track under folder PATHs
     JoinTolerances tolerances;               // --tolerance-m, --tolerance-deg
+    bool checkLines = false;        // --check-lines: judge the lap lines instead of the log
+    LapLineCheckOptions lineCheck;  // --kink-degrees, --lines
     // --diff OLD NEW: what changed from one version of a track to the next.
     std::optional<std::pair<std::string, std::string>> diff;
 };

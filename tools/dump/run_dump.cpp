@@ -35,10 +35,11 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
 
     // One state for all opens, as the window keeps it from one File > Open to
     // the next; the check shows no lines.
-    std::unique_ptr<State> state = options.check ? MakeStateWithoutLines() : MakeState();
+    const bool checks = options.check || options.checkLines;
+    std::unique_ptr<State> state = checks ? MakeStateWithoutLines() : MakeState();
     int status = kExitCompleted;
     OpensCompleted completed;
-    if (options.check) {
+    if (checks) {
         // The check's report takes the place of the log: stdout stays the check's alone.
         const CheckRun run = RunCheck(options, *state, out, err, console);
         status = run.Status;

@@ -1,0 +1,19 @@
+// The lap line check as text: one line per finding, then each judged line's
+// figures, the reason of each boundary trace, and the summary.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "geometry/lap_line_check.h"
+
+namespace virelap::dump {
+
+// "6 lines, 2000 records, 3 findings; kink limit 10 deg, 0 segments without surfaces"
+std::string LineCheckSummary(const LapLineCheck& check);
+// "Max-side boundary trace: Pit.LP record 1234, 3.20 m beyond the max-side trace"
+std::string BoundaryReasonLine(const BoundaryTraceReason& reason);
+
+void WriteLineCheckText(std::ostream& out, const LapLineCheck& check);
+
+}  // namespace virelap::dump
