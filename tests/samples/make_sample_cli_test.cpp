@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "support/temp_folder.h"
@@ -17,6 +19,11 @@ struct ToolRun {
     std::string out;
     std::string err;
 };
+
+std::vector<char> ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 ToolRun MakeSample(const std::vector<std::string>& args) {
     std::ostringstream out, err;
@@ -37,6 +44,24 @@ TEST(MakeSampleCli, WritesANamedSampleIntoANewFolder) {
     for (const std::string& file : listed) EXPECT_TRUE(std::filesystem::exists(file)) << file;
 }
 
+// The copies for the lap line check: the sample with its race line edited
+// where the straight is long enough; every other file as the sample's.
+TEST(MakeSampleCli, WritesCopiesWithTheRaceLineEdited) {
+    writer::TempFolder tmp;
+    const ToolRun plain = MakeSample({"harbour", (tmp / "plain").string()});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    for (const char* edit : {"--kink", "--off-road"}) {
+        SCOPED_TRACE(edit);
+        const std::filesystem::path folder = tmp / edit;
+        const ToolRun run = MakeSample({edit, "harbour", folder.string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        for (const auto& entry : std::filesystem::directory_iterator(tmp / "plain")) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_EQ(ReadAll(entry.path()) == ReadAll(folder / name), name != "Race.LP") << name;
+        }
+    }
+}
+
 TEST(MakeSampleCli, AnswersBadRequests) {
     writer::TempFolder tmp;
     const std::string dir = tmp.path().string();
@@ -53,6 +78,8 @@ TEST(MakeSampleCli, AnswersBadRequests) {
         {{"--largest", "250", dir}, 2, "SEGMENTSxTRACES"},
         {{"--largest", "300x16", dir}, 1, "at most 4000"},
         {{"--bogus", dir}, 2, "Usage"},
+        {{"--kink", "nowhere", dir}, 2, "no sample circuit named nowhere"},
+        {{"--off-road", "harbour"}, 2, "Usage"},
     };
     for (const Case& c : cases) {
         const ToolRun run = MakeSample(c.args);

@@ -2,7 +2,10 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
+#include "tools/make_sample/lap_edits.h"
 #include "tools/make_sample/largest_track.h"
 #include "tools/make_sample/layout_plan.h"
 #include "tools/make_sample/named_layouts.h"
@@ -14,6 +17,8 @@ namespace {
 
 void Usage(std::ostream& os) {
     os << "Usage: virelap-make-sample NAME DIR\n"
+          "       virelap-make-sample --kink NAME DIR\n"
+          "       virelap-make-sample --off-road NAME DIR\n"
           "       virelap-make-sample --largest SEGMENTSxTRACES DIR\n"
           "       virelap-make-sample --help\n"
           "\n"
@@ -23,14 +28,36 @@ void Usage(std::ostream& os) {
         os << ' ' << layout.Name << " (" << layout.FileStem << (layout.Archive ? ".DAT" : ".TRK")
            << ')';
     }
-    os << "\n--largest writes a track as large as the viewer takes, with 10000 lap-path\n"
+    os << "\n--kink writes the sample with one Race.LP record pushed 5 m sideways, and\n"
+          "--off-road with Race.LP running 3 m off the road for 40 records, both on its\n"
+          "longest straight but the first.\n"
+          "--largest writes a track as large as the viewer takes, with 10000 lap-path\n"
           "records, e.g. --largest 250x16 or --largest 1000x4.\n";
 }
 
-int Write(const TrackPlan& plan, const std::filesystem::path& folder, std::ostream& out) {
+int Write(const TrackPlan& plan, const std::filesystem::path& folder, std::ostream& out,
+          LapEdit edit = LapEdit::None) {
     std::filesystem::create_directories(folder);
-    for (const std::filesystem::path& file : WriteTrack(plan, folder)) out << file.string() << '\n';
+    for (const std::filesystem::path& file : WriteTrack(plan, folder, edit))
+        out << file.string() << '\n';
     return 0;
+}
+
+std::optional<LapEdit> EditNamed(std::string_view option) {
+    if (option == "--kink") return LapEdit::Kink;
+    if (option == "--off-road") return LapEdit::OffRoad;
+    return std::nullopt;
+}
+
+// A named sample, edited as asked.
+int WriteNamed(const std::string& name, const std::string& folder, std::ostream& out,
+               std::ostream& err, LapEdit edit) {
+    const CircuitLayout* layout = FindLayout(name);
+    if (layout == nullptr) {
+        err << "virelap-make-sample: no sample circuit named " << name << '\n';
+        return 2;
+    }
+    return Write(PlanFromLayout(*layout), folder, out, edit);
 }
 
 }  // namespace
@@ -50,13 +77,11 @@ int RunMakeSample(const std::vector<std::string>& args, std::ostream& out, std::
             }
             return Write(LargestPlan(*size), args[2], out);
         }
+        if (args.size() == 3 && EditNamed(args[0])) {
+            return WriteNamed(args[1], args[2], out, err, *EditNamed(args[0]));
+        }
         if (args.size() == 2 && !args[0].starts_with("-")) {
-            const CircuitLayout* layout = FindLayout(args[0]);
-            if (layout == nullptr) {
-                err << "virelap-make-sample: no sample circuit named " << args[0] << '\n';
-                return 2;
-            }
-            return Write(PlanFromLayout(*layout), args[1], out);
+            return WriteNamed(args[0], args[1], out, err, LapEdit::None);
         }
     } catch (const std::exception& e) {
         err << "virelap-make-sample: " << e.what() << '\n';

@@ -7,6 +7,7 @@
 #include "tools/make_sample/circuit_geometry.h"
 #include "tools/make_sample/height_profile.h"
 #include "tools/make_sample/join_check.h"
+#include "tools/make_sample/lap_edits.h"
 #include "tools/make_sample/lap_paths.h"
 #include "tools/make_sample/track_assembly.h"
 
@@ -31,8 +32,9 @@ BuiltTrack BuildTrack(const TrackPlan& plan) {
 }
 
 std::vector<std::filesystem::path> WriteTrack(const TrackPlan& plan,
-                                              const std::filesystem::path& folder) {
-    const BuiltTrack built = BuildTrack(plan);
+                                              const std::filesystem::path& folder, LapEdit edit) {
+    BuiltTrack built = BuildTrack(plan);
+    EditLaps(built, plan.RecordCount, edit);
     const std::string trkName = plan.FileStem + ".TRK";
     std::vector<std::filesystem::path> written;
     if (plan.Archive) {

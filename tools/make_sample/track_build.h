@@ -9,6 +9,13 @@
 
 namespace virelap::sample {
 
+// How a copy's race line differs from the sample's (lap_edits.h).
+enum class LapEdit {
+    None,
+    Kink,     // one Race.LP record 5 m farther to the max side
+    OffRoad,  // 40 Race.LP records 3 m beyond the road on the max side
+};
+
 struct BuiltTrack {
     writer::TrkFile Trk;
     writer::LapSet Laps;
@@ -18,8 +25,10 @@ struct BuiltTrack {
 BuiltTrack BuildTrack(const TrackPlan& plan);
 
 // Writes STEM.DAT (holding STEM.TRK) or STEM.TRK, and the six lap files, into
-// folder, which must exist. Returns the files written.
+// folder, which must exist; edit changes the lap files before they are
+// written. Returns the files written.
 std::vector<std::filesystem::path> WriteTrack(const TrackPlan& plan,
-                                              const std::filesystem::path& folder);
+                                              const std::filesystem::path& folder,
+                                              LapEdit edit = LapEdit::None);
 
 }  // namespace virelap::sample

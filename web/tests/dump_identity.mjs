@@ -40,6 +40,8 @@ const outputs = [
   { name: '--json', args: ['--json'] },
   { name: '--check', args: ['--check'] },
   { name: '--check --json', args: ['--check', '--json'] },
+  { name: '--check-lines', args: ['--check-lines'] },
+  { name: '--check-lines --json', args: ['--check-lines', '--json'] },
   { name: '--profile', args: [], file: '--profile' },
 ];
 
