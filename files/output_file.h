@@ -3,7 +3,9 @@
 // flush and fsync are checked, and only then is the new file renamed over
 // the target. On any failure the target stays as it was, the new file is
 // removed and the outcome says why. A track file, a track archive or a lap
-// file is never written (see OutputRefusal).
+// file is never written (see OutputRefusal), nor a file the user may not
+// write. The new file a killed write left beside the target is removed by
+// the next write to it (see output_file_temporary.h).
 #pragma once
 
 #include <functional>
@@ -34,8 +36,9 @@ using ContentWriter = std::function<void(std::ostream&)>;
 
 // Writes target, or the file a link of that name leads to. inputs are the
 // files of the track on screen, which are refused under any name. A device
-// or a pipe (/dev/stdout, a FIFO with a reader) is written as it goes, never
-// replaced.
+// or a pipe (/dev/null, a FIFO with a reader) is written as it goes, and a
+// descriptor of this process (/dev/stdout, /proc/self/fd/N) where it
+// stands: neither is ever replaced.
 OutputStatus WriteOutputFile(const std::string& target, std::span<const std::string> inputs,
                              const ContentWriter& write);
 OutputStatus WriteOutputFile(const std::string& target, std::span<const std::string> inputs,

@@ -203,6 +203,18 @@ TEST_F(DumpOutputsTest, StandardOutputAndErrorAsAFileAreWrittenIntoAsTheShellOpe
     }
 }
 
+// What a killed run left beside its FILEs goes with the next run's writes.
+TEST_F(DumpOutputsTest, TheNextRunRemovesTheNewFilesAKilledRunLeft) {
+    PutText(Folder() / ".lines.obj.000000007.tmp", kOld);
+    PutText(Folder() / ".new.csv.12.tmp", kOld);
+    const ToolRun run = Dump({"--obj", "lines.obj", "--profile", "new.csv", "track/TRACK.TRK"});
+    EXPECT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_FALSE(fs::exists(Folder() / ".lines.obj.000000007.tmp"));
+    EXPECT_FALSE(fs::exists(Folder() / ".new.csv.12.tmp"));
+    EXPECT_TRUE(fs::exists(Folder() / "lines.obj"));
+    EXPECT_TRUE(fs::exists(Folder() / "new.csv"));
+}
+
 // The shell's ">" would refuse the file, and so does the tool. Root's
 // writes no permission stops: as root, the tool runs as nobody, from a copy
 // that nobody may run wherever the build lies.
