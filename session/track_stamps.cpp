@@ -27,7 +27,9 @@ TrackStamps StampsOf(std::string_view trackPath, const StampedListing& entries) 
     stamps.FolderThere = true;
     const auto names = WatchedNames(trackPath, NamesOf(entries));
     for (size_t i = 0; i < names.size(); ++i) {
-        const auto entry = std::ranges::find(entries, names[i], &FileStamp::Name);
+        // find_if: the WebAssembly build's standard library has no ranges::find.
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](const FileStamp& e) { return e.Name == names[i]; });
         if (entry != entries.end()) stamps.Files[i] = *entry;
         stamps.Files[i].Name = names[i];
     }
