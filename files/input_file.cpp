@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <utility>
 
 namespace virelap {
 
@@ -21,6 +23,8 @@ IoStatus InputFile::Open(const std::string& path) {
         ::close(fd_);
         fd_ = -1;
     }
+    bytes_.clear();
+    position_ = 0;
     path_ = path;
     int fd;
     do {
@@ -31,7 +35,23 @@ IoStatus InputFile::Open(const std::string& path) {
     return IoStatus::Ok();
 }
 
+void InputFile::OpenBytes(const std::string& path, std::vector<uint8_t> bytes) {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    path_ = path;
+    bytes_ = std::move(bytes);
+    position_ = 0;
+}
+
 IoStatus InputFile::ReadExact(std::span<uint8_t> bytes) {
+    if (fd_ < 0) {
+        const size_t held = std::min(bytes.size(), bytes_.size() - position_);
+        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(position_), held, bytes.begin());
+        position_ += held;
+        return held == bytes.size() ? IoStatus::Ok() : IoStatus::EndOfFile();
+    }
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t got = ::read(fd_, bytes.data() + done, bytes.size() - done);
@@ -47,6 +67,11 @@ IoStatus InputFile::ReadExact(std::span<uint8_t> bytes) {
 
 IoStatus InputFile::SeekTo(uint64_t position) {
     if (position >= kFirstInvalidPosition) return IoStatus::FromErrno(EINVAL);
+    if (fd_ < 0) {
+        // As lseek: a position past the end is allowed, and reading there meets the end.
+        position_ = std::min(static_cast<size_t>(position), bytes_.size());
+        return IoStatus::Ok();
+    }
     if (::lseek(fd_, static_cast<off_t>(position), SEEK_SET) < 0) {
         return IoStatus::FromErrno(errno);
     }
@@ -54,6 +79,10 @@ IoStatus InputFile::SeekTo(uint64_t position) {
 }
 
 IoStatus InputFile::Size(int64_t& bytes) const {
+    if (fd_ < 0) {
+        bytes = static_cast<int64_t>(bytes_.size());
+        return IoStatus::Ok();
+    }
     struct stat info {};
     if (::fstat(fd_, &info) != 0) return IoStatus::FromErrno(errno);
     bytes = static_cast<int64_t>(info.st_size);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "files/io_status.h"
 
@@ -20,6 +21,9 @@ class InputFile {
     // Read only: the viewer writes nothing, so a read-only track opens too.
     // Never blocks, so a FIFO given as a track cannot hang the window.
     IoStatus Open(const std::string& path);
+    // A member of an archive, already unpacked: read from memory under the
+    // path that names it.
+    void OpenBytes(const std::string& path, std::vector<uint8_t> bytes);
     // Fills all of bytes or fails; meeting the end of the file first fails
     // with IoStatus::EndOfFile().
     IoStatus ReadExact(std::span<uint8_t> bytes);
@@ -35,6 +39,9 @@ class InputFile {
   private:
     int fd_ = -1;
     std::string path_;
+    // Of OpenBytes: the member and the position in it.
+    std::vector<uint8_t> bytes_;
+    size_t position_ = 0;
 };
 
 }  // namespace virelap

@@ -6,6 +6,7 @@
 #include "files/input_file.h"
 #include "files/record_decoding.h"
 #include "files/refusals.h"
+#include "files/zip_path.h"
 
 namespace virelap {
 
@@ -22,10 +23,15 @@ StageResult CheckVersion(int32_t versionWord, const std::string& path) {
 
 // Reads one file whole into image, zero beyond its end so that nothing of an
 // earlier track survives in the slot; size receives its length.
-StageResult ReadImage(Track& track, size_t i, int64_t& size, std::vector<uint8_t>& image) {
+StageResult ReadImage(Track& track, size_t i, int64_t& size, std::vector<uint8_t>& image,
+                      ZipTrack* zip) {
     InputFile file;
     const std::string& found = track.LapFileFoundNames[i];
-    if (auto end = CheckIo(file, file.Open(track.TrackFolder + "/" + found))) return end;
+    if (zip != nullptr) {
+        if (auto end = zip->OpenInFolder(track.TrackFolder, found, file)) return end;
+    } else if (auto end = CheckIo(file, file.Open(track.TrackFolder + "/" + found))) {
+        return end;
+    }
     if (auto end = CheckIo(file, file.Size(size))) return end;
     if (size < kLapHeadBytes) return Refuse(refusals::LapFileTooShort(found, size));
     if (size > kLapFileMaxBytes) return Refuse(refusals::LapFileTooLong(found, size));
@@ -49,19 +55,20 @@ void NoteMissingRecords(LapFilesRead& read, const std::string& found, int64_t si
 }
 }  // namespace
 
-LapFilesRead ReadLapFiles(Track& track, const std::array<std::string, kLapFileCount>& names) {
+LapFilesRead ReadLapFiles(Track& track, const std::array<std::string, kLapFileCount>& names,
+                          ZipTrack* zip) {
     LapFilesRead read;
     track.LapFileFoundNames = names;
     std::vector<uint8_t> image(kLapFileMaxBytes);
     for (size_t i = 0; i < kLapFileCount; ++i) {
         int64_t size = 0;
-        read.Stop = ReadImage(track, i, size, image);
+        read.Stop = ReadImage(track, i, size, image, zip);
         if (read.Stop) return read;
         TLapFile& slot = track.LapFiles[i];
         DecodeLapFile(std::span<const uint8_t, kLapFileMaxBytes>(image), slot);
         const std::string& found = track.LapFileFoundNames[i];
         // The path the file was opened under.
-        read.Stop = CheckVersion(slot.Version, track.TrackFolder + "/" + found);
+        read.Stop = CheckVersion(slot.Version, FileInFolder(track.TrackFolder, found));
         if (read.Stop) return read;
         read.Log.push_back(std::string(LapFileNames[i]) + " Loaded...");
         // MinRace.LP's count is the track's, for itself too.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/stage.h"
+#include "files/zip_track.h"
 #include "model/track.h"
 
 namespace virelap {
@@ -28,7 +29,9 @@ struct LapFilesRead {
 };
 
 // names: the six files' names in the track's folder, in the order of
-// LapFileNames, as the lap-file lookup chose them (files/lap_file_lookup.h).
-LapFilesRead ReadLapFiles(Track& track, const std::array<std::string, kLapFileCount>& names);
+// LapFileNames, as the lap-file lookup chose them (files/lap_file_lookup.h);
+// read from that folder on disk, or from the zip where zip is given.
+LapFilesRead ReadLapFiles(Track& track, const std::array<std::string, kLapFileCount>& names,
+                          ZipTrack* zip = nullptr);
 
 }  // namespace virelap

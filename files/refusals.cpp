@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "files/zip_limits.h"
 #include "model/lap_files.h"
 #include "model/line_points.h"
 #include "model/number_text.h"
@@ -108,6 +109,54 @@ std::string TooManySteps(const std::string& track, int32_t stepLength) {
 std::string TooManyRows(const std::string& track) {
     return track + " needs more than " + Num(kMaxWalkRows) + " points per trace; at most " +
            Num(kMaxWalkRows) + " are supported.";
+}
+
+std::string ZipDamaged(const std::string& zip) {
+    return zip + " is damaged or incomplete: its list of members cannot be read.";
+}
+
+std::string ZipMemberDamaged(const std::string& zip, const std::string& member) {
+    return member + " in " + zip + " is damaged or incomplete: it cannot be unpacked.";
+}
+
+std::string ZipMemberEncrypted(const std::string& zip, const std::string& member) {
+    return member + " in " + zip + " is encrypted: unpack it with its password first.";
+}
+
+std::string ZipMemberUnsupported(const std::string& zip, const std::string& member) {
+    return member + " in " + zip + " is packed in a way that cannot be unpacked here.";
+}
+
+std::string ZipMemberTooLarge(const std::string& zip, const std::string& member, uint64_t bytes) {
+    return member + " in " + zip + " unpacks to " + std::to_string(bytes) +
+           " bytes; a member may hold at most " + Num(kZipMemberMaxBytes) + ".";
+}
+
+std::string ZipMemberRatio(const std::string& zip, const std::string& member, uint64_t bytes,
+                           uint64_t packed) {
+    return member + " in " + zip + " unpacks from " + std::to_string(packed) + " to " +
+           std::to_string(bytes) + " bytes, more than " + Num(kZipMaxRatio) +
+           " times its packed size: no track's file packs that small.";
+}
+
+std::string ZipNameLeavesArchive(const std::string& zip, const std::string& member) {
+    return zip + " holds a member named \"" + member +
+           "\", which leads out of the archive; it is not opened.";
+}
+
+std::string ZipDuplicateName(const std::string& zip, const std::string& member) {
+    return zip + " holds two members named \"" + member + "\"; it is not opened.";
+}
+
+std::string ZipHoldsNoTrack(const std::string& zip) {
+    return zip + " holds no track: no folder in it holds a .TRK or .DAT file beside its lap files.";
+}
+
+std::string ZipHoldsSeveralTracks(const std::string& zip, const std::vector<std::string>& tracks) {
+    std::string text =
+        zip + " holds " + Num(static_cast<int64_t>(tracks.size())) + " tracks; name one of them:";
+    for (size_t i = 0; i < tracks.size(); ++i) text += (i > 0 ? ", " : " ") + zip + ":" + tracks[i];
+    return text + ".";
 }
 
 }  // namespace virelap::refusals

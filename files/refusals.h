@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace virelap::refusals {
 
@@ -39,5 +40,22 @@ std::string StepTooShort(const std::string& track, int32_t trackLength, int32_t 
                          const std::string& lapFile);
 std::string TooManySteps(const std::string& track, int32_t stepLength);
 std::string TooManyRows(const std::string& track);
+
+// A zip archive and its members. `zip` is the archive's file name, `member`
+// the member's name in it.
+inline constexpr const char* kNotZip = "Not a valid zip archive.";
+inline constexpr const char* kNoZipReader = "Zip archives cannot be opened here.";
+std::string ZipDamaged(const std::string& zip);
+std::string ZipMemberDamaged(const std::string& zip, const std::string& member);
+std::string ZipMemberEncrypted(const std::string& zip, const std::string& member);
+std::string ZipMemberUnsupported(const std::string& zip, const std::string& member);
+std::string ZipMemberTooLarge(const std::string& zip, const std::string& member, uint64_t bytes);
+std::string ZipMemberRatio(const std::string& zip, const std::string& member, uint64_t bytes,
+                           uint64_t packed);
+std::string ZipNameLeavesArchive(const std::string& zip, const std::string& member);
+std::string ZipDuplicateName(const std::string& zip, const std::string& member);
+std::string ZipHoldsNoTrack(const std::string& zip);
+// tracks: the members that are tracks, of which there are several.
+std::string ZipHoldsSeveralTracks(const std::string& zip, const std::vector<std::string>& tracks);
 
 }  // namespace virelap::refusals

@@ -5,6 +5,7 @@
 
 #include "files/io_status.h"
 #include "files/track_path.h"
+#include "files/zip_path.h"
 #include "model/track_tables.h"
 
 namespace virelap {
@@ -46,9 +47,11 @@ std::string InformativeText(const UserMessage& message) {
         text += words;
     };
     if (message.file) {
-        line("File: " + FileNamePart(*message.file));
-        if (message.file->find('/') != std::string::npos)
-            line("Folder: " + FolderPart(*message.file));
+        // A member of a zip is named by its name in the zip and the zip's.
+        const std::optional<ZipMemberPath> inZip = SplitZipMemberPath(*message.file);
+        const std::string& onDisk = inZip ? inZip->Archive : *message.file;
+        line("File: " + (inZip ? MemberInArchiveText(*inZip) : FileNamePart(onDisk)));
+        if (onDisk.find('/') != std::string::npos) line("Folder: " + FolderPart(onDisk));
     }
     return text;
 }

@@ -1,12 +1,17 @@
 #include "session/open_command.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "files/dat_lookup.h"
 #include "files/input_file.h"
 #include "files/lap_file_lookup.h"
+#include "files/refusals.h"
 #include "files/track_path.h"
 #include "files/trk_reader.h"
+#include "files/zip_path.h"
+#include "files/zip_track.h"
 #include "session/build_limits.h"
 #include "session/check_as_read.h"
 #include "session/line_check.h"
@@ -19,30 +24,56 @@ namespace virelap {
 
 namespace {
 // The track file is open only inside this stage; it is closed on every way out.
-StageResult ReadTrackFile(Track& track, const std::string& chosen) {
+StageResult ReadTrackFile(Track& track, const std::string& chosen, ZipTrack& zip) {
+    const std::optional<ZipMemberPath> inZip = SplitZipMemberPath(chosen);
+    const std::string name = FileNamePart(inZip ? inZip->Member : chosen);
     const bool isArchive = ExtensionOf(track.TrackPath) == ".DAT";
-    const std::string wanted = DatMemberName(chosen);
-    track.TrackDataName = isArchive ? wanted + " in " + FileNamePart(chosen) : FileNamePart(chosen);
+    const std::string wanted = DatMemberName(name);
+    track.TrackDataName = isArchive ? wanted + " in " + name : name;
 
+    // Linux tells letter cases apart: the file (or member) is opened under the name as chosen.
     InputFile file;
-    // Linux tells letter cases apart: the file is opened under the name as chosen.
-    if (auto end = CheckIo(file, file.Open(chosen))) return end;
+    if (inZip) {
+        if (auto end = zip.Open(inZip->Archive)) return end;
+        if (auto end = zip.OpenMember(inZip->Member, file)) return end;
+    } else if (auto end = CheckIo(file, file.Open(chosen))) {
+        return end;
+    }
     if (isArchive) {
-        if (auto end = SeekDatMember(track, file, wanted, FileNamePart(chosen))) return end;
+        if (auto end = SeekDatMember(track, file, wanted, name)) return end;
     }
     return ReadTrk(track, file);
 }
 
+// A zip chosen alone stands for the one track it holds.
+StageResult TrackOfZip(const std::string& path, std::string& chosen) {
+    chosen = path;
+    if (!IsZipFileName(path) || SplitZipMemberPath(path)) return kGoOn;
+    std::vector<std::string> tracks;
+    if (auto end = ListZipTracks(path, tracks)) return end;
+    const std::string zip = FileNamePart(path);
+    if (tracks.empty()) return Refuse(refusals::ZipHoldsNoTrack(zip), path);
+    if (tracks.size() > 1) return Refuse(refusals::ZipHoldsSeveralTracks(zip, tracks), path);
+    chosen = ZipMemberPathText(path, tracks[0]);
+    return kGoOn;
+}
+
 // Everything an open reads and checks, into a track of its own.
-StageResult ReadAndCheck(Track& track, const std::string& chosen,
+StageResult ReadAndCheck(Track& track, const std::string& path,
                          const std::optional<FolderListing>& listing, OpenResult& result) {
+    std::string chosen;
+    if (auto end = TrackOfZip(path, chosen)) return end;
     track.TrackPath = UpperCaseAscii(chosen);
     track.TrackFile = chosen;
-    track.TrackFolder = FolderPart(chosen);
-    if (auto end = ReadTrackFile(track, chosen)) return end;
+    track.TrackFolder = TrackFolderOf(chosen);
+    ZipTrack zip;
+    if (auto end = ReadTrackFile(track, chosen, zip)) return end;
     result.Log.push_back("TRK Loaded...");
+    const bool inZip = SplitZipMemberPath(chosen).has_value();
     LapFilesRead laps =
-        ReadLapFiles(track, LapFileNamesIn(listing ? listing : ListFolder(track.TrackFolder)));
+        inZip ? ReadLapFiles(track, LapFileNamesIn(zip.Listing(track.TrackFolder)), &zip)
+              : ReadLapFiles(track,
+                             LapFileNamesIn(listing ? listing : ListFolder(track.TrackFolder)));
     result.Log.insert(result.Log.end(), laps.Log.begin(), laps.Log.end());
     if (laps.Stop) return laps.Stop;
     result.Summary.ShortLapFiles = std::move(laps.ShortFiles);

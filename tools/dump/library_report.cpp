@@ -97,6 +97,12 @@ void WriteLibraryJson(std::ostream& out, std::span<const LibraryRow> rows,
         json.BeginObject();
         json.Key("open");
         WriteOpenRecord(json, row.open);
+        json.Key("member");
+        if (row.member.empty()) {
+            json.Null();
+        } else {
+            json.String(row.member);
+        }
         if (row.kind == Kind::Checked) {
             json.Key("segments");
             json.Int(row.segments);

@@ -10,6 +10,7 @@ namespace virelap::dump {
 LibraryRow CheckFoundPath(State& state, const FoundPath& found, const JoinTolerances& tolerances) {
     LibraryRow row;
     row.open.path = found.path;
+    row.member = found.member;
     if (found.folderError != 0) {
         row.open.dialogs.push_back({UserMessage::Kind::Io,
                                     IoStatus::FromErrno(found.folderError).Text(), found.path,
@@ -17,8 +18,9 @@ LibraryRow CheckFoundPath(State& state, const FoundPath& found, const JoinTolera
         return row;
     }
     // Other programs keep .dat files of their own beside tracks; one that
-    // cannot be read is opened, to say why, as a check of it alone would.
-    if (EqualIgnoringAsciiCase(ExtensionOf(found.path), ".DAT") &&
+    // cannot be read is opened, to say why, as a check of it alone would. One
+    // in a zip lies beside lap files, and its open says what is wrong with it.
+    if (found.member.empty() && EqualIgnoringAsciiCase(ExtensionOf(found.path), ".DAT") &&
         LookUpDatTrack(found.path) == DatLookup::NoTrackOfItsName) {
         row.kind = LibraryRow::Kind::Skipped;
         return row;

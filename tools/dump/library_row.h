@@ -21,6 +21,8 @@ struct LibraryRow {
     Kind kind = Kind::NotOpened;
     // The path as found; its dialog, for one that did not open.
     OpenRecord open;
+    // Of a track in a zip: its name in the zip; empty otherwise.
+    std::string member;
     int32_t segments = 0;
     int32_t records = 0;
     size_t joins = 0;

@@ -6,12 +6,19 @@
 
 #include "files/descriptor_stream.h"
 #include "files/output_file.h"
+#ifdef VIRELAP_LIBZIP
+#include "files/zip/libzip_reader.h"
+#endif
 #include "tools/dump/dump_outputs.h"
 #include "tools/dump/exit_status.h"
 #include "tools/dump/run_dump.h"
 
 int main(int argc, char** argv) {
     using namespace virelap;
+#ifdef VIRELAP_LIBZIP
+    const LibzipReader zips;
+    UseZipReader(&zips);
+#endif
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     // Standard output keeps its first error: a report that did not arrive
     // (a full disk, /dev/full, a closed descriptor) fails the run as a FILE

@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "files/track_path.h"
+#include "files/zip_path.h"
+#include "files/zip_track.h"
 
 namespace virelap::dump {
 
@@ -24,7 +26,10 @@ class Walk {
     void FromPath(const std::string& path) {
         struct stat info {};
         if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-            found_.push_back({path, 0});  // a file, or what its open will say is wrong
+            const size_t before = found_.size();
+            if (IsZipFileName(path)) FromZip(path);
+            // A file, or what its open will say is wrong (a zip given that holds no track).
+            if (found_.size() == before) found_.push_back({path, 0, {}});
             return;
         }
         if (!FirstVisit(info)) return;
@@ -40,6 +45,19 @@ class Walk {
     }
 
   private:
+    // Each track the zip holds; the zip itself where it cannot be read, so
+    // that its open says why.
+    void FromZip(const std::string& zip) {
+        std::vector<std::string> tracks;
+        if (ListZipTracks(zip, tracks)) {
+            found_.push_back({zip, 0, {}});
+            return;
+        }
+        for (std::string& track : tracks) {
+            found_.push_back({ZipMemberPathText(zip, track), 0, std::move(track)});
+        }
+    }
+
     // A folder is walked once, however many names lead to it.
     bool FirstVisit(const struct stat& folder) {
         return visited_.insert({folder.st_dev, folder.st_ino}).second;
@@ -59,7 +77,7 @@ class Walk {
             error.assign(errno, std::generic_category());
         }
         if (error) {
-            found_.push_back({folder.string(), error.value()});
+            found_.push_back({folder.string(), error.value(), {}});
             return {};
         }
         std::sort(entries.begin(), entries.end());
@@ -71,7 +89,9 @@ class Walk {
             if (reached && S_ISDIR(info.st_mode)) {
                 if (FirstVisit(info)) folders.push_back(path);
             } else if (IsTrackFileName(path.filename().string())) {
-                found_.push_back({path.string(), 0});
+                found_.push_back({path.string(), 0, {}});
+            } else if (IsZipFileName(path.filename().string())) {
+                FromZip(path.string());
             }
         }
         return folders;

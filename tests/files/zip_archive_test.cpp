@@ -1,0 +1,329 @@
+// Tracks inside a zip, opened as it came: the listing's rules, the track
+// folders it holds, the member reader's refusals, and reloads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "files/track_path.h"
+#include "files/zip/libzip_reader.h"
+#include "files/zip_listing.h"
+#include "files/zip_path.h"
+#include "session/message_detail.h"
+#include "session/track_inputs.h"
+#include "tests/support/open_fixture.h"
+#include "tests/support/zip_maker.h"
+
+namespace virelap::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using writer::Bytes;
+
+class ZipArchiveTest : public OpenFixture {
+  protected:
+    void SetUp() override { UseZipReader(&reader_); }
+    void TearDown() override { UseZipReader(nullptr); }
+
+    std::string PutZip(const std::vector<ZipMemberFile>& members,
+                       const std::string& name = "tracks.zip") const {
+        WriteZip(dir / name, members);
+        return (dir / name).string();
+    }
+    static std::vector<ZipMemberFile> Folder(const std::string& folder,
+                                             const std::string& trackName = "TRACK.TRK") {
+        return TrackFolderMembers(folder, writer::Serialize(SimpleTrk()), SimpleLaps(), trackName);
+    }
+    static std::vector<ZipMemberFile> Joined(std::vector<ZipMemberFile> a,
+                                             const std::vector<ZipMemberFile>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    }
+    std::string InZip(const std::string& member) const {
+        return ZipMemberPathText((dir / "tracks.zip").string(), member);
+    }
+
+    uint64_t PackedSize(const std::string& zip, const std::string& member) const {
+        std::unique_ptr<ZipArchive> archive;
+        EXPECT_TRUE(reader_.Open(zip, archive).ok());
+        return archive->Entries()[*FindZipMember(archive->Entries(), member)].PackedSize;
+    }
+
+  private:
+    LibzipReader reader_;
+};
+
+TEST(ZipPathTest, TheFirstColonAfterAZipNameSplitsThePath) {
+    struct Case {
+        const char* path;
+        std::optional<ZipMemberPath> split;
+        const char* folder;  // TrackFolderOf
+    };
+    const Case cases[] = {
+        {"dl/tracks.zip:harbour/HARBOUR.TRK", ZipMemberPath{"dl/tracks.zip", "harbour/HARBOUR.TRK"},
+         "dl/tracks.zip:harbour"},
+        {"T.ZIP:HARBOUR.TRK", ZipMemberPath{"T.ZIP", "HARBOUR.TRK"}, "T.ZIP:"},
+        {"a:b.zip:c:d/E.TRK", ZipMemberPath{"a:b.zip", "c:d/E.TRK"}, "a:b.zip:c:d"},
+        {"dl/tracks.zip", std::nullopt, "dl"},
+        {"dl/.zip:HARBOUR.TRK", std::nullopt, "dl"},
+        {"dl/zip:HARBOUR.TRK", std::nullopt, "dl"},
+        {"tracks/HARBOUR.TRK", std::nullopt, "tracks"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::optional<ZipMemberPath> split = SplitZipMemberPath(c.path);
+        ASSERT_EQ(split.has_value(), c.split.has_value());
+        if (split) {
+            EXPECT_EQ(split->Archive, c.split->Archive);
+            EXPECT_EQ(split->Member, c.split->Member);
+        }
+        EXPECT_EQ(TrackFolderOf(c.path), c.folder);
+    }
+    EXPECT_EQ(FileInFolder("T.ZIP:", "Pit.LP"), "T.ZIP:Pit.LP");
+    EXPECT_EQ(FileInFolder("T.ZIP:a", "Pit.LP"), "T.ZIP:a/Pit.LP");
+    EXPECT_EQ(FileInFolder("tracks", "Pit.LP"), "tracks/Pit.LP");
+}
+
+TEST(ZipListingTest, ATrackIsATrackFileBesideALapFile) {
+    const auto listing = [](std::vector<std::string> names) {
+        std::vector<ZipEntry> entries;
+        for (std::string& name : names) entries.push_back({std::move(name), 10, 5, false});
+        return entries;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> names;
+        std::vector<std::string> tracks;
+    };
+    const Case cases[] = {
+        {"at the top", {"HARBOUR.TRK", "MinRace.LP"}, {"HARBOUR.TRK"}},
+        {"deep, in other cases",
+         {"a/b/c/", "a/b/c/harbour.trk", "a/b/c/PIT.lp"},
+         {"a/b/c/harbour.trk"}},
+        {"an archive and a track file",
+         {"r/RIDGE.DAT", "r/Race.LP", "h/H.TRK", "h/race.lp"},
+         {"h/H.TRK", "r/RIDGE.DAT"}},
+        {"the lap files in another folder", {"a/HARBOUR.TRK", "b/MinRace.LP"}, {}},
+        {"copies of a Mac's resource forks",
+         {"__MACOSX/h/._H.TRK", "__MACOSX/h/._MinRace.LP", "h/H.TRK", "h/MinRace.LP"},
+         {"h/H.TRK"}},
+        {"other files", {"readme.txt", "h/notes.TRK.txt", "h/MinRace.LP.bak"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ZipTrackMembers(listing(c.names)), c.tracks);
+    }
+}
+
+TEST_F(ZipArchiveTest, ATrackFolderOpensAtAnyDepthWithoutUnpacking) {
+    struct Case {
+        const char* what;
+        std::vector<ZipMemberFile> members;
+        std::string chosen;       // after the zip's path; "" for the zip alone
+        std::string opened;       // the member opened
+        std::string minRaceName;  // as found
+    };
+    std::vector<ZipMemberFile> lowerCase = Folder("Deep/er");
+    for (ZipMemberFile& member : lowerCase) {
+        if (member.name.ends_with(".LP"))
+            member.name = "Deep/er/" + UpperCaseAscii(member.name.substr(8));
+    }
+    writer::DatArchive dat = writer::PackDat({{"RIDGE.TRK", writer::Serialize(SimpleTrk())}});
+    const Case cases[] = {
+        {"one track at the top, the zip alone", Folder(""), "", "TRACK.TRK", "MinRace.LP"},
+        {"one track deep among other files, the zip alone",
+         Joined(Folder("a/b/c"),
+                {{"readme.txt", Bytes(10, 'x')}, {"__MACOSX/a/b/c/._TRACK.TRK", Bytes(4, 0)}}),
+         "", "a/b/c/TRACK.TRK", "MinRace.LP"},
+        {"lap files in upper case", lowerCase, ":Deep/er/TRACK.TRK", "Deep/er/TRACK.TRK",
+         "MINRACE.LP"},
+        {"a DAT archive",
+         TrackFolderMembers("r", writer::Serialize(dat), SimpleLaps(), "ridge.dat"), ":r/ridge.dat",
+         "r/ridge.dat", "MinRace.LP"},
+        {"one of two tracks, named", Joined(Folder("one"), Folder("two", "OTHER.TRK")),
+         ":two/OTHER.TRK", "two/OTHER.TRK", "MinRace.LP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        told = Told{};
+        Open(PutZip(c.members) + c.chosen);
+        ExpectCompleted();
+        EXPECT_EQ(state->track->TrackFile, InZip(c.opened));
+        EXPECT_EQ(state->track->LapFileFoundNames[0], c.minRaceName);
+        EXPECT_EQ(result.Summary.Records, 100);
+        EXPECT_EQ(told.log[1], "TRK Loaded...");
+        // The zip is the one file the track is read from: no output may replace it.
+        EXPECT_EQ(TrackInputPaths(*state->track),
+                  std::vector<std::string>{(dir / "tracks.zip").string()});
+        fs::remove(dir / "tracks.zip");
+    }
+}
+
+TEST_F(ZipArchiveTest, LapFilesAreLookedUpAsOnDisk) {
+    struct Case {
+        std::vector<std::string> raceNames;  // each a Race.LP of its own records
+        std::string found;
+    };
+    const Case cases[] = {{{"RACE.LP", "Race.LP"}, "Race.LP"}, {{"race.lp", "RACE.LP"}, "RACE.LP"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
+        std::vector<ZipMemberFile> members = Folder("t");
+        std::erase_if(members, [](const ZipMemberFile& m) { return m.name == "t/Race.LP"; });
+        for (const std::string& name : c.raceNames) {
+            writer::LapFile lap = writer::UniformLap(100, name == c.found ? 50.0f : 0.0f);
+            members.push_back({"t/" + name, writer::Serialize(lap)});
+        }
+        told = Told{};
+        Open(PutZip(members) + ":t/TRACK.TRK");
+        ExpectCompleted();
+        EXPECT_EQ(state->track->LapFileFoundNames[2], c.found);
+    }
+}
+
+TEST_F(ZipArchiveTest, ABadZipGetsOneMessageAndTheViewKeepsItsTrack) {
+    const std::string zip = (dir / "tracks.zip").string();
+    const Bytes zeros(2 * 1024 * 1024, 0);
+    const Bytes tooLarge(17 * 1024 * 1024, 0);
+    const auto withPit = [](const Bytes& pit) {
+        std::vector<ZipMemberFile> members = Folder("");
+        members.back().bytes = pit;
+        return members;
+    };
+    std::vector<ZipMemberFile> encrypted = Folder("h");
+    encrypted[0].encrypted = true;
+    std::vector<ZipMemberFile> noPit = Folder("h");
+    noPit.pop_back();
+    struct Case {
+        const char* what;
+        std::vector<ZipMemberFile> members;
+        std::string from, to;  // bytes of the written zip changed
+        std::string chosen;    // after the zip's path
+        Dialog dialog;
+        std::string file;  // the message names
+    };
+    const Case cases[] = {
+        {"not a zip", {}, "", "", "", Error("Not a valid zip archive."), zip},
+        {"encrypted", encrypted, "", "", ":h/TRACK.TRK",
+         Error("h/TRACK.TRK in tracks.zip is encrypted: unpack it with its password first."),
+         InZip("h/TRACK.TRK")},
+        {"larger than 16 MB", withPit(tooLarge), "", "", "",
+         Error(
+             "Pit.LP in tracks.zip unpacks to 17825792 bytes; a member may hold at most 16777216."),
+         InZip("Pit.LP")},
+        {"a zip bomb's ratio", withPit(zeros), "", "", "",
+         Error("Pit.LP in tracks.zip unpacks from PACKED to 2097152 bytes, more than 100 times its "
+               "packed size: no track's file packs that small."),
+         InZip("Pit.LP")},
+        {"a name with ..", Folder("xy"), "xy/TRACK.TRK", "../TRACK.TRK", "",
+         Error("tracks.zip holds a member named \"../TRACK.TRK\", which leads out of the archive; "
+               "it is not opened."),
+         zip},
+        {"an absolute name", Folder("xy"), "xy/TRACK.TRK", "/y/TRACK.TRK", "",
+         Error("tracks.zip holds a member named \"/y/TRACK.TRK\", which leads out of the archive; "
+               "it is not opened."),
+         zip},
+        {"two members of one name", Joined(Folder(""), {{"TRACK.TRX", Bytes(10, 1)}}), "TRACK.TRX",
+         "TRACK.TRK", "",
+         Error("tracks.zip holds two members named \"TRACK.TRK\"; it is not opened."), zip},
+        {"several tracks, the zip alone", Joined(Folder("a"), Folder("b")), "", "", "",
+         Error("tracks.zip holds 2 tracks; name one of them: tracks.zip:a/TRACK.TRK, "
+               "tracks.zip:b/TRACK.TRK."),
+         zip},
+        {"no track",
+         {{"readme.txt", Bytes(10, 'x')}},
+         "",
+         "",
+         "",
+         Error("tracks.zip holds no track: no folder in it holds a .TRK or .DAT file beside its "
+               "lap files."),
+         zip},
+        {"no such member", Folder("h"), "", "", ":g/TRACK.TRK", IoError("File not found"),
+         InZip("g/TRACK.TRK")},
+        {"a lap file missing", noPit, "", "", ":h/TRACK.TRK", IoError("File not found"),
+         InZip("h/Pit.LP")},
+    };
+    Open(PutTrack(SimpleTrk()));
+    ExpectCompleted();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.members.empty()) {
+            writer::WriteBytes(zip, Bytes(100, 'x'));
+        } else {
+            PutZip(c.members);
+        }
+        if (!c.from.empty()) ReplaceInFile(zip, c.from, c.to);
+        told = Told{};
+        Open(zip + c.chosen);
+        const bool io = c.dialog.kind == Dialog::Kind::Io;
+        Dialog expected = c.dialog;
+        // The packed size is libzip's to choose.
+        if (const size_t at = expected.text.find("PACKED"); at != std::string::npos) {
+            expected.text.replace(at, 6, std::to_string(PackedSize(zip, "Pit.LP")));
+        }
+        ExpectStopped(io ? OpenOutcome::IoFailed : OpenOutcome::Refused, expected, !io);
+        EXPECT_EQ(told.dialogFiles, std::vector<std::optional<std::string>>{c.file});
+        EXPECT_EQ(state->track->TrackFile, (dir / "TRACK.TRK").string());
+    }
+}
+
+TEST_F(ZipArchiveTest, ACutOrDamagedZipIsToldFromOneThatIsNone) {
+    std::vector<ZipMemberFile> members = Folder("");
+    const std::string zip = PutZip(members);
+    const Bytes whole = [&] {
+        std::ifstream in(zip, std::ios::binary);
+        return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }();
+    writer::WriteBytes(zip,
+                       Bytes(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2)));
+    Open(zip);
+    ExpectStopped(OpenOutcome::Refused,
+                  Error("tracks.zip is damaged or incomplete: its list of members cannot be read."),
+                  true);
+
+    // A member whose bytes no longer match their check sum.
+    writer::TrkFile marked = SimpleTrk();
+    marked.Trailing = Bytes{'M', 'A', 'R', 'K', 'E', 'D', 'M', 'A', 'R', 'K'};
+    members[0] = {"TRACK.TRK", writer::Serialize(marked), false, true};
+    PutZip(members);
+    ReplaceInFile(zip, "MARKEDMARK", "MARKEDMARX");
+    told = Told{};
+    Open(zip);
+    ExpectStopped(OpenOutcome::Refused,
+                  Error("TRACK.TRK in tracks.zip is damaged or incomplete: it cannot be unpacked."),
+                  true);
+}
+
+TEST_F(ZipArchiveTest, TheBoxNamesTheMemberAndTheZip) {
+    std::vector<ZipMemberFile> members = Folder("h");
+    members.pop_back();
+    Open(PutZip(members) + ":h/TRACK.TRK");
+    ASSERT_TRUE(result.Message);
+    EXPECT_EQ(InformativeText(*result.Message),
+              "File: h/Pit.LP in tracks.zip\nFolder: " + dir.path().string());
+}
+
+TEST_F(ZipArchiveTest, WithoutAZipReaderAZipIsRefused) {
+    UseZipReader(nullptr);
+    const std::string zip = PutZip(Folder(""));
+    Open(zip);
+    ExpectStopped(OpenOutcome::Refused, Error("Zip archives cannot be opened here."), true);
+}
+
+TEST_F(ZipArchiveTest, AReloadReadsTheZipAgain) {
+    const std::string path = PutZip(Folder("h")) + ":h/TRACK.TRK";
+    Open(path);
+    ExpectCompleted();
+    std::vector<ZipMemberFile> moved = Folder("h");
+    moved[3].bytes = writer::Serialize(writer::UniformLap(100, 70.0f));  // Race.LP
+    PutZip(moved);
+    told = Told{};
+    result = told.Add(ReloadTrack(*state, path));
+    ASSERT_TRUE(result.Completed());
+    EXPECT_FLOAT_EQ(state->track->LapFiles[2].Records[10].DLat, 70.0f);
+    ASSERT_TRUE(result.Changes.has_value());
+}
+
+}  // namespace
+}  // namespace virelap::testing
