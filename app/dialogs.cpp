@@ -6,6 +6,8 @@
 #include <QGridLayout>
 
 #include "app/export_file_dialog.h"
+#include "files/track_path.h"
+#include "files/zip_path.h"
 
 namespace virelap {
 
@@ -18,8 +20,8 @@ std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent) {
     // the filter says. Track folders spell extensions either way.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
-    dialog->setNameFilters(
-        {"Papyrus GPL DAT & TRK Files (*.[Dd][Aa][Tt] *.[Tt][Rr][Kk])", "All Files (*)"});
+    dialog->setNameFilters({"Papyrus GPL DAT & TRK Files (*.[Dd][Aa][Tt] *.[Tt][Rr][Kk])",
+                            "Zip Archives of Tracks (*.[Zz][Ii][Pp])", "All Files (*)"});
     return dialog;
 }
 
@@ -52,6 +54,33 @@ std::optional<std::string> DesktopDialogs::ChooseTrackFile(QWidget* parent,
     }
     // The file system's own bytes, not a re-encoding of them.
     return QFile::encodeName(dialog->selectedFiles().first()).toStdString();
+}
+
+std::unique_ptr<QInputDialog> MakeZipTrackDialog(QWidget* parent,
+                                                 const std::vector<std::string>& tracks) {
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setObjectName("ZipTrackDialog");
+    dialog->setWindowTitle("Open a Track of the Zip");
+    const ZipMemberPath first = *SplitZipMemberPath(tracks.front());
+    dialog->setLabelText(QFile::decodeName(QByteArray::fromStdString(FileNamePart(first.Archive))) +
+                         " holds " + QString::number(tracks.size()) + " tracks:");
+    QStringList members;
+    for (const std::string& track : tracks) {
+        members << QString::fromStdString(SplitZipMemberPath(track)->Member);
+    }
+    dialog->setComboBoxItems(members);
+    dialog->setComboBoxEditable(false);
+    dialog->setOption(QInputDialog::UseListViewForComboBoxItems);
+    return dialog;
+}
+
+std::optional<std::string> DesktopDialogs::ChooseZipTrack(QWidget* parent,
+                                                          const std::vector<std::string>& tracks) {
+    auto dialog = MakeZipTrackDialog(parent, tracks);
+    if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+    const qsizetype chosen = dialog->comboBoxItems().indexOf(dialog->textValue());
+    if (chosen < 0) return std::nullopt;
+    return tracks[static_cast<size_t>(chosen)];
 }
 
 std::optional<ExportChoice> DesktopDialogs::ChooseExportFile(QWidget* parent) {

@@ -23,6 +23,7 @@
 #include "app/profiles_window.h"
 #include "app/recent_tracks.h"
 #include "app/text_fit.h"
+#include "files/zip/libzip_reader.h"
 #include "session/follow_commands.h"
 
 namespace virelap {
@@ -56,6 +57,9 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
     : dialogs_(std::move(dialogs)),
       followTimer_(state().followClock, [this] { GLScene1Progress(); }) {
     setObjectName("Form1");
+    // The window opens zips with libzip, for the life of the program.
+    static const LibzipReader zips;
+    UseZipReader(&zips);
     setWindowTitle("Virelap Version 0.06 (Minimally Functional)");
     // Liberation Sans has the widths the layout was made for; without it any
     // sans-serif face stands in.

@@ -1,5 +1,6 @@
 // The dialogs of a window that runs unattended (the screenshot tools, the
-// benchmarks): the file choice answers one path, an export is cancelled, a
+// benchmarks): the file choice answers one path, a zip's first track is
+// the one chosen, an export is cancelled, a
 // beep is silent, and an error box is noted (and, with a program name,
 // written to stderr) instead of shown.
 #pragma once
@@ -16,6 +17,10 @@ class PathDialogs : public Dialogs {
         : path_(std::move(path)), program_(std::move(program)) {}
 
     std::optional<std::string> ChooseTrackFile(QWidget*, const QString&) override { return path_; }
+    std::optional<std::string> ChooseZipTrack(QWidget*,
+                                              const std::vector<std::string>& tracks) override {
+        return tracks.front();
+    }
     std::optional<ExportChoice> ChooseExportFile(QWidget*) override { return std::nullopt; }
     void ShowError(QWidget* parent, const QString& text, const QString& informativeText) override;
     void Beep() override {}

@@ -13,6 +13,7 @@
 #include "files/track_path.h"
 #include "session/half_written.h"
 #include "session/message_detail.h"
+#include "session/zip_choice.h"
 
 namespace virelap {
 
@@ -89,11 +90,20 @@ std::optional<OpenResult> TrackOpener::OpenWithDialog() {
     const std::optional<std::string> chosen = dialogs_.ChooseTrackFile(&window_, StartFolder());
     if (!chosen) return std::nullopt;
     QSettings().setValue(kOpenFolderKey, QFileInfo(Decoded(*chosen)).absolutePath());
-    return Run(*chosen, OpenKind::Open);
+    return OpenPath(*chosen);
 }
 
 std::optional<OpenResult> TrackOpener::OpenPath(const std::string& path) {
-    return Run(path, OpenKind::Open);
+    if (running_) return std::nullopt;
+    const std::optional<std::string> chosen = ChooseInZip(path);
+    if (!chosen) return std::nullopt;
+    return Run(*chosen, OpenKind::Open);
+}
+
+std::optional<std::string> TrackOpener::ChooseInZip(const std::string& path) {
+    const TrackChoice choice = ChoiceOfTracks(path);
+    if (choice.Tracks.empty()) return choice.Path;
+    return dialogs_.ChooseZipTrack(&window_, choice.Tracks);
 }
 
 std::optional<OpenResult> TrackOpener::Reload() {

@@ -36,7 +36,8 @@ class TrackOpener {
     // the folder last chosen. Nothing when the user cancels.
     std::optional<OpenResult> OpenWithDialog();
     // Opens path as if the dialog had answered it (path in the file system's
-    // bytes): the same log, messages and boxes.
+    // bytes): the same log, messages and boxes, and the same choice of a
+    // track of a zip.
     std::optional<OpenResult> OpenPath(const std::string& path);
     // Opens the current track again. The camera and its target stay; follow
     // keeps its point and the readout its pin where the new track has them.
@@ -64,6 +65,9 @@ class TrackOpener {
     bool RecheckPending() const { return policy_.RecheckPending(); }
 
   private:
+    // A zip of several tracks asks which to open: the path to open, or
+    // nothing when the user cancels.
+    std::optional<std::string> ChooseInZip(const std::string& path);
     std::optional<OpenResult> Run(const std::string& path, OpenKind kind);
     // Does what the policy advised.
     void Follow(const ReloadAdvice& advice);

@@ -39,7 +39,7 @@ std::vector<std::string> FoldersOn(const std::string& path) {
 TrackStamps StampFiles(const std::string& trackFile,
                        const std::array<std::string, 1 + kLapFileCount>& names) {
     TrackStamps now;
-    const std::string folder = FolderPart(trackFile);
+    const std::string folder = FolderPart(WatchedPath(trackFile));
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return now;
     now.FolderThere = true;
@@ -48,7 +48,7 @@ TrackStamps StampFiles(const std::string& trackFile,
     for (size_t i = 0; i < now.Files.size(); ++i) {
         FileStamp& file = now.Files[i];
         file.Name = names[i];
-        if (::stat((folder + "/" + file.Name).c_str(), &info) != 0) continue;
+        if (file.Name.empty() || ::stat((folder + "/" + file.Name).c_str(), &info) != 0) continue;
         file.Exists = true;
         file.Regular = S_ISREG(info.st_mode);
         file.Device = static_cast<uint64_t>(info.st_dev);
@@ -62,7 +62,7 @@ TrackStamps StampFiles(const std::string& trackFile,
 }
 
 TrackStamps StampFiles(const std::string& trackFile, std::optional<FolderListing>& listing) {
-    listing = ListFolder(FolderPart(trackFile));
+    listing = ListFolder(FolderPart(WatchedPath(trackFile)));
     return StampFiles(trackFile, WatchedNames(trackFile, listing));
 }
 
@@ -93,8 +93,9 @@ void TrackWatcher::WatchAsNow(const TrackStamps& now) {
     const auto want = [&](const std::string& path, const Identity& identity) {
         if (places.insert(identity).second) wanted[path] = identity;
     };
-    const std::string folder = FolderPart(*trackFile_);
-    std::vector<std::string> folders = FoldersOn(*trackFile_);
+    const std::string onDisk = WatchedPath(*trackFile_);
+    const std::string folder = FolderPart(onDisk);
+    std::vector<std::string> folders = FoldersOn(onDisk);
     const std::vector<std::string> resolved = FoldersOn(ResolvedPath(folder) + "/.");
     folders.insert(folders.end(), resolved.begin(), resolved.end());
     for (const std::string& path : folders) {

@@ -3,13 +3,20 @@
 #include <algorithm>
 
 #include "files/track_path.h"
+#include "files/zip_path.h"
 
 namespace virelap {
+
+std::string WatchedPath(std::string_view trackPath) {
+    const std::optional<ZipMemberPath> inZip = SplitZipMemberPath(trackPath);
+    return inZip ? inZip->Archive : std::string(trackPath);
+}
 
 std::array<std::string, 1 + kLapFileCount> WatchedNames(
     std::string_view trackPath, const std::optional<FolderListing>& listing) {
     std::array<std::string, 1 + kLapFileCount> names;
-    names[0] = FileNamePart(trackPath);
+    names[0] = FileNamePart(WatchedPath(trackPath));
+    if (SplitZipMemberPath(trackPath) || IsZipFileName(trackPath)) return names;
     const std::array<std::string, kLapFileCount> laps = LapFileNamesIn(listing);
     std::copy(laps.begin(), laps.end(), names.begin() + 1);
     return names;

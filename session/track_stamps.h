@@ -37,8 +37,13 @@ struct TrackStamps {
     friend bool operator==(const TrackStamps&, const TrackStamps&) = default;
 };
 
+// The file on disk a track is read from: the zip that holds a track in a
+// zip, else trackPath itself. Its folder is the one watched.
+std::string WatchedPath(std::string_view trackPath);
+
 // The seven files a reload of trackPath reads, by name in the track's folder:
-// those the watch stamps.
+// those the watch stamps. Of a track in a zip, the zip alone, and the six
+// others empty: no file to stamp.
 std::array<std::string, 1 + kLapFileCount> WatchedNames(
     std::string_view trackPath, const std::optional<FolderListing>& listing);
 

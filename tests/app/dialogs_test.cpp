@@ -41,7 +41,8 @@ std::set<std::string> ListedNames(QFileDialog& dialog, size_t expected) {
 
 TEST(DialogsTest, OpenDialogListsDatAndTrkFilesInAnyCase) {
     writer::TempFolder dir;
-    for (const char* name : {"a.dat", "B.TRK", "c.Dat", "d.tRk", "e.txt", "f.trk.bak", "TRK"}) {
+    for (const char* name :
+         {"a.dat", "B.TRK", "c.Dat", "d.tRk", "e.txt", "f.trk.bak", "TRK", "g.zip", "H.Zip"}) {
         writer::WriteBytes(dir / name, {1, 2, 3});
     }
     auto dialog = MakeOpenDialog(nullptr);
@@ -51,18 +52,28 @@ TEST(DialogsTest, OpenDialogListsDatAndTrkFilesInAnyCase) {
 
     auto* filter = dialog->findChild<QComboBox*>("fileTypeCombo");
     ASSERT_NE(filter, nullptr);
-    ASSERT_EQ(filter->count(), 2);
+    ASSERT_EQ(filter->count(), 3);
     EXPECT_EQ(filter->currentText(), "Papyrus GPL DAT & TRK Files");
-    EXPECT_EQ(filter->itemText(1), "All Files");
+    EXPECT_EQ(filter->itemText(1), "Zip Archives of Tracks");
+    EXPECT_EQ(filter->itemText(2), "All Files");
     const std::set<std::string> expected = {"a.dat", "B.TRK", "c.Dat", "d.tRk"};
     EXPECT_EQ(ListedNames(*dialog, expected.size()), expected);
 
-    // The second filter lists everything.
-    dialog->selectNameFilter(dialog->nameFilters()[1]);
-    EXPECT_EQ(dialog->nameFilters()[1], "All Files (*)");
-    const std::set<std::string> all = {"a.dat", "B.TRK",     "c.Dat", "d.tRk",
-                                       "e.txt", "f.trk.bak", "TRK"};
+    // The last filter lists everything.
+    dialog->selectNameFilter(dialog->nameFilters()[2]);
+    EXPECT_EQ(dialog->nameFilters()[2], "All Files (*)");
+    const std::set<std::string> all = {"a.dat",     "B.TRK", "c.Dat", "d.tRk", "e.txt",
+                                       "f.trk.bak", "TRK",   "g.zip", "H.Zip"};
     EXPECT_EQ(ListedNames(*dialog, all.size()), all);
+
+    // The zips, in any case.
+    auto zipDialog = MakeOpenDialog(nullptr);
+    zipDialog->setDirectory(QString::fromStdString(dir.path().string()));
+    zipDialog->selectNameFilter(zipDialog->nameFilters()[1]);
+    zipDialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(zipDialog.get()));
+    const std::set<std::string> zips = {"g.zip", "H.Zip"};
+    EXPECT_EQ(ListedNames(*zipDialog, zips.size()), zips);
 }
 
 TEST(DialogsTest, OpenDialogAcceptsTheNameOfAFileThatDoesNotExist) {

@@ -17,6 +17,9 @@ class ScriptedDialogs : public Dialogs {
     int choicesAsked = 0;
     std::vector<QString> startFolders;                // where each file choice started
     std::deque<std::optional<ExportChoice>> exports;  // nullopt = cancel
+    // The index of the track chosen from each zip's list; nullopt = cancel.
+    std::deque<std::optional<size_t>> zipChoices;
+    std::vector<std::vector<std::string>> zipLists;  // the tracks each zip's list offered
     std::vector<std::string> errors;
     std::vector<std::string> informativeTexts;  // one per error, "" where it has none
     std::vector<std::string> events;            // "beep", "error:TEXT"
@@ -29,6 +32,17 @@ class ScriptedDialogs : public Dialogs {
         auto choice = choices.front();
         choices.pop_front();
         return choice;
+    }
+    std::optional<std::string> ChooseZipTrack(QWidget*,
+                                              const std::vector<std::string>& tracks) override {
+        zipLists.push_back(tracks);
+        if (zipChoices.empty() || !zipChoices.front()) {
+            if (!zipChoices.empty()) zipChoices.pop_front();
+            return std::nullopt;
+        }
+        const size_t chosen = *zipChoices.front();
+        zipChoices.pop_front();
+        return tracks.at(chosen);
     }
     std::optional<ExportChoice> ChooseExportFile(QWidget*) override {
         if (exports.empty()) return std::nullopt;
