@@ -90,9 +90,9 @@ TEST_F(ZipDumpTest, TheLibraryCheckLooksInsideZips) {
     EXPECT_EQ(text.out, "lib/bad.zip: error: bad.zip (in " + Here() +
                             "/lib): Not a valid zip archive.\n"
                             "lib/two.zip:a/TRACK.TRK: 4 segments, 100 records, 4 joins, 0 open, "
-                            "worst gap 0.0000 m at 0/1\n"
+                            "worst gap 0.0000 m at 0/1, 0 line findings\n"
                             "lib/two.zip:b/c/TRACK.TRK: 4 segments, 100 records, 4 joins, 0 open, "
-                            "worst gap 0.0000 m at 0/1\n"
+                            "worst gap 0.0000 m at 0/1, 0 line findings\n"
                             "3 tracks: 2 closed, 0 with open joins, 1 not opened\n");
 
     const ToolRun json = Dump({"--check", "--recursive", "--json", "lib"});
