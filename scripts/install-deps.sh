@@ -28,8 +28,8 @@ required=(
     # A decimal-comma locale for one run of the window tests.
     locales
     # The browser page (scripts/web.sh) and its tests: Emscripten, whose
-    # driver needs acorn, Node.js and the browser the tests drive.
-    emscripten node-acorn nodejs chromium
+    # driver needs acorn, Node.js and the two browsers the tests drive.
+    emscripten node-acorn nodejs chromium firefox-esr
 )
 
 is_installed() {

@@ -6,7 +6,7 @@
 # manual pages and Debian package (scripts/check-package.sh), then the
 # browser page: the WebAssembly build (scripts/web.sh), the number texts' table
 # and its virelap-dump held to the native one under Node.js and the page in
-# headless Chromium; then short fuzz runs. Ends with one line "N passed, N failed" over all tests and
+# headless Chromium and in Firefox; then short fuzz runs. Ends with one line "N passed, N failed" over all tests and
 # checks run.
 set -euo pipefail
 
@@ -98,7 +98,7 @@ run_checks "scripts/check-package.sh" "$root/scripts/check-package.sh" || result
 # The browser page: the WebAssembly build in build-web/ (only what changed),
 # the table of the number texts as WebAssembly under Node.js, virelap-dump
 # as WebAssembly against the native one, and the page in
-# headless Chromium against the site served on 127.0.0.1.
+# headless Chromium and in Firefox against the site served on 127.0.0.1.
 building=build-web/
 "$root/scripts/web.sh"
 building=""
@@ -107,7 +107,11 @@ run_checks "The WebAssembly number formats test" node --no-experimental-fetch \
 run_checks "The WebAssembly virelap-dump test" node "$root/web/tests/dump_identity.mjs" \
     "$root/build/bin/virelap-dump" "$root/build-web/bin/virelap-dump" \
     "$root/build/bin/virelap-make-sample" "$root/build-web/dump-identity" || result=1
-run_checks "The page test" node "$root/web/tests/page.mjs" "$root/build/bin/virelap-dump" || result=1
+run_checks "The page test in Chromium" node "$root/web/tests/page.mjs" "$root/build/bin/virelap-dump" \
+    chromium || result=1
+# Firefox draws WebGL 2 only with a display: a virtual one.
+run_checks "The page test in Firefox" xvfb-run -a node "$root/web/tests/page.mjs" \
+    "$root/build/bin/virelap-dump" firefox || result=1
 
 # Short fuzz runs: scripts/fuzz.sh builds the harnesses in build-fuzz/ with
 # clang and runs them side by side for 30 s each, so the whole step takes

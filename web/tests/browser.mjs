@@ -1,6 +1,9 @@
-// The headless Chromium that the page's tests and benchmarks drive: Debian's
-// chromium through puppeteer-core (no browser of its own), with SwiftShader
-// for WebGL 2, and the site served on 127.0.0.1.
+// The browsers that the page's tests and benchmarks drive, through
+// puppeteer-core (no browser of its own), and the site served on 127.0.0.1:
+// Debian's chromium, headless, with SwiftShader for WebGL 2 (over the DevTools
+// protocol); Debian's firefox-esr over WebDriver BiDi, on the display (run it
+// under xvfb-run: only there does it give WebGL 2), or headless, where it
+// gives no WebGL at all.
 import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
 import { serve } from '../tools/serve.mjs';
@@ -17,7 +20,7 @@ function chromium() {
   throw new Error('no chromium on PATH');
 }
 
-export async function launch() {
+async function launchChromium(downloads) {
   const args = [
     '--headless=new', '--disable-gpu', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -25,12 +28,38 @@ export async function launch() {
     '--window-size=1280,900',
   ];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({
-    executablePath: chromium(), headless: true, args, defaultViewport: { width: 1280, height: 860 },
+  return puppeteer.launch({
+    executablePath: chromium(), headless: true, args, defaultViewport: VIEWPORT, downloadBehavior: downloads,
   });
+}
+
+async function launchFirefox(downloads, headless) {
+  return puppeteer.launch({
+    browser: 'firefox', executablePath: '/usr/bin/firefox-esr', protocol: 'webDriverBiDi', headless,
+    args: ['--width=1280', '--height=900'], defaultViewport: VIEWPORT,
+    // Downloads land in the folder without asking (its launch has no download
+    // behaviour over BiDi).
+    extraPrefsFirefox: downloads ? {
+      'browser.download.dir': downloads, 'browser.download.folderList': 2,
+      'browser.download.useDownloadDir': true, 'browser.download.always_ask_before_handling_new_types': false,
+    } : {},
+  });
+}
+
+const VIEWPORT = { width: 1280, height: 860 };
+// The browsers by the names the tests take: "chromium", "firefox" (on the
+// display) and "firefox-headless".
+export const BROWSERS = ['chromium', 'firefox', 'firefox-headless'];
+
+// which: one of BROWSERS; downloads: the folder a download lands in.
+export async function launch({ which = 'chromium', downloads } = {}) {
+  if (!BROWSERS.includes(which)) throw new Error(`no browser "${which}": ${BROWSERS.join(', ')}`);
+  const browser = which === 'chromium'
+    ? await launchChromium(downloads && { policy: 'allow', downloadPath: downloads })
+    : await launchFirefox(downloads, which === 'firefox-headless');
   const { server, url } = await serve(site, 0);
   return {
-    browser, url,
+    browser, url, which,
     async close() {
       await browser.close();
       server.close();

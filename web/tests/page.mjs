@@ -1,21 +1,23 @@
-// The page in headless Chromium, against the site served on 127.0.0.1: the
+// The page in a browser, against the site served on 127.0.0.1: the
 // samples open through the file input and through #sample=, the frame shows
 // the lines in their colours, Whole Track, Show, the readout and its pin,
 // a refused file's box, the open joins, the reloads and the exports, and no
-// errors on the console. One line PASS or FAIL per check.
+// errors on the console. One line PASS or FAIL per check, with the browser's
+// name. BROWSER: chromium (headless, the default) or firefox (run it under
+// xvfb-run, as WebGL 2 needs a display).
 //
-//   node web/tests/page.mjs NATIVE_DUMP
+//   node web/tests/page.mjs NATIVE_DUMP [BROWSER]
 import { spawnSync } from 'node:child_process';
 import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { COLOURS, frameColours, pixelOf } from './frame.mjs';
-import { launch, newPage, ready } from './browser.mjs';
+import { BROWSERS, launch, newPage, ready } from './browser.mjs';
 import { root } from './paths.mjs';
 
-const [nativeDump] = process.argv.slice(2);
-if (!nativeDump) {
-  console.error('usage: page.mjs NATIVE_DUMP');
+const [nativeDump, which = 'chromium'] = process.argv.slice(2);
+if (!nativeDump || !BROWSERS.includes(which)) {
+  console.error(`usage: page.mjs NATIVE_DUMP [${BROWSERS.join('|')}]`);
   process.exit(2);
 }
 
@@ -23,10 +25,10 @@ let failures = 0;
 async function check(name, body) {
   try {
     await body();
-    console.log(`PASS ${name}`);
+    console.log(`PASS ${name} (${which})`);
   } catch (error) {
     failures += 1;
-    console.log(`FAIL ${name}: ${error.message.split('\n')[0]}`);
+    console.log(`FAIL ${name} (${which}): ${error.message.split('\n')[0]}`);
   }
 }
 function expect(condition, what) {
@@ -68,7 +70,8 @@ async function setShown(page, key, on) {
   }, on);
 }
 
-const { browser, url, close } = await launch();
+const downloads = join(work, 'downloads');
+const { browser, url, close } = await launch({ which, downloads });
 const consoleErrors = [];
 const pages = [];
 async function freshPage(hash = '') {
@@ -91,6 +94,11 @@ try {
       const native = nativeOpen(join(samples, folder, track));
       expect((await logText(page)) === native.log.join('\n'), 'the log differs from virelap-dump\'s');
       expect((await status(page)).startsWith(`Opened ${track}: `), `status "${await status(page)}"`);
+      // Chosen files are not watched; Firefox has no folder picker to offer instead.
+      const note = which === 'chromium'
+        ? 'Not watching: opened from chosen files — use Open folder… to reload by itself'
+        : 'Not watching: this browser gives the page chosen files only — Reload (F5) reads them again';
+      expect((await status(page)).endsWith(` · ${note}`), `status "${await status(page)}"`);
       const frame = await frameColours(page);
       expect(frame.traces.count > 200, `only ${frame.traces.count} pink pixels`);
     });
@@ -324,14 +332,21 @@ try {
   await check('a missing lap file: the box names the file and its folder', async () => {
     const folder = copyOf('harbour', 'harbour');
     rmSync(join(folder, 'Pass2.LP'));
-    await page.evaluate(() => { document.getElementById('open-folder-input').removeAttribute('hidden'); });
-    const input = await page.$('#open-folder-input');
-    await input.uploadFile(folder);
+    // Firefox's driver sets files on an input, never a folder: there the
+    // folder's files go through the file input, at the top of what was chosen.
+    const folderInput = which === 'chromium';
+    if (folderInput) {
+      await page.evaluate(() => { document.getElementById('open-folder-input').removeAttribute('hidden'); });
+      await (await page.$('#open-folder-input')).uploadFile(folder);
+    } else {
+      await openFiles(page, filesOf(folder));
+    }
     await page.waitForSelector('#message-box[open]', { timeout: 10000 });
     const text = await page.$eval('#message-text', (e) => e.textContent);
     const details = await page.$eval('#message-details', (e) => e.textContent);
     expect(text === 'File not found', `the box says "${text}"`);
-    expect(details === 'File: Pass2.LP\nFolder: harbour', `under it "${details}"`);
+    const wanted = folderInput ? 'File: Pass2.LP\nFolder: harbour' : 'File: Pass2.LP';
+    expect(details.startsWith(wanted), `under it "${details}"`);
     await page.click('#message-box button');
   });
 
@@ -444,9 +459,6 @@ try {
   });
 
   await check('Export View writes the frame as a PNG, Export CSV the profile table', async () => {
-    const downloads = join(work, 'downloads');
-    const session = await page.createCDPSession();
-    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     const count = await opened(page);
     await page.evaluate(() => { location.hash = '#sample=ridgeway'; });
     await untilOpened(page, count + 1);
@@ -456,7 +468,8 @@ try {
     await page.waitForSelector('#plot-height canvas');
     await page.click('#export-profiles-csv');
     const wanted = ['RIDGEWAY-view.png', 'RIDGEWAY-profiles.csv'];
-    for (let i = 0; i < 100 && !wanted.every((f) => readdirSync(downloads, { withFileTypes: false }).includes(f)); ++i) {
+    const landed = () => { try { return readdirSync(downloads); } catch { return []; } };
+    for (let i = 0; i < 100 && !wanted.every((f) => landed().includes(f)); ++i) {
       await sleep(100);
     }
     const png = readFileSync(join(downloads, 'RIDGEWAY-view.png'));

@@ -44,6 +44,13 @@ function chooseTrack(paths) {
   });
 }
 
+// What an open of chosen or dropped files means for reloads: the page cannot
+// watch them. Where the browser has no folder picker, Open folder… gives
+// chosen files too.
+const notWatching = () => ('showDirectoryPicker' in window
+  ? 'Not watching: opened from chosen files — use Open folder… to reload by itself'
+  : 'Not watching: this browser gives the page chosen files only — Reload (F5) reads them again');
+
 async function start() {
   const module = await createVirelap();
   const viewer = new module.Viewer('#view');
@@ -85,7 +92,8 @@ async function start() {
     if (result === null) return;
     appendLog(result.log);
     if (result.message && kind !== 'change') showMessage(result.message);
-    showStatus(result.status);
+    const unwatched = kind === 'open' && result.completed && opener.current?.source instanceof FileListSource;
+    showStatus(unwatched ? `${result.status} · ${notWatching()}` : result.status);
     showProgress(viewer.progress());
     if (result.completed) {
       document.title = result.title;
