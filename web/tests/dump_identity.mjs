@@ -1,14 +1,17 @@
 // The WebAssembly virelap-dump against the native one. On the samples every
 // output (--json, --check, --check --json, --profile) must be the same byte
-// for byte, with the same exit status. On the largest tracks and on further
+// for byte, with the same exit status; so must every refusal and failed read
+// and write, FIFOs and names that are no UTF-8 among them. On the largest tracks and on further
 // generated ones every number must agree within 2 float32 ulps or 1e-6
 // absolute, and every other byte must be the same; the share of numbers that
 // came out byte-identical is printed. One line PASS or FAIL per check.
 //
 //   node web/tests/dump_identity.mjs NATIVE_DUMP WASM_DUMP MAKE_SAMPLE WORK_FOLDER
 import { execFileSync, spawnSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import {
+  chmodSync, copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync,
+} from 'node:fs';
+import { join, resolve } from 'node:path';
 import { root } from './paths.mjs';
 
 const [native, wasm, makeSample, work] = process.argv.slice(2);
@@ -96,6 +99,77 @@ for (const sample of ['harbour/HARBOUR.TRK', 'ridgeway/RIDGEWAY.DAT']) {
     if (same && says) pass(`dump identical: ${c.name}`);
     else if (same) fail(`dump identical: ${c.name}`, `neither says ${c.says}`);
     else fail(`dump identical: ${c.name}`, `exit ${b.status} vs ${a.status}: ${b.stderr} vs ${a.stderr}`);
+  }
+}
+
+// What the file system gives that no name or track of the samples shows:
+// FIFOs (never waited on), names that are no UTF-8, names longer than the
+// system allows, the I/O errors by their texts, and stderr that is a file,
+// a pipe or the place stdout goes. Each case is a command of sh, "$0" the
+// tool, run in a folder of its own; the same stdout, stderr and exit status,
+// at once.
+{
+  const folder = join(work, 'special');
+  mkdirSync(folder);
+  const harbour = join(root, 'samples', 'harbour');
+  // Harbour's files in a folder, its name a string or bytes.
+  const track = (to) => {
+    mkdirSync(to, { recursive: true });
+    for (const name of readdirSync(harbour)) {
+      copyFileSync(join(harbour, name), Buffer.concat([Buffer.from(to), Buffer.from(`/${name}`)]));
+    }
+  };
+  const fifo = (path) => execFileSync('mkfifo', [path]);
+  track(join(folder, 'h'));
+  fifo(join(folder, 'FIFO.TRK'));
+  track(join(folder, 'pit'));
+  rmSync(join(folder, 'pit', 'Pit.LP'));
+  fifo(join(folder, 'pit', 'Pit.LP'));
+  fifo(join(folder, 'lines.obj'));
+  // Latin-1 names: "vérifié" and "dépôt" as their one-byte letters.
+  const latin1 = (name) => Buffer.concat([Buffer.from(folder), Buffer.from(name, 'latin1')]);
+  track(latin1('/v\xe9rifi\xe9'));
+  track(latin1('/lib/d\xe9p\xf4t'));
+  track(join(folder, 'lib', 'fifo'));
+  rmSync(join(folder, 'lib', 'fifo', 'Race.LP'));
+  fifo(join(folder, 'lib', 'fifo', 'Race.LP'));
+  writeFileSync(join(folder, 'SHORT.TRK'), 'KART');
+  writeFileSync(join(folder, 'plain'), 'x');
+  symlinkSync('LOOP.TRK', join(folder, 'LOOP.TRK'));
+  copyFileSync(join(harbour, 'HARBOUR.TRK'), join(folder, 'SECRET.TRK'));
+  chmodSync(join(folder, 'SECRET.TRK'), 0);
+  // Root reads every file: the case of one the user may not read runs as nobody.
+  const unprivileged = process.getuid() === 0 ? { uid: 65534, gid: 65534 } : {};
+  const long = 'L'.repeat(300);
+  const cases = [
+    { name: 'a FIFO as the track', command: '"$0" --check FIFO.TRK', says: 'Read beyond end of file' },
+    { name: 'a FIFO as Pit.LP', command: '"$0" --json pit/HARBOUR.TRK' },
+    { name: 'a FIFO as the --obj target', command: '"$0" --obj lines.obj h/HARBOUR.TRK', says: 'cannot write' },
+    { name: 'a track in a folder whose name is no UTF-8', command: `"$0" --json "$(printf 'v\\351rifi\\351')/HARBOUR.TRK"` },
+    { name: 'a missing track in a folder whose name is no UTF-8', command: `"$0" --check "$(printf 'd\\351p\\364t')/NONE.TRK"`, says: 'File not found' },
+    { name: '--check --recursive over a folder whose name is no UTF-8, and a FIFO lap file', command: '"$0" --check --recursive lib', says: '2 tracks' },
+    { name: '--check --recursive --json over the same', command: '"$0" --check --recursive --json lib' },
+    { name: 'the progress line with stderr a file', command: '"$0" --check --recursive lib 2>err.txt; s=$?; cat err.txt >&2; exit $s' },
+    { name: 'stdout and stderr to one place', command: '"$0" --check --recursive lib >both.txt 2>&1; s=$?; cat both.txt; exit $s' },
+    { name: 'a name longer than the system allows', command: `"$0" --check ${long}.TRK`, says: 'Invalid filename' },
+    { name: 'a folder name longer than the system allows', command: `"$0" --check ${long}/HARBOUR.TRK`, says: 'Invalid filename' },
+    { name: 'a path through a file', command: '"$0" --check plain/HARBOUR.TRK', says: 'File not found' },
+    { name: 'a link in a loop', command: '"$0" --check LOOP.TRK', says: 'I/O error 40' },
+    { name: 'a track shorter than its header', command: '"$0" --check SHORT.TRK', says: 'Read beyond end of file' },
+    { name: 'a track the user may not read', command: '"$0" --check SECRET.TRK', says: 'File access denied', as: unprivileged },
+  ];
+  for (const c of cases) {
+    const name = `dump identical: ${c.name}`;
+    const results = [native, wasm].map((tool) => resolve(tool)).map((tool) =>
+      spawnSync('/bin/sh', ['-c', c.command, tool], { cwd: folder, timeout: 20000, maxBuffer: 1 << 30, ...(c.as ?? {}) }));
+    const [a, b] = results;
+    const stuck = results.find((r) => r.signal !== null);
+    const same = a.status === b.status && a.stdout.equals(b.stdout) && a.stderr.equals(b.stderr);
+    const says = !c.says || Buffer.concat([b.stdout, b.stderr]).includes(c.says);
+    if (stuck) fail(name, `${stuck === a ? 'the native tool' : 'the WebAssembly tool'} did not end (${stuck.signal})`);
+    else if (same && says) pass(name);
+    else if (same) fail(name, `neither says ${c.says}`);
+    else fail(name, `exit ${b.status} vs ${a.status}: ${b.stdout}${b.stderr} vs ${a.stdout}${a.stderr}`);
   }
 }
 
