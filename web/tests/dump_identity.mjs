@@ -138,7 +138,15 @@ for (const sample of ['harbour/HARBOUR.TRK', 'ridgeway/RIDGEWAY.DAT']) {
   symlinkSync('LOOP.TRK', join(folder, 'LOOP.TRK'));
   copyFileSync(join(harbour, 'HARBOUR.TRK'), join(folder, 'SECRET.TRK'));
   chmodSync(join(folder, 'SECRET.TRK'), 0);
-  // Root reads every file: the case of one the user may not read runs as nobody.
+  track(join(folder, 'locked', 'shut'));
+  track(join(folder, 'locked', 'unsearched'));
+  const ridgeway = join(root, 'samples', 'ridgeway');
+  mkdirSync(join(folder, 'locked', 'secret'));
+  for (const name of readdirSync(ridgeway)) copyFileSync(join(ridgeway, name), join(folder, 'locked', 'secret', name));
+  chmodSync(join(folder, 'locked', 'shut'), 0);
+  chmodSync(join(folder, 'locked', 'unsearched'), 0o744);
+  chmodSync(join(folder, 'locked', 'secret', 'RIDGEWAY.DAT'), 0o600);
+  // Root reads every file: the cases of what the user may not read run as nobody.
   const unprivileged = process.getuid() === 0 ? { uid: 65534, gid: 65534 } : {};
   const long = 'L'.repeat(300);
   const cases = [
@@ -157,6 +165,12 @@ for (const sample of ['harbour/HARBOUR.TRK', 'ridgeway/RIDGEWAY.DAT']) {
     { name: 'a link in a loop', command: '"$0" --check LOOP.TRK', says: 'I/O error 40' },
     { name: 'a track shorter than its header', command: '"$0" --check SHORT.TRK', says: 'Read beyond end of file' },
     { name: 'a track the user may not read', command: '"$0" --check SECRET.TRK', says: 'File access denied', as: unprivileged },
+    {
+      name: '--check --recursive over folders and an archive the user may not read',
+      command: '"$0" --check --recursive locked',
+      says: 'locked/unsearched: error: unsearched',
+      as: unprivileged,
+    },
   ];
   for (const c of cases) {
     const name = `dump identical: ${c.name}`;
@@ -171,6 +185,8 @@ for (const sample of ['harbour/HARBOUR.TRK', 'ridgeway/RIDGEWAY.DAT']) {
     else if (same) fail(name, `neither says ${c.says}`);
     else fail(name, `exit ${b.status} vs ${a.status}: ${b.stdout}${b.stderr} vs ${a.stdout}${a.stderr}`);
   }
+  // So that the work folder can be removed by any user.
+  for (const shut of ['shut', 'unsearched']) chmodSync(join(folder, 'locked', shut), 0o755);
 }
 
 // Larger tracks: the same text around the numbers, each number within two
