@@ -1,7 +1,6 @@
 #include "app/changes_view.h"
 
 #include "app/command_action.h"
-#include "session/change_marks.h"
 
 namespace virelap {
 
@@ -12,17 +11,15 @@ constexpr QSize kLeast{420, 140};
 }  // namespace
 
 ChangesView::ChangesView(QMainWindow& window, Session& session, QMenu& fileMenu, QAction* before,
-                         QMenu& viewMenu, std::function<void()> moved,
-                         std::function<void()> forgotten)
-    : QObject(&window),
-      session_(session),
-      moved_(std::move(moved)),
-      forgotten_(std::move(forgotten)) {
+                         QMenu& viewMenu, std::function<void(const SessionOutput&)> shown)
+    : QObject(&window), session_(session), shown_(std::move(shown)) {
     dock_ = new SideDock(
         window, "ChangesDock", "Changes",
         [this] {
-            auto* table = new ChangesWindow([this](const ChangePlace& place) { Frame(place); });
-            Fill(*table);
+            auto* table = new ChangesWindow(
+                [this](int row) { shown_(session_.FrameChange(static_cast<size_t>(row))); });
+            table->Show(session_.Output());
+            rows_ = session_.Output().ChangesRevision;
             return table;
         },
         kWanted, kLeast);
@@ -32,20 +29,18 @@ ChangesView::ChangesView(QMainWindow& window, Session& session, QMenu& fileMenu,
     fileMenu.insertAction(before, ForgetPreviousVersion1);
     Changes1 = AddCommand(viewMenu, Command::Changes, this, &ChangesView::ChangesClick);
     Changes1->setObjectName("Changes1");
-    Show();
+    Show(session_.Output());
 }
 
 ChangesWindow* ChangesView::Window() const {
     return static_cast<ChangesWindow*>(dock_->Contents());
 }
 
-void ChangesView::Show() {
-    ForgetPreviousVersion1->setEnabled(session_.state().previous.track != nullptr);
-    if (Window() != nullptr) Fill(*Window());
-}
-
-void ChangesView::Fill(ChangesWindow& table) const {
-    table.Show(session_.state().previous.changes);
+void ChangesView::Show(const SessionOutput& output) {
+    ForgetPreviousVersion1->setEnabled(output.HasPreviousVersion);
+    if (Window() == nullptr || output.ChangesRevision == rows_) return;
+    rows_ = output.ChangesRevision;
+    Window()->Show(output);
 }
 
 void ChangesView::ChangesClick() {
@@ -53,13 +48,7 @@ void ChangesView::ChangesClick() {
 }
 
 void ChangesView::ForgetClick() {
-    session_.ForgetPreviousVersion();
-    Show();
-    if (forgotten_) forgotten_();
-}
-
-void ChangesView::Frame(const ChangePlace& place) {
-    if (FrameChange(session_.state(), place, session_.view().Size()) && moved_) moved_();
+    shown_(session_.ForgetPreviousVersion());
 }
 
 }  // namespace virelap

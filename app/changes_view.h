@@ -19,20 +19,17 @@ namespace virelap {
 class ChangesView : public QObject {
   public:
     // Adds File > Forget Previous Version before `before`, View > Changes and
-    // its dock to window. moved runs after a chosen row moved the view,
-    // forgotten after the previous version was forgotten.
+    // its dock to window. shown gets what the session returned after a
+    // chosen row or Forget Previous Version.
     ChangesView(QMainWindow& window, Session& session, QMenu& fileMenu, QAction* before,
-                QMenu& viewMenu, std::function<void()> moved, std::function<void()> forgotten);
+                QMenu& viewMenu, std::function<void(const SessionOutput&)> shown);
 
-    // After each completed open or reload: the changes from the previous
-    // version, or none.
-    void Show();
+    // The rows and Forget Previous Version as the output has them.
+    void Show(const SessionOutput& output);
     // View > Changes: the dock, raised when already open.
     void ChangesClick();
     // File > Forget Previous Version.
     void ForgetClick();
-    // The view straight above the nodes of the row's place.
-    void Frame(const ChangePlace& place);
 
     QAction* Changes1;
     QAction* ForgetPreviousVersion1;
@@ -41,13 +38,10 @@ class ChangesView : public QObject {
     ChangesWindow* Window() const;
 
   private:
-    // The rows of the last reload's changes.
-    void Fill(ChangesWindow& table) const;
-
     Session& session_;
-    std::function<void()> moved_;
-    std::function<void()> forgotten_;
+    std::function<void(const SessionOutput&)> shown_;
     SideDock* dock_;
+    uint64_t rows_ = 0;  // the output's ChangesRevision as the table shows it
 };
 
 }  // namespace virelap

@@ -1,8 +1,8 @@
 #include "app/changes_window.h"
 
 #include <array>
-
-#include "session/status_text.h"
+#include <string>
+#include <vector>
 
 namespace virelap {
 
@@ -12,23 +12,17 @@ constexpr std::array<const char*, 3> kColumns = {"Where", "Change", "Largest mov
 
 }  // namespace
 
-ChangesWindow::ChangesWindow(std::function<void(const ChangePlace&)> chosen)
-    : RowTable("Changes", kColumns, [this, chosen = std::move(chosen)](int row) {
-          chosen(places_[static_cast<size_t>(row)]);
-      }) {
+ChangesWindow::ChangesWindow(std::function<void(int)> chosen)
+    : RowTable("Changes", kColumns, std::move(chosen)) {
     setObjectName("ChangesWindow");
     setWindowTitle("Changes");
-    Summary()->setText(QString::fromStdString(ChangeListSummary(std::nullopt)));
 }
 
-void ChangesWindow::Show(const std::optional<VersionChanges>& changes) {
-    places_.clear();
+void ChangesWindow::Show(const SessionOutput& output) {
     std::vector<std::vector<std::string>> cells;
-    for (const ChangeRow& row : changes ? ChangeRows(*changes) : std::vector<ChangeRow>{}) {
-        places_.push_back(row.Place);
+    for (const ChangeRowShown& row : output.ChangeRows)
         cells.push_back({row.Where, row.Change, row.At});
-    }
-    Fill(QString::fromStdString(ChangeListSummary(changes)), cells);
+    Fill(QString::fromStdString(output.ChangeSummary), cells);
 }
 
 }  // namespace virelap

@@ -4,25 +4,20 @@
 #pragma once
 
 #include <functional>
-#include <optional>
-#include <vector>
 
 #include "app/row_table.h"
-#include "geometry/change_rows.h"
+#include "session/session_output.h"
 
 namespace virelap {
 
 class ChangesWindow : public RowTable {
   public:
-    // chosen gets the place of the row chosen.
-    explicit ChangesWindow(std::function<void(const ChangePlace&)> chosen);
+    // chosen gets the index of the row chosen.
+    explicit ChangesWindow(std::function<void(int)> chosen);
 
-    // The rows of a comparison, or none when there is no previous version;
-    // the rows keep no selection.
-    void Show(const std::optional<VersionChanges>& changes);
-
-  private:
-    std::vector<ChangePlace> places_;  // in the order of the rows
+    // The rows of the changes as the output has them, none when there is
+    // no previous version; the rows keep no selection.
+    void Show(const SessionOutput& output);
 };
 
 }  // namespace virelap

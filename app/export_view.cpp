@@ -3,11 +3,10 @@
 #include <QImage>
 
 #include "app/window_output.h"
-#include "session/track_inputs.h"
 
 namespace virelap {
 
-void ExportView(TGLSceneViewer& view, Dialogs& dialogs, QWidget* parent, const Track& track) {
+void ExportView(TGLSceneViewer& view, Dialogs& dialogs, QWidget* parent, Session& session) {
     const std::optional<ExportChoice> choice = dialogs.ChooseExportFile(parent);
     if (!choice) return;
     const QImage image =
@@ -16,7 +15,7 @@ void ExportView(TGLSceneViewer& view, Dialogs& dialogs, QWidget* parent, const T
         dialogs.ShowError(parent, "The view cannot be drawn, so it was not exported.", {});
         return;
     }
-    const OutputStatus written = WritePngFile(choice->Path, image, TrackInputPaths(track));
+    const OutputStatus written = WritePngFile(session, choice->Path, image);
     if (!written.ok()) dialogs.ShowError(parent, CouldNotWrite(choice->Path, written), {});
 }
 

@@ -5,8 +5,9 @@
 
 namespace virelap {
 
-FollowTimer::FollowTimer(const FollowClock& clock, std::function<void()> tick)
-    : clock_(clock), tick_(std::move(tick)) {
+FollowTimer::FollowTimer(std::function<const SessionOutput&(double now)> poll,
+                         std::function<double()> interval)
+    : poll_(std::move(poll)), interval_(std::move(interval)) {
     elapsed_.start();
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setSingleShot(true);
@@ -17,25 +18,21 @@ double FollowTimer::Now() const {
     return static_cast<double>(elapsed_.nsecsElapsed()) * 1e-9;
 }
 
-void FollowTimer::Sync() {
-    const double now = Now();
-    ticks_.Poll(clock_, now);  // tells the clock when it was switched
-    if (!clock_.Enabled) {
+void FollowTimer::Sync(const SessionOutput& output) {
+    if (!output.Following) {
         timer_.stop();
         return;
     }
     if (timer_.isActive()) return;
-    lastTick_ = now;
+    lastTick_ = Now();
     ArmForNextTick();
 }
 
 void FollowTimer::Fire() {
     const double now = Now();
-    if (ticks_.Poll(clock_, now)) {
-        lastTick_ = now;
-        tick_();
-    }
-    if (clock_.Enabled) ArmForNextTick();
+    const SessionOutput& output = poll_(now);
+    if (output.FollowStepped) lastTick_ = now;
+    if (output.Following) ArmForNextTick();
 }
 
 // Waits only for what is left of the interval after the tick's own frame,
@@ -43,7 +40,7 @@ void FollowTimer::Fire() {
 // whole milliseconds and may overshoot by one), polling again at once until
 // the tick is due: a cheap frame keeps the rate near twenty ticks a second.
 void FollowTimer::ArmForNextTick() {
-    const double remaining = lastTick_ + clock_.MinDeltaTime - Now();
+    const double remaining = lastTick_ + interval_() - Now();
     const int ms = static_cast<int>(std::floor(remaining * 1000.0)) - 1;
     timer_.start(std::max(ms, 0));
 }

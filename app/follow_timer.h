@@ -1,35 +1,37 @@
-// Drives the animation timer followClock of follow mode: while it is enabled,
-// a precise single-shot timer wakes at the next 0.05 s tick and runs the tick
-// handler when its tick schedule says so.
+// Drives follow mode's ticks in the window: while the ride runs, a precise
+// single-shot timer wakes at the next tick (the session's FollowInterval
+// after the last) and hands the session the time; the session decides
+// whether the tick is due and moves the ride on.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QTimer>
 #include <functional>
 
-#include "viewer/follow_clock.h"
-#include "viewer/follow_ticks.h"
+#include "session/session_output.h"
 
 namespace virelap {
 
 class FollowTimer {
   public:
-    FollowTimer(const FollowClock& clock, std::function<void()> tick);
+    // poll: the session's follow tick at a time in seconds, and what it returned.
+    FollowTimer(std::function<const SessionOutput&(double now)> poll,
+                std::function<double()> interval);
     FollowTimer(const FollowTimer&) = delete;
     FollowTimer& operator=(const FollowTimer&) = delete;
 
-    // Starts or stops to match the cadencer after it was switched.
-    void Sync();
+    // Seconds of the timer's monotonic clock.
+    double Now() const;
+    // Starts or stops to match the ride after it was switched.
+    void Sync(const SessionOutput& output);
     bool Running() const { return timer_.isActive(); }
 
   private:
-    double Now() const;
     void Fire();
     void ArmForNextTick();
 
-    const FollowClock& clock_;
-    std::function<void()> tick_;
-    FollowTicks ticks_;
+    std::function<const SessionOutput&(double)> poll_;
+    std::function<double()> interval_;
     QElapsedTimer elapsed_;
     QTimer timer_;
     double lastTick_ = 0.0;  // seconds; when the last tick ran or counting began

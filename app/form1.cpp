@@ -24,12 +24,12 @@
 #include "app/recent_tracks.h"
 #include "app/text_fit.h"
 #include "files/zip/libzip_reader.h"
-#include "session/follow_commands.h"
 
 namespace virelap {
 
 namespace {
 
+constexpr const char* kTitle = "Virelap Version 0.06 (Minimally Functional)";
 constexpr QPoint kWindowPosition{190, 112};
 constexpr QSize kWindowSize{1024, 768};
 constexpr int kClientBorder = 5;
@@ -54,13 +54,20 @@ W* Place(W* widget, const char* name, QRect geometry) {
 }  // namespace
 
 TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
-    : dialogs_(std::move(dialogs)),
-      followTimer_(state().followClock, [this] { GLScene1Progress(); }) {
+    : session_(kTitle),
+      dialogs_(std::move(dialogs)),
+      followTimer_(
+          [this](double now) -> const SessionOutput& {
+              const SessionOutput& output = session_.FollowTick(now);
+              if (output.FollowStepped) Show(output);
+              return output;
+          },
+          [this] { return session_.FollowInterval(); }) {
     setObjectName("Form1");
     // The window opens zips with libzip, for the life of the program.
     static const LibzipReader zips;
     UseZipReader(&zips);
-    setWindowTitle("Virelap Version 0.06 (Minimally Functional)");
+    setWindowTitle(kTitle);
     // Liberation Sans has the widths the layout was made for; without it any
     // sans-serif face stands in.
     QFont font("Liberation Sans", 8);
@@ -79,13 +86,19 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
     for (QAction* menu : menuBar()->actions()) addActions(menu->menu()->actions());
     StatusBar1 = new StatusLine(this);
     setStatusBar(StatusBar1);
-    opener_ = std::make_unique<TrackOpener>(*this, session_, *dialogs_, *Memo1, *StatusBar1);
-    opener_->OnCompleted([this](const OpenResult& result, bool reload) { Opened(result, reload); });
+    opener_ = std::make_unique<TrackOpener>(*this, session_, *dialogs_, *Memo1,
+                                            [this](const SessionOutput& output) {
+                                                Show(output);
+                                                // The keys the README teaches first, Home among
+                                                // them, reach the view.
+                                                if (output.Opened && output.Opened->Completed)
+                                                    GLSceneViewer1->setFocus();
+                                            });
     // The bar follows the build a percent at a time: each step it shows is a
     // repaint of its own.
     opener_->OnProgress([this](int32_t steps, int32_t records) {
         const int64_t percent = records > 0 ? int64_t{steps} * 100 / records : 0;
-        if (percent != shownPercent_) ShowProgress(steps, records);
+        if (percent != shownPercent_) ShowProgress(ProgressOf(steps, records));
         shownPercent_ = percent;
     });
     BuildReadout();
@@ -96,6 +109,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
         FormMouseWheel(delta, GLSceneViewer1->ViewPixelAt(global));
     });
     Create();
+    built_ = true;
 }
 
 TForm1::~TForm1() {
@@ -147,27 +161,22 @@ void TForm1::BuildMenu() {
 
 void TForm1::BuildDocks() {
     // The windows beside the view: Track Check, Profiles, Changes.
-    trackCheck_ = new TrackCheckView(*this, state().scene, session_.view(), *viewMenu_->View1,
-                                     [this] { GLSceneViewer1->ShowChanges(); });
+    const auto show = [this](const SessionOutput& output) { Show(output); };
+    trackCheck_ = new TrackCheckView(*this, session_, *viewMenu_->View1, show);
     profilesDock_ = new SideDock(
         *this, "ProfilesDock", "Profiles",
         [this] {
-            profiles_ = new ProfilesWindow(
-                state(), [this] { return ItemIndex(); }, nullptr);
-            profiles_->SetPinnedDistance(session_.view().PinnedDistance());
+            profiles_ = new ProfilesWindow(session_, nullptr);
+            shownProfile_ = session_.Output().ProfileRevision;
+            profiles_->Show(session_.Output());
             connect(profiles_, &ProfilesWindow::ViewMoved, this,
-                    [this] { GLSceneViewer1->ShowChanges(); });
+                    [this] { Show(session_.Output()); });
             return profiles_;
         },
         kProfilesWanted, kProfilesLeast);
     Profiles1 = AddCommand(*viewMenu_->View1, Command::Profiles, this, &TForm1::ProfilesClick);
     Profiles1->setObjectName("Profiles1");
-    changes_ = new ChangesView(
-        *this, session_, *F1, Exit1, *viewMenu_->View1, [this] { GLSceneViewer1->ShowChanges(); },
-        [this] {
-            if (profiles_ != nullptr) profiles_->TrackChanged();
-            GLSceneViewer1->ShowChanges();
-        });
+    changes_ = new ChangesView(*this, session_, *F1, Exit1, *viewMenu_->View1, show);
     // Where the user left them.
     const QByteArray saved = QSettings().value(kDocksKey).toByteArray();
     if (!saved.isEmpty() && restoreState(saved)) {
@@ -261,15 +270,15 @@ void TForm1::FullScreenClick(bool on) {
         }
     }
     GLSceneViewer1->setFocus();
-    GLSceneViewer1->ShowChanges();
+    GLSceneViewer1->update();
 }
 
 void TForm1::GoToClick() {
     if (goTo_ == nullptr) {
         goTo_ = new GoToDialog(this, [this](GoToKind kind, double value) {
-            const std::optional<std::string> why =
-                GoTo(state(), session_.view().Basis().Back, session_.view().Size(), kind, value);
-            GLSceneViewer1->ShowChanges();
+            const SessionOutput& output = session_.GoTo(kind, value);
+            const std::optional<std::string> why = output.GoToRefusal;
+            Show(output);
             return why;
         });
     }
@@ -321,8 +330,9 @@ void TForm1::BuildControls() {
     ProgressBar1 = Place(new QProgressBar(ClientArea), "ProgressBar1", {56, 688, 945, 9});
     layout_->Add(ProgressBar1, ProgressBar1->geometry(), Follow::Stretches, Follow::Moves);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setRange(0, state().progress.Max);
-    ProgressBar1->setValue(state().progress.Position);
+    shownProgress_ = session_.Output().Progress;
+    ProgressBar1->setRange(0, shownProgress_.Max);
+    ProgressBar1->setValue(shownProgress_.Value);
 
     Button1 = Place(new QPushButton("Non-Functional", ClientArea), "Button1", {808, 32, 83, 25});
     Button2 = Place(new QPushButton("Non-Functional", ClientArea), "Button2", {904, 32, 83, 25});
@@ -340,16 +350,16 @@ void TForm1::BuildControls() {
             QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), RadioGroup1);
         item->setObjectName(QString("RadioGroup1Item%1").arg(i));
         RadioGroup1Items->addButton(item, i);
+        connect(item, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) Show(session_.SetFollowLine(i));
+        });
         column->addWidget(item);
     }
 
     // In the empty column between the "Non-Functional" buttons and "Follow".
-    Show1Panel = Place(new ShowPanel(
-                           [this](ShowGroup group, bool shown) {
-                               state().scene.SetShown(group, shown);
-                               GLSceneViewer1->ShowChanges();
-                           },
-                           ClientArea),
+    Show1Panel = Place(new ShowPanel([this](ShowGroup group,
+                                            bool shown) { Show(session_.SetShown(group, shown)); },
+                                     ClientArea),
                        "ShowPanel", {808, 64, 179, 296});
 
     for (QWidget* right : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
@@ -367,7 +377,7 @@ void TForm1::BuildControls() {
 
 void TForm1::BuildReadout() {
     ReadoutText1 = StatusBar1->Readout();
-    GLSceneViewer1->OnViewResponse([this](const ViewResponse& response) { ShowView(response); });
+    GLSceneViewer1->OnOutput([this](const SessionOutput& output) { Show(output); });
     // Escape leaves full screen before the view takes it.
     LeaveFullScreen1 = CommandAction(this, Command::LeaveFullScreen);
     LeaveFullScreen1->setObjectName("LeaveFullScreen1");
@@ -376,26 +386,22 @@ void TForm1::BuildReadout() {
     addAction(LeaveFullScreen1);
 }
 
-void TForm1::ShowView(const ViewResponse& response) {
-    const ViewController& view = session_.view();
-    if (response.ReadoutChanged) ReadoutText1->SetText(QString::fromStdString(view.ReadoutText()));
-    if (response.MeasureChanged) {
-        StatusBar1->ShowMeasure(QString::fromStdString(view.MeasureText()));
+void TForm1::Show(const SessionOutput& output) {
+    if (!built_) return;
+    const QString title = QFile::decodeName(QByteArray::fromStdString(output.Title));
+    if (windowTitle() != title) setWindowTitle(title);
+    StatusBar1->Show(output);
+    ShowProgress(output.Progress);
+    Button3->setChecked(output.Following);
+    trackCheck_->Show(output);
+    changes_->Show(output);
+    if (profiles_ != nullptr) {
+        // The plots first: the pin then moves their cursor.
+        if (output.ProfileRevision != shownProfile_) profiles_->TrackChanged();
+        shownProfile_ = output.ProfileRevision;
+        profiles_->Show(output);
     }
-    if (response.PinnedChanged && profiles_ != nullptr) {
-        profiles_->SetPinnedDistance(view.PinnedDistance());
-    }
-    GLSceneViewer1->ShowChanges();
-}
-
-void TForm1::Opened(const OpenResult& result, bool /*reload*/) {
-    if (result.Check) trackCheck_->Show(*result.Check);
-    changes_->Show();
-    // The plots first: the readout then moves their pinned cursor.
-    if (profiles_ != nullptr) profiles_->TrackChanged();
-    ShowView({true, true, true, !session_.view().MeasureText().empty()});
-    // The keys the README teaches first, Home among them, reach the view.
-    GLSceneViewer1->setFocus();
+    GLSceneViewer1->RepaintIfMoved(output);
 }
 
 void TForm1::Create() {
@@ -418,30 +424,23 @@ int32_t TForm1::ItemIndex() const {
     return RadioGroup1Items->checkedId();
 }
 
-void TForm1::ShowProgress() {
-    const BuildProgress& bar = state().progress;
-    ShowProgress(bar.Position, bar.Max);
-}
-
-void TForm1::ShowProgress(int32_t position, int32_t max) {
-    ProgressBar1->setRange(0, max);
-    // The bar keeps the build's position, also one past Max; it shows that as full.
-    ProgressBar1->setValue(std::clamp(position, 0, std::max(max, 0)));
+void TForm1::ShowProgress(const ProgressShown& progress) {
+    if (progress == shownProgress_) return;
+    shownProgress_ = progress;
+    ProgressBar1->setRange(0, progress.Max);
+    ProgressBar1->setValue(progress.Value);
 }
 
 void TForm1::Open1Click() {
     opener_->OpenWithDialog();
-    ShowProgress();
 }
 
 void TForm1::OpenPath(const std::string& path) {
     opener_->OpenPath(path);
-    ShowProgress();
 }
 
 void TForm1::Reload1Click() {
     opener_->Reload();
-    ShowProgress();
 }
 
 void TForm1::Save1Click() {
@@ -454,33 +453,26 @@ void TForm1::About1Click() {
 
 void TForm1::Exit1Click() {
     // The ride stops first: no tick may come after the pools are gone.
-    state().followClock.Enabled = false;
-    followTimer_.Sync();
-    ReleaseLinePools(state().scene);
+    followTimer_.Sync(session_.Close());
     close();
 }
 
 void TForm1::Button3Click() {
-    ToggleFollow(state(), ItemIndex());
-    followTimer_.Sync();
-    Button3->setChecked(state().followClock.Enabled);
-    if (profiles_ != nullptr) profiles_->FollowChanged();
-    GLSceneViewer1->ShowChanges();
+    const SessionOutput& output = session_.ToggleFollow(followTimer_.Now());
+    followTimer_.Sync(output);
+    Show(output);
 }
 
 void TForm1::ExportView1Click() {
-    ExportView(*GLSceneViewer1, *dialogs_, this, *state().track);
+    ExportView(*GLSceneViewer1, *dialogs_, this, session_);
 }
 
 void TForm1::GLScene1Progress() {
-    StepFollow(state(), ItemIndex());
-    if (profiles_ != nullptr) profiles_->FollowChanged();
-    GLSceneViewer1->ShowChanges();
+    Show(session_.FollowStep());
 }
 
 void TForm1::FormMouseWheel(int32_t WheelDelta, std::optional<PixelPoint> at) {
-    session_.view().Wheel(WheelDelta, at);
-    GLSceneViewer1->ShowChanges();
+    Show(session_.Wheel(WheelDelta, at));
 }
 
 }  // namespace virelap

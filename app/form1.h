@@ -42,7 +42,6 @@ class TForm1 : public QMainWindow {
     ~TForm1() override;
 
     Session& session() { return session_; }
-    State& state() { return session_.state(); }
     // RadioGroup1.ItemIndex: the chosen item, -1 when none is.
     int32_t ItemIndex() const;
     const FollowTimer& followTimer() const { return followTimer_; }
@@ -51,6 +50,10 @@ class TForm1 : public QMainWindow {
     ViewMenu& viewMenu() { return *viewMenu_; }
     TrackCheckView& trackCheck() { return *trackCheck_; }
     ChangesView& changes() { return *changes_; }
+
+    // After every input: what the session returned, in the controls, and a
+    // frame when the scene moved.
+    void Show(const SessionOutput& output);
 
     // Handlers
     void Open1Click();
@@ -133,13 +136,8 @@ class TForm1 : public QMainWindow {
     void KeepOnScreenSoon();
     // The creation handler: the line pools and their colours, "CenterLine" chosen.
     void Create();
-    // ProgressBar1 as the build left it, or at a step of the build.
-    void ShowProgress();
-    void ShowProgress(int32_t position, int32_t max);
-    // After every command: the readout and the profiles' pin follow the view
-    // controller, and the view draws what changed.
-    void ShowView(const ViewResponse& response);
-    void Opened(const OpenResult& result, bool reload);
+    // ProgressBar1 as the output has it.
+    void ShowProgress(const ProgressShown& progress);
 
     Session session_;
     std::unique_ptr<Dialogs> dialogs_;
@@ -160,7 +158,10 @@ class TForm1 : public QMainWindow {
     ProfilesWindow* profiles_ = nullptr;  // in its dock
     GoToDialog* goTo_ = nullptr;
     MouseAndKeysWindow* mouseAndKeys_ = nullptr;
+    bool built_ = false;         // Show waits for the controls
     int64_t shownPercent_ = -1;  // of the build, as the bar last showed it
+    ProgressShown shownProgress_;
+    uint64_t shownProfile_ = 0;  // the output's ProfileRevision as the plots show it
 };
 
 }  // namespace virelap

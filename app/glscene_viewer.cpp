@@ -101,35 +101,35 @@ void TGLSceneViewer::initializeGL() {
 
 void TGLSceneViewer::resizeEvent(QResizeEvent* event) {
     // Also before the context exists: picking and fitting need the size first.
-    session_.view().Resize({width(), height()});
+    session_.Resize({width(), height()});
     QOpenGLWidget::resizeEvent(event);
 }
 
 void TGLSceneViewer::paintGL() {
-    const Scene& scene = session_.state().scene;
+    const Scene& scene = session_.DrawnScene();
     if (renderer_ != nullptr) {
         const qreal ratio = devicePixelRatioF();
         const QSize pixels(qRound(width() * ratio), qRound(height() * ratio));
         const bool smooth = smoothLines_ && multisample_.Begin(pixels);
-        renderer_->Draw(scene, session_.view().Size(), pixels.width(), pixels.height(),
-                        session_.view().Orientation());
+        renderer_->Draw(scene, session_.ViewSize(), pixels.width(), pixels.height(),
+                        session_.Orientation());
         if (smooth) multisample_.End(defaultFramebufferObject());
         // Into the framebuffer that is bound, also while a grab of the
         // window redirects the widget's own painters.
         QOpenGLPaintDevice device(pixels);
         device.setDevicePixelRatio(ratio);
         QPainter painter(&device);
-        PaintScaleLabel(painter, font(), scene, session_.view());
+        PaintScaleLabel(painter, font(), session_.Output().ScaleLabel, session_.ViewSize());
     } else {
         QOpenGLFunctions* gl = context()->functions();
         gl->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    drawnRevision_ = scene.Changes.Revision();
+    drawn_.Drew(scene.Changes.Revision());
 }
 
-void TGLSceneViewer::ShowChanges() {
-    if (session_.state().scene.Changes.Revision() != drawnRevision_) update();
+void TGLSceneViewer::RepaintIfMoved(const SessionOutput& output) {
+    if (drawn_.Due(output)) update();
 }
 
 QImage TGLSceneViewer::DrawImage(int scale) {
@@ -142,8 +142,8 @@ QImage TGLSceneViewer::DrawImage(int scale) {
     {
         QOpenGLFramebufferObject target(pixels, QOpenGLFramebufferObject::Depth);
         if (target.isValid() && target.bind()) {
-            renderer_->Draw(session_.state().scene, {width(), height()}, pixels.width(),
-                            pixels.height(), session_.view().Orientation());
+            renderer_->Draw(session_.DrawnScene(), {width(), height()}, pixels.width(),
+                            pixels.height(), session_.Orientation());
             image = target.toImage();
             target.release();
             // The label in view pixels, as the view paints it, then the
@@ -151,7 +151,7 @@ QImage TGLSceneViewer::DrawImage(int scale) {
             image.setDevicePixelRatio(ratio * scale);
             {
                 QPainter painter(&image);
-                PaintScaleLabel(painter, font(), session_.state().scene, session_.view());
+                PaintScaleLabel(painter, font(), session_.Output().ScaleLabel, session_.ViewSize());
             }
             image.setDevicePixelRatio(1.0);
         }
@@ -177,27 +177,25 @@ std::optional<PixelPoint> TGLSceneViewer::ViewPixelAt(QPointF global) const {
     return PixelPoint{at.x(), at.y()};
 }
 
-void TGLSceneViewer::Responded(const ViewResponse& response) {
-    if (responded_ &&
-        (response.ReadoutChanged || response.PinnedChanged || response.MeasureChanged))
-        responded_(response);
-    ShowChanges();
+void TGLSceneViewer::Responded(const SessionOutput& output) {
+    if (responded_) responded_(output);
+    RepaintIfMoved(output);
 }
 
 void TGLSceneViewer::mousePressEvent(QMouseEvent* event) {
-    Responded(session_.view().Press(PointerOf(*event)));
+    Responded(session_.Press(PointerOf(*event)));
 }
 
 void TGLSceneViewer::mouseMoveEvent(QMouseEvent* event) {
-    Responded(session_.view().Move(PointerOf(*event)));
+    Responded(session_.Move(PointerOf(*event)));
 }
 
 void TGLSceneViewer::mouseReleaseEvent(QMouseEvent* event) {
-    Responded(session_.view().Release(PointerOf(*event)));
+    Responded(session_.Release(PointerOf(*event)));
 }
 
 void TGLSceneViewer::mouseDoubleClickEvent(QMouseEvent* event) {
-    Responded(session_.view().DoubleClick(PointerOf(*event)));
+    Responded(session_.DoubleClick(PointerOf(*event)));
 }
 
 std::optional<ViewKey> TGLSceneViewer::KeyOf(const QKeyEvent& event) {
@@ -229,9 +227,9 @@ std::optional<ViewKey> TGLSceneViewer::KeyOf(const QKeyEvent& event) {
 
 void TGLSceneViewer::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<ViewKey> key = KeyOf(*event)) {
-        const ViewResponse response = session_.view().Key(*key);
-        if (response.Handled) {
-            Responded(response);
+        const SessionOutput& output = session_.Key(*key);
+        if (output.KeyTaken) {
+            Responded(output);
             return;
         }
     }
@@ -239,7 +237,7 @@ void TGLSceneViewer::keyPressEvent(QKeyEvent* event) {
 }
 
 void TGLSceneViewer::leaveEvent(QEvent* event) {
-    Responded(session_.view().Leave());
+    Responded(session_.Leave());
     QOpenGLWidget::leaveEvent(event);
 }
 

@@ -1,6 +1,6 @@
-// GLSceneViewer1: the 3D view. Draws the scene through the camera when the
-// scene has changed since the last frame, and hands the mouse and keys, as
-// plain events, to the session's view controller.
+// GLSceneViewer1: the 3D view. Draws the session's scene when its revision
+// moved since the last frame, and hands the mouse and keys, as plain events,
+// to the session.
 #pragma once
 
 #include <QOpenGLWidget>
@@ -12,7 +12,6 @@
 #include "app/multisample_frame.h"
 #include "session/session.h"
 #include "viewer/gl/scene_renderer.h"
-#include "viewer/projection.h"
 
 namespace virelap {
 
@@ -28,11 +27,11 @@ class TGLSceneViewer : public QOpenGLWidget {
     // projection; lines stay one device pixel wide. A null image when the view
     // cannot draw.
     QImage DrawImage(int scale);
-    // Asks for a frame when the scene changed since the one last drawn; every
-    // command that may change the scene ends here.
-    void ShowChanges();
+    // Asks for a frame when the scene's revision moved since the frame last
+    // drawn; every input ends here.
+    void RepaintIfMoved(const SessionOutput& output);
     // The scene's revision as the last frame showed it.
-    uint64_t DrawnRevision() const { return drawnRevision_; }
+    uint64_t DrawnRevision() const { return drawn_.Revision(); }
 
     // View > Smooth Lines: multisampled frames.
     void SetSmoothLines(bool on);
@@ -43,8 +42,8 @@ class TGLSceneViewer : public QOpenGLWidget {
     // Where a point of the screen lies in the view, when it lies over it.
     std::optional<PixelPoint> ViewPixelAt(QPointF global) const;
 
-    // Runs after each event of the view that changed what the readout says.
-    void OnViewResponse(std::function<void(const ViewResponse&)> handler) {
+    // Runs after each event of the view with what the session returned.
+    void OnOutput(std::function<void(const SessionOutput&)> handler) {
         responded_ = std::move(handler);
     }
 
@@ -64,7 +63,7 @@ class TGLSceneViewer : public QOpenGLWidget {
 
   private:
     void ReleaseRenderer();
-    void Responded(const ViewResponse& response);
+    void Responded(const SessionOutput& output);
 
     Session& session_;
     std::optional<gl::GlApi> glApi_;  // the renderer's entry points on the view's context
@@ -73,8 +72,8 @@ class TGLSceneViewer : public QOpenGLWidget {
     MultisampleFrame multisample_;
     bool smoothLines_ = false;
     int lineWidth_ = 1;
-    uint64_t drawnRevision_ = 0;  // of the scene, as the last frame showed it
-    std::function<void(const ViewResponse&)> responded_;
+    FrameRevision drawn_;
+    std::function<void(const SessionOutput&)> responded_;
 };
 
 }  // namespace virelap

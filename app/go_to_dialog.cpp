@@ -49,9 +49,7 @@ GoToDialog::GoToDialog(QWidget* parent,
 }
 
 void GoToDialog::KindChosen() {
-    // Segments and records are whole numbers; metres have centimetres.
-    const bool metres = kKinds[kind_->currentIndex()] == GoToKind::Distance;
-    number_->setDecimals(metres ? 2 : 0);
+    number_->setDecimals(GoToDecimals(kKinds[kind_->currentIndex()]));
     why_->clear();
 }
 

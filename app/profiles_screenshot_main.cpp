@@ -16,7 +16,6 @@
 #include "app/path_dialogs.h"
 #include "app/profiles_window.h"
 #include "app/window_output.h"
-#include "session/track_inputs.h"
 
 namespace {
 
@@ -53,8 +52,8 @@ int main(int argc, char** argv) {
     if (table.Records() > 0) profiles.SetPinnedDistance(table.Distance.back() * 0.6);
     RunEventsFor(300);
     const std::string out = QFile::encodeName(args[2]).toStdString();
-    const virelap::OutputStatus written = virelap::WritePngFile(
-        out, profiles.grab().toImage(), virelap::TrackInputPaths(*form.state().track));
+    const virelap::OutputStatus written =
+        virelap::WritePngFile(form.session(), out, profiles.grab().toImage());
     if (!written.ok()) {
         std::fprintf(stderr, "virelap-profiles-screenshot: %s\n",
                      qPrintable(virelap::CouldNotWrite(out, written)));

@@ -11,10 +11,7 @@
 #include <optional>
 
 #include "app/window_output.h"
-#include "files/output_file.h"
 #include "session/profile_csv.h"
-#include "session/track_inputs.h"
-#include "viewer/palette.h"
 
 namespace virelap {
 
@@ -68,10 +65,9 @@ QList<QPointF> Curve(const std::vector<double>& x, const std::vector<float>& y,
 
 }  // namespace
 
-ProfilesWindow::ProfilesWindow(State& state, std::function<int32_t()> chosenLine, QWidget* parent)
+ProfilesWindow::ProfilesWindow(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      state_(state),
-      chosenLine_(std::move(chosenLine)),
+      session_(session),
       exportDialogs_(std::make_unique<DesktopExportDialogs>()) {
     setObjectName("ProfilesWindow");
     setWindowTitle("Profiles");
@@ -235,19 +231,19 @@ void ProfilesWindow::TrackChanged() {
 
 void ProfilesWindow::Refill() {
     stale_ = false;
-    table_ = MakeProfileTable(state_);
+    table_ = session_.Profile();
     runs_ = table_.Runs();
     for (auto& [chart, series] : runSeries_) {
         chart->removeSeries(series);
         delete series;
     }
     runSeries_.clear();
-    previous_ = PreviousCurvesOf(state_);
+    previous_ = session_.PreviousVersionCurves();
     axis_.Fit(table_);
     FillLateral();
     FillHeight();
     ShowRange();
-    FollowChanged();
+    ShowCursors();
 }
 
 void ProfilesWindow::FillLateral() {
@@ -328,11 +324,14 @@ void ProfilesWindow::ZoomAbout(double anchorMetres, int delta) {
 }
 
 void ProfilesWindow::MoveTargetTo(double metres) {
-    if (MoveTargetAlong(state_, table_, metres)) emit ViewMoved();
+    session_.MoveTargetTo(metres);
+    emit ViewMoved();
 }
 
-void ProfilesWindow::FollowChanged() {
-    followAt_ = FollowDistanceOf(state_, table_, chosenLine_ ? chosenLine_() : -1);
+void ProfilesWindow::Show(const SessionOutput& output) {
+    if (output.FollowAt == followAt_ && output.Pinned == pinnedAt_) return;
+    followAt_ = output.FollowAt;
+    pinnedAt_ = output.Pinned;
     ShowCursors();
 }
 
@@ -360,17 +359,15 @@ void ProfilesWindow::ExportPng() {
     const std::optional<std::string> path = exportDialogs_->ChooseExportFile(
         this, "Export Profiles as PNG", "PNG images (*.png)", "png");
     if (!path) return;
-    SayIfNotWritten(*path,
-                    WritePngFile(*path, Plots->grab().toImage(), TrackInputPaths(*state_.track)));
+    SayIfNotWritten(*path, WritePngFile(session_, *path, Plots->grab().toImage()));
 }
 
 void ProfilesWindow::ExportCsv() {
     const std::optional<std::string> path = exportDialogs_->ChooseExportFile(
         this, "Export Profiles as CSV", "CSV files (*.csv)", "csv");
     if (!path) return;
-    SayIfNotWritten(*path,
-                    WriteOutputFile(*path, TrackInputPaths(*state_.track),
-                                    [this](std::ostream& out) { WriteProfileCsv(out, table_); }));
+    SayIfNotWritten(*path, session_.WriteOutput(
+                               *path, [this](std::ostream& out) { WriteProfileCsv(out, table_); }));
 }
 
 void ProfilesWindow::SayIfNotWritten(const std::string& path, const OutputStatus& status) {

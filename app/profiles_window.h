@@ -20,10 +20,8 @@
 
 #include "app/export_dialogs.h"
 #include "app/profile_plot.h"
-#include "files/output_file.h"
 #include "session/profile_axis.h"
-#include "session/profile_table.h"
-#include "session/state.h"
+#include "session/session.h"
 
 namespace virelap {
 
@@ -31,15 +29,15 @@ class ProfilesWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // chosenLine gives the item of the "Lap Lines List" that Follow rides.
-    ProfilesWindow(State& state, std::function<int32_t()> chosenLine, QWidget* parent = nullptr);
+    explicit ProfilesWindow(Session& session, QWidget* parent = nullptr);
     ~ProfilesWindow() override;
 
     // After each completed open: the plots take the new track.
     void TrackChanged();
-    // On each follow tick and when Follow starts or stops.
-    void FollowChanged();
-    // The point that the readout pins, metres along the lap; nothing unpins it.
+    // After every input: Follow's point and the pinned point as the output
+    // has them.
+    void Show(const SessionOutput& output);
+    // The pinned point's cursor at a distance, metres; nothing takes it away.
     void SetPinnedDistance(std::optional<double> metres);
 
     void ExportPng();
@@ -120,8 +118,7 @@ class ProfilesWindow : public QWidget {
     // The error box of an export that failed or was refused.
     void SayIfNotWritten(const std::string& path, const OutputStatus& status);
 
-    State& state_;
-    std::function<int32_t()> chosenLine_;
+    Session& session_;
     std::unique_ptr<ExportDialogs> exportDialogs_;
     ProfileTable table_;
     bool stale_ = true;  // the track changed while the window was hidden

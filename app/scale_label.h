@@ -4,13 +4,14 @@
 
 #include <QFont>
 #include <QPainter>
+#include <optional>
 
+#include "session/session_output.h"
 #include "session/view_controller.h"
-#include "viewer/scene.h"
 
 namespace virelap {
 
-void PaintScaleLabel(QPainter& painter, const QFont& font, const Scene& scene,
-                     ViewController& view);
+void PaintScaleLabel(QPainter& painter, const QFont& font,
+                     const std::optional<ScaleLabelShown>& label, ViewportSize size);
 
 }  // namespace virelap

@@ -30,9 +30,6 @@
 #include "app/scratch_settings.h"
 #include "app/surface_format.h"
 #include "app/window_output.h"
-#include "session/track_inputs.h"
-#include "viewer/navigation.h"
-#include "viewer/view_fit.h"
 
 namespace {
 
@@ -141,11 +138,12 @@ int main(int argc, char** argv) {
 
     // View > Top, then the orbit.
     virelap::TGLSceneViewer& view = *form.GLSceneViewer1;
-    virelap::Scene& scene = form.state().scene;
-    virelap::WholeTrack(scene, {view.width(), view.height()});
-    virelap::OrbitCamera(scene.camera, pitch, turn);
+    virelap::Session& session = form.session();
+    session.Resize({view.width(), view.height()});
+    session.WholeTrack();
+    session.TurnCamera(pitch, turn);
     // Seen at a slant the near end of the track comes closer: step back.
-    if (pitch != 0.0f || turn != 0.0f) virelap::MoveCameraDistance(scene.camera, 1.4f);
+    if (pitch != 0.0f || turn != 0.0f) session.ScaleDistance(1.4f);
     if (parser.isSet(join)) {
         form.trackCheck().TrackCheckClick();
         QTableWidget* rows = form.trackCheck().Window()->Table();
@@ -166,7 +164,8 @@ int main(int argc, char** argv) {
         rows->setCurrentCell(0, 0);
         form.changes().Dock()->hide();
     }
-    if (parser.isSet(zoom)) virelap::MoveCameraDistance(scene.camera, parser.value(zoom).toFloat());
+    if (parser.isSet(zoom)) session.ScaleDistance(parser.value(zoom).toFloat());
+    form.Show(session.Output());
     view.repaint();
     QApplication::processEvents();
     if (parser.isSet(pin)) {
@@ -183,8 +182,8 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
     }
     const std::string out = QFile::encodeName(args[1]).toStdString();
-    const virelap::OutputStatus written = virelap::WritePngFile(
-        out, form.grab().toImage(), virelap::TrackInputPaths(*form.state().track));
+    const virelap::OutputStatus written =
+        virelap::WritePngFile(session, out, form.grab().toImage());
     if (!written.ok()) {
         std::fprintf(stderr, "virelap-screenshot: %s\n",
                      qPrintable(virelap::CouldNotWrite(out, written)));

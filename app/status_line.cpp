@@ -19,32 +19,19 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent) {
     addWidget(rows, 1);
 }
 
-void StatusLine::Post(const QString& text) {
-    posted_ = text.isEmpty() ? std::vector<StatusField::Part>{}
-                             : std::vector<StatusField::Part>{{text, false}};
-    measure_.clear();
-    Show();
-}
-
-void StatusLine::Post(const StatusMessage& message) {
-    posted_.clear();
-    for (const StatusPart& part : message.Parts) {
-        posted_.push_back({QString::fromStdString(part.Text), part.Warning});
+void StatusLine::Show(const SessionOutput& output) {
+    // Only what changed: a move of the mouse changes the readout alone.
+    if (output.Status.Parts != shown_.Parts) {
+        shown_ = output.Status;
+        std::vector<StatusField::Part> parts;
+        for (const StatusPart& part : shown_.Parts) {
+            parts.push_back({QString::fromStdString(part.Text), part.Warning});
+        }
+        message_->SetParts(std::move(parts));
     }
-    measure_.clear();
-    Show();
-}
-
-void StatusLine::ShowMeasure(const QString& text) {
-    measure_ = text;
-    Show();
-}
-
-void StatusLine::Show() {
-    if (measure_.isEmpty()) {
-        message_->SetParts(posted_);
-    } else {
-        message_->SetText(measure_);
+    if (output.Readout != readoutText_) {
+        readoutText_ = output.Readout;
+        readout_->SetText(QString::fromStdString(readoutText_));
     }
 }
 

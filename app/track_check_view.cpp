@@ -1,7 +1,6 @@
 #include "app/track_check_view.h"
 
 #include "app/command_action.h"
-#include "session/view_commands.h"
 
 namespace virelap {
 
@@ -11,14 +10,16 @@ constexpr QSize kWanted{740, 300};
 constexpr QSize kLeast{420, 140};
 }  // namespace
 
-TrackCheckView::TrackCheckView(QMainWindow& window, Scene& scene, ViewController& view,
-                               QMenu& viewMenu, std::function<void()> moved)
-    : QObject(&window), scene_(scene), view_(view), moved_(std::move(moved)) {
+TrackCheckView::TrackCheckView(QMainWindow& window, Session& session, QMenu& viewMenu,
+                               std::function<void(const SessionOutput&)> shown)
+    : QObject(&window), session_(session), shown_(std::move(shown)) {
     dock_ = new SideDock(
         window, "TrackCheckDock", "Track Check",
         [this] {
-            auto* table = new TrackCheckWindow([this](const JoinFigures& join) { FrameOn(join); });
-            if (check_) table->Show(*check_);
+            auto* table = new TrackCheckWindow(
+                [this](int row) { shown_(session_.FrameJoin(static_cast<size_t>(row))); });
+            table->Show(session_.Output());
+            rows_ = session_.Output().JoinsRevision;
             return table;
         },
         kWanted, kLeast);
@@ -31,18 +32,14 @@ TrackCheckWindow* TrackCheckView::Window() const {
     return static_cast<TrackCheckWindow*>(dock_->Contents());
 }
 
-void TrackCheckView::Show(const TrackCheck& check) {
-    check_ = check;
-    if (Window() != nullptr) Window()->Show(check);
+void TrackCheckView::Show(const SessionOutput& output) {
+    if (Window() == nullptr || output.JoinsRevision == rows_) return;
+    rows_ = output.JoinsRevision;
+    Window()->Show(output);
 }
 
 void TrackCheckView::TrackCheckClick() {
     dock_->Open();
-}
-
-void TrackCheckView::FrameOn(const JoinFigures& join) {
-    FrameJoin(scene_, view_.Basis().Back, view_.Size(), join);
-    if (moved_) moved_();
 }
 
 }  // namespace virelap

@@ -1,6 +1,6 @@
-// The track check in the window: after each completed open or reload, the
-// rows of View > Track Check (the open itself marks the joins in the view),
-// in a dock beside the view. Choosing a row frames its join.
+// The track check in the window: View > Track Check, the dock beside the
+// view with the rows of the open joins (the open itself marks the joins in
+// the view). Choosing a row frames its join.
 #pragma once
 
 #include <QAction>
@@ -8,30 +8,24 @@
 #include <QMenu>
 #include <QObject>
 #include <functional>
-#include <optional>
 
 #include "app/side_dock.h"
 #include "app/track_check_window.h"
-#include "geometry/track_check.h"
-#include "session/view_controller.h"
-#include "viewer/scene.h"
+#include "session/session.h"
 
 namespace virelap {
 
 class TrackCheckView : public QObject {
   public:
-    // Adds View > Track Check to the menu and its dock to window. moved runs
-    // after a chosen row moved the view.
-    TrackCheckView(QMainWindow& window, Scene& scene, ViewController& view, QMenu& viewMenu,
-                   std::function<void()> moved);
+    // Adds View > Track Check to the menu and its dock to window. shown gets
+    // what the session returned after a chosen row moved the view.
+    TrackCheckView(QMainWindow& window, Session& session, QMenu& viewMenu,
+                   std::function<void(const SessionOutput&)> shown);
 
-    // The check of the track now on screen.
-    void Show(const TrackCheck& check);
+    // The rows as the output has them, when they changed.
+    void Show(const SessionOutput& output);
     // View > Track Check: the dock, raised when already open.
     void TrackCheckClick();
-    // The view frames the join's bar from the direction it looks from: the
-    // bar spans a third of the view.
-    void FrameOn(const JoinFigures& join);
 
     QAction* TrackCheck1;
     SideDock* Dock() const { return dock_; }
@@ -39,11 +33,10 @@ class TrackCheckView : public QObject {
     TrackCheckWindow* Window() const;
 
   private:
-    Scene& scene_;
-    ViewController& view_;
-    std::function<void()> moved_;
+    Session& session_;
+    std::function<void(const SessionOutput&)> shown_;
     SideDock* dock_;
-    std::optional<TrackCheck> check_;
+    uint64_t rows_ = 0;  // the output's JoinsRevision as the table shows it
 };
 
 }  // namespace virelap

@@ -2,9 +2,6 @@
 
 #include <array>
 
-#include "geometry/join_figure_text.h"
-#include "session/status_text.h"
-
 namespace virelap {
 
 namespace {
@@ -14,24 +11,14 @@ constexpr std::array<const char*, 6> kColumns = {"Segments", "Kinds",          "
 
 }  // namespace
 
-TrackCheckWindow::TrackCheckWindow(std::function<void(const JoinFigures&)> chosen)
-    : RowTable("TrackCheck", kColumns, [this, chosen = std::move(chosen)](int row) {
-          chosen(open_[static_cast<size_t>(row)]);
-      }) {
+TrackCheckWindow::TrackCheckWindow(std::function<void(int)> chosen)
+    : RowTable("TrackCheck", kColumns, std::move(chosen)) {
     setObjectName("TrackCheckWindow");
     setWindowTitle("Track Check");
-    Summary()->setText("No track open.");
 }
 
-void TrackCheckWindow::Show(const TrackCheck& check) {
-    open_.clear();
-    std::vector<std::vector<std::string>> rows;
-    for (const JoinFigures& join : check.Joins) {
-        if (!join.Open) continue;
-        open_.push_back(join);
-        rows.push_back(RowOf(join));
-    }
-    Fill(QString::fromStdString(TrackCheckSummary(check)), rows);
+void TrackCheckWindow::Show(const SessionOutput& output) {
+    Fill(QString::fromStdString(output.JoinSummary), output.JoinRows);
 }
 
 }  // namespace virelap

@@ -4,23 +4,20 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "app/row_table.h"
-#include "geometry/track_check.h"
+#include "session/session_output.h"
 
 namespace virelap {
 
 class TrackCheckWindow : public RowTable {
   public:
-    // chosen gets the join of the row chosen, as the check holds it.
-    explicit TrackCheckWindow(std::function<void(const JoinFigures&)> chosen);
+    // chosen gets the index of the row chosen.
+    explicit TrackCheckWindow(std::function<void(int)> chosen);
 
-    // The joins of the check that are open; the rows keep no selection.
-    void Show(const TrackCheck& check);
-
-  private:
-    std::vector<JoinFigures> open_;  // in the order of the rows
+    // The rows of the open joins as the output has them; the rows keep no
+    // selection.
+    void Show(const SessionOutput& output);
 };
 
 }  // namespace virelap

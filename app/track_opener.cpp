@@ -10,9 +10,6 @@
 #include <algorithm>
 #include <array>
 
-#include "files/track_path.h"
-#include "session/half_written.h"
-#include "session/message_detail.h"
 #include "session/zip_choice.h"
 
 namespace virelap {
@@ -30,7 +27,7 @@ std::string Absolute(const std::string& path) {
     return QFile::encodeName(QFileInfo(Decoded(path)).absoluteFilePath()).toStdString();
 }
 
-ClockTime Now() {
+ClockTime TimeOfDay() {
     const QTime now = QTime::currentTime();
     return {now.hour(), now.minute(), now.second()};
 }
@@ -51,32 +48,33 @@ void AppendLog(QPlainTextEdit& log, const LogLines& lines) {
 }  // namespace
 
 TrackOpener::TrackOpener(QWidget& window, Session& session, Dialogs& dialogs, QPlainTextEdit& log,
-                         StatusLine& status)
+                         std::function<void(const SessionOutput&)> shown)
     : window_(window),
       session_(session),
       dialogs_(dialogs),
       log_(log),
-      status_(status),
-      baseTitle_(window.windowTitle()),
+      shown_(std::move(shown)),
       watcher_([this] {
           if (const std::optional<TrackStamps> now = watcher_.Stamps()) {
-              Follow(policy_.Observed(*now, Clock()));
+              Follow(session_.FilesObserved(*now, Clock()));
           }
       }) {
     clock_.start();
-    policy_.SetEnabled(QSettings().value(kReloadWhenFilesChangeKey, true).toBool(), std::nullopt,
-                       Clock());
+    session_.SetReloadWhenFilesChange(QSettings().value(kReloadWhenFilesChangeKey, true).toBool(),
+                                      std::nullopt, Clock());
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&wake_, &QTimer::timeout, &window_, [this] { Follow(policy_.Tick(Clock())); });
+    QObject::connect(&wake_, &QTimer::timeout, &window_,
+                     [this] { Follow(session_.ReloadClock(Clock())); });
 }
 
 std::chrono::milliseconds TrackOpener::Clock() const {
     return std::chrono::milliseconds(clock_.elapsed());
 }
 
-void TrackOpener::Follow(const ReloadAdvice& advice) {
-    if (advice.Status) status_.Post(QString::fromStdString(*advice.Status));
+void TrackOpener::Follow(const SessionOutput& output) {
+    const ReloadAdvice advice = output.Reload;
+    shown_(output);
     if (advice.WakeAt) {
         wake_.start(static_cast<int>(std::max<int64_t>((*advice.WakeAt - Clock()).count(), 0)));
     } else {
@@ -85,7 +83,7 @@ void TrackOpener::Follow(const ReloadAdvice& advice) {
     if (advice.ReloadNow) ReloadAfterChange();
 }
 
-std::optional<OpenResult> TrackOpener::OpenWithDialog() {
+std::optional<OpenReport> TrackOpener::OpenWithDialog() {
     if (running_) return std::nullopt;
     const std::optional<std::string> chosen = dialogs_.ChooseTrackFile(&window_, StartFolder());
     if (!chosen) return std::nullopt;
@@ -93,7 +91,7 @@ std::optional<OpenResult> TrackOpener::OpenWithDialog() {
     return OpenPath(*chosen);
 }
 
-std::optional<OpenResult> TrackOpener::OpenPath(const std::string& path) {
+std::optional<OpenReport> TrackOpener::OpenPath(const std::string& path) {
     if (running_) return std::nullopt;
     const std::optional<std::string> chosen = ChooseInZip(path);
     if (!chosen) return std::nullopt;
@@ -106,7 +104,7 @@ std::optional<std::string> TrackOpener::ChooseInZip(const std::string& path) {
     return dialogs_.ChooseZipTrack(&window_, choice.Tracks);
 }
 
-std::optional<OpenResult> TrackOpener::Reload() {
+std::optional<OpenReport> TrackOpener::Reload() {
     if (!CurrentPath()) return std::nullopt;
     return Run(*CurrentPath(), OpenKind::Reload);
 }
@@ -115,14 +113,14 @@ void TrackOpener::ReloadAfterChange() {
     if (!CurrentPath()) return;
     // A box of another open is up; its command is not over yet.
     if (running_) {
-        Follow(policy_.Postponed(Clock()));
+        Follow(session_.ReloadPostponed(Clock()));
         return;
     }
     Run(*CurrentPath(), OpenKind::ReloadAfterChange);
 }
 
 void TrackOpener::SetReloadWhenFilesChange(bool on) {
-    Follow(policy_.SetEnabled(on, on ? watcher_.Stamps() : std::nullopt, Clock()));
+    Follow(session_.SetReloadWhenFilesChange(on, on ? watcher_.Stamps() : std::nullopt, Clock()));
     QSettings().setValue(kReloadWhenFilesChangeKey, on);
 }
 
@@ -131,7 +129,7 @@ QString TrackOpener::StartFolder() const {
     return QSettings().value(kOpenFolderKey).toString();
 }
 
-std::optional<OpenResult> TrackOpener::Run(const std::string& path, OpenKind kind) {
+std::optional<OpenReport> TrackOpener::Run(const std::string& path, OpenKind kind) {
     // An open started from inside another's box would read over it.
     if (running_) return std::nullopt;
     running_ = true;
@@ -142,39 +140,32 @@ std::optional<OpenResult> TrackOpener::Run(const std::string& path, OpenKind kin
     OpenOptions options;
     options.Progress = progress_;
     const TrackStamps read = StampFiles(absolute, options.Listing);
-    std::optional<OpenResult> result =
-        kind == OpenKind::Open ? session_.Open(path, options) : session_.Reload(options);
-    if (result) {
-        if (result->Completed()) Completed(*result, path, kind);
-        Tell(*result, kind);
-        status_.Post(OpenStatus(*result, kind, path, {Now()}));
+    const SessionOutput& output = kind == OpenKind::Open
+                                      ? session_.Open(path, options, TimeOfDay())
+                                      : session_.Reload(kind, TimeOfDay(), options);
+    std::optional<OpenReport> report = output.Opened;
+    if (report) {
+        if (report->Completed) {
+            recent_.Add(Decoded(path));
+            watcher_.Watch(absolute);
+        }
+        shown_(output);
+        Tell(*report);
         std::array<std::string, 1 + kLapFileCount> names;
         for (size_t i = 0; i < names.size(); ++i) names[i] = read.Files[i].Name;
-        const ReloadPolicy::End end{kind, path, result->Completed(),
-                                    LooksHalfWritten(*result, path)};
-        Follow(policy_.Ended(end, read, StampFiles(absolute, names), Clock()));
+        Follow(session_.OpenEnded(read, StampFiles(absolute, names), Clock()));
     }
     running_ = false;
-    return result;
+    return report;
 }
 
-// The log, then the box: the box shows over the log as the open left it. An
-// open with nobody waiting for it, the reload after a change on disk, shows
-// no box and no beep; the status line says how it ended.
-void TrackOpener::Tell(const OpenResult& result, OpenKind kind) {
-    AppendLog(log_, result.Log);
-    if (!result.Message || kind == OpenKind::ReloadAfterChange) return;
-    if (result.Message->beep) dialogs_.Beep();
-    dialogs_.ShowError(&window_, QString::fromStdString(result.Message->text),
-                       Decoded(InformativeText(*result.Message)));
-}
-
-void TrackOpener::Completed(const OpenResult& result, const std::string& path, OpenKind kind) {
-    window_.setWindowTitle(Decoded(FileNamePart(path)) + " - " + baseTitle_);
-    recent_.Add(Decoded(path));
-
-    watcher_.Watch(Absolute(path));
-    if (completed_) completed_(result, kind != OpenKind::Open);
+// The log, then the box: the box shows over the log as the open left it.
+void TrackOpener::Tell(const OpenReport& report) {
+    AppendLog(log_, report.Log);
+    if (!report.Box) return;
+    if (report.Box->Beep) dialogs_.Beep();
+    dialogs_.ShowError(&window_, QString::fromStdString(report.Box->Text),
+                       Decoded(report.Box->Details));
 }
 
 }  // namespace virelap

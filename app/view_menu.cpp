@@ -4,9 +4,6 @@
 
 #include "app/command_action.h"
 #include "app/form1.h"
-#include "session/view_commands.h"
-#include "viewer/start_view.h"
-#include "viewer/view_fit.h"
 
 namespace virelap {
 
@@ -27,7 +24,7 @@ ViewMenu::ViewMenu(TForm1& form) : QObject(&form), form_(form) {
     ZoomToCursor1 = AddCommand(*View1, Command::ZoomToCursor);
     ZoomToCursor1->setObjectName("ZoomToCursor1");
     ZoomToCursor1->setCheckable(true);
-    ZoomToCursor1->setChecked(form.session().view().ZoomToCursor());
+    ZoomToCursor1->setChecked(form.session().ZoomToCursor());
     connect(ZoomToCursor1, &QAction::toggled, this, &ViewMenu::ZoomToCursorClick);
     FullScreen1 = AddCommand(*View1, Command::FullScreen);
     FullScreen1->setObjectName("FullScreen1");
@@ -55,27 +52,23 @@ ViewMenu::ViewMenu(TForm1& form) : QObject(&form), form_(form) {
 }
 
 void ViewMenu::WholeTrackClick() {
-    WholeTrack(form_.state().scene, form_.session().view().Size());
-    form_.GLSceneViewer1->ShowChanges();
+    form_.Show(form_.session().WholeTrack());
 }
 
 void ViewMenu::AlongTheLapClick() {
-    AlongTheLap(form_.state().scene);
-    form_.GLSceneViewer1->ShowChanges();
+    form_.Show(form_.session().AlongTheLap());
 }
 
 void ViewMenu::SideClick() {
-    SideView(form_.state().scene, form_.session().view().Size());
-    form_.GLSceneViewer1->ShowChanges();
+    form_.Show(form_.session().SideView());
 }
 
 void ViewMenu::BackToStartClick() {
-    BackToStart(form_.state());
-    form_.GLSceneViewer1->ShowChanges();
+    form_.Show(form_.session().BackToStart());
 }
 
 void ViewMenu::ZoomToCursorClick(bool on) {
-    form_.session().view().SetZoomToCursor(on);
+    form_.session().SetZoomToCursor(on);
 }
 
 void ViewMenu::SmoothLinesClick(bool on) {

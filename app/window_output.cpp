@@ -6,14 +6,11 @@
 #include <QImageWriter>
 #include <optional>
 
-#include "files/output_refusal.h"
-
 namespace virelap {
 
-OutputStatus WritePngFile(const std::string& path, const QImage& image,
-                          std::span<const std::string> inputs) {
+OutputStatus WritePngFile(const Session& session, const std::string& path, const QImage& image) {
     // Refused before the work of encoding.
-    if (const std::optional<std::string> refused = OutputRefusal(path, inputs)) {
+    if (const std::optional<std::string> refused = session.OutputRefusal(path)) {
         return OutputStatus::Failed(*refused);
     }
     QByteArray bytes;
@@ -24,8 +21,8 @@ OutputStatus WritePngFile(const std::string& path, const QImage& image,
         return OutputStatus::Failed("the PNG could not be made: " +
                                     writer.errorString().toStdString());
     }
-    return WriteOutputFile(path, inputs,
-                           std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    return session.WriteOutput(
+        path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 QString CouldNotWrite(const std::string& path, const OutputStatus& status) {

@@ -7,13 +7,12 @@
 #include <span>
 #include <string>
 
-#include "files/output_file.h"
+#include "session/session.h"
 
 namespace virelap {
 
-// inputs are the files of the track on screen, which are never written.
-OutputStatus WritePngFile(const std::string& path, const QImage& image,
-                          std::span<const std::string> inputs);
+// Never over the files of the session's track on screen.
+OutputStatus WritePngFile(const Session& session, const std::string& path, const QImage& image);
 
 // The error box's text for a file not written: "Could not write PATH: REASON".
 QString CouldNotWrite(const std::string& path, const OutputStatus& status);

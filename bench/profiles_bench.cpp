@@ -30,7 +30,7 @@ void ProfilesOpen(benchmark::State& bench, const LargestTrack& track) {
     for (auto _ : bench) {
         QElapsedTimer clock;
         clock.start();
-        ProfilesWindow window(opened.form->state(), [] { return 0; });
+        ProfilesWindow window(opened.form->session());
         window.show();
         DrawPlots(window);
         bench.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
@@ -44,7 +44,7 @@ void ProfilesZoom(benchmark::State& bench, const LargestTrack& track) {
         bench.SkipWithError("the track does not open");
         return;
     }
-    ProfilesWindow window(opened.form->state(), [] { return 0; });
+    ProfilesWindow window(opened.form->session());
     window.show();
     DrawPlots(window);
     const double middle = 0.5 * (window.RangeFrom() + window.RangeTo());

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "bench/shown_form.h"
+#include "session/session_inspector.h"
 #include "support/sample_edits.h"
 
 namespace virelap::bench {
@@ -121,7 +122,7 @@ void FollowRate(benchmark::State& bench, const LargestTrack& track) {
         bench.SkipWithError("the window cannot draw, or the track does not open");
         return;
     }
-    const State& state = shown.form->state();
+    const State& state = StateOf(shown.form->session());
     for (auto _ : bench) {
         shown.form->Button3Click();
         // Every tick moves the ride one point on; ten seconds never reach

@@ -15,6 +15,12 @@ namespace virelap {
 
 enum class GoToKind { Segment, Record, Distance };
 
+// The decimals of the number to go to: segments and records are whole
+// numbers, metres have centimetres.
+constexpr int GoToDecimals(GoToKind kind) {
+    return kind == GoToKind::Distance ? 2 : 0;
+}
+
 // The part of the view a segment fills.
 inline constexpr double kSegmentSpan = 0.8;
 

@@ -118,7 +118,7 @@ TEST_F(ExportsTest, OnAFullDiskTheOldFileStaysAndABoxSaysWhy) {
 // The encoder's own result decides before anything touches the disk.
 TEST_F(ExportsTest, AnImageTheEncoderRefusesWritesNothing) {
     PutText(dir / "old.png", kOld);
-    const OutputStatus status = WritePngFile((dir / "old.png").string(), QImage(), {});
+    const OutputStatus status = WritePngFile(form->session(), (dir / "old.png").string(), QImage());
     EXPECT_FALSE(status.ok());
     EXPECT_EQ(status.Reason().rfind("the PNG could not be made: ", 0), 0u) << status.Reason();
     EXPECT_TRUE(ReadWholeFile(dir / "old.png") == kOld);

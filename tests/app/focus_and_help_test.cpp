@@ -53,7 +53,7 @@ TEST_F(FocusAndHelpTest, EveryCompletedOpenGivesTheViewTheKeys) {
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         form->Memo1->setFocus();
-        form->StatusBar1->Post("");
+        form->Show(form->session().Post(""));
         way.open();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !Status().empty(); }));
         EXPECT_EQ(QApplication::focusWidget(), form->GLSceneViewer1);

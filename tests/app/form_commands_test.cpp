@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "session/open_command.h"
+#include "session/session_inspector.h"
 #include "tests/app/form_fixture.h"
 #include "tests/support/told.h"
 #include "viewer/navigation.h"
@@ -36,13 +37,13 @@ struct Snapshot {
 };
 
 Snapshot Take(FormFixture& f, TForm1& form) {
-    Scene& scene = form.state().scene;
+    Scene& scene = StateOf(form.session()).scene;
     return {f.LogLines(),
             scene.camera.Position,
             scene.target.Position,
             scene.camera.PositionRevision(),
             scene.Changes.Revision(),
-            form.state().followClock.Enabled,
+            StateOf(form.session()).followClock.Enabled,
             form.ItemIndex()};
 }
 
@@ -92,7 +93,7 @@ TEST_F(FormCommandsTest, ExitStopsTheRideBeforeReleasingThePools) {
     QTest::mouseClick(form->Button3, Qt::LeftButton);
     ASSERT_TRUE(form->followTimer().Running());
     form->Exit2->trigger();
-    EXPECT_FALSE(form->state().followClock.Enabled);
+    EXPECT_FALSE(StateOf(form->session()).followClock.Enabled);
     EXPECT_FALSE(form->followTimer().Running());
     for (const Line* line : scene().LapLines()) EXPECT_EQ(line, nullptr);
 }
@@ -242,7 +243,7 @@ TEST_F(FormCommandsTest, WithZoomToCursorTheWheelZoomsAboutThePointUnderThePoint
     EXPECT_EQ(scene().target.Position.X, target.X);  // off: about the target
 
     zoomToCursor->trigger();
-    ASSERT_TRUE(form->session().view().ZoomToCursor());
+    ASSERT_TRUE(ViewOf(form->session()).ZoomToCursor());
     const Camera& camera = scene().camera;
     const ViewBasis basis = *LookAtBasis(camera);
     const ViewportSize size{view->width(), view->height()};

@@ -32,6 +32,8 @@ std::vector<std::string> FormFixture::LogLines() const {
 }
 
 QImage FormFixture::Frame() {
+    // The test may have moved the camera behind the session's back.
+    form->Show(SessionInspector::Refresh(form->session()));
     return form->GLSceneViewer1->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
 }
 

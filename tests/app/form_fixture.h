@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "session/session_inspector.h"
 #include "support/temp_folder.h"
 #include "support/track_writer.h"
 #include "tests/app/scripted_dialogs.h"
@@ -25,8 +26,8 @@ class FormFixture : public ::testing::Test {
     // A new window, with the settings as they are.
     void SetUpForm();
 
-    State& state() { return form->state(); }
-    Scene& scene() { return form->state().scene; }
+    State& state() { return StateOf(form->session()); }
+    Scene& scene() { return StateOf(form->session()).scene; }
     // The log, line by line.
     std::vector<std::string> LogLines() const;
     // One real frame of GLSceneViewer1.

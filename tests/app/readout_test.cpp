@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/profiles_window.h"
+#include "session/session_inspector.h"
 #include "support/picking/every_node_pick.h"
 #include "tests/app/form_fixture.h"
 #include "viewer/gl/view_overlay.h"
@@ -168,7 +169,7 @@ TEST_F(ReadoutTest, AClickPinsTheReadoutWithAWhiteCrossAndEscapeLetsItGo) {
     QTest::mousePress(View(), Qt::LeftButton, {}, kMiddle);
     QTest::mouseMove(View(), kMiddle + QPoint(2, 0));
     QTest::mouseRelease(View(), Qt::LeftButton, {}, kMiddle + QPoint(2, 0));
-    EXPECT_FALSE(form->session().view().Pinned());
+    EXPECT_FALSE(ViewOf(form->session()).Pinned());
 }
 
 TEST_F(ReadoutTest, ThePinnedDistanceReachesTheProfilesWhetherOpenOrNot) {
@@ -209,7 +210,7 @@ TEST_F(ReadoutTest, APinFollowsAReloadWhileItsNodeExists) {
         SCOPED_TRACE(c.name);
         LookDownOn(centre, c.node);
         QTest::mouseClick(View(), Qt::LeftButton, {}, kMiddle);
-        ASSERT_TRUE(form->session().view().Pinned());
+        ASSERT_TRUE(ViewOf(form->session()).Pinned());
 
         writer::LapSet laps;
         for (int i = 0; i < kLapFileCount; ++i)
@@ -219,7 +220,7 @@ TEST_F(ReadoutTest, APinFollowsAReloadWhileItsNodeExists) {
         ASSERT_TRUE(dialogs->errors.empty());
         ASSERT_EQ(state().track->LapFiles[0].RecordCount, c.records);
 
-        EXPECT_EQ(form->session().view().Pinned(), c.stays);
+        EXPECT_EQ(ViewOf(form->session()).Pinned(), c.stays);
         EXPECT_EQ(scene().PinMark.has_value(), c.stays);
         EXPECT_EQ(Readout().toStdString(), c.stays ? Expected(centre, c.node) : "");
         if (c.stays) {

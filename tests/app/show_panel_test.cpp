@@ -30,7 +30,7 @@ void ClickBox(QCheckBox* box) {
 std::vector<bool> Shown(const TForm1& form) {
     std::vector<bool> shown;
     for (const ShowGroupInfo& info : ShowGroups()) {
-        shown.push_back(const_cast<TForm1&>(form).state().scene.Shown.Shows(info.Group));
+        shown.push_back(const_cast<TForm1&>(form).session().Shows(info.Group));
     }
     return shown;
 }

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "session/session_inspector.h"
 #include "tests/app/form_fixture.h"
 #include "viewer/node_readout.h"
 
@@ -53,7 +54,7 @@ TEST_F(StatusLineTest, TheMessageAndTheReadoutAreBothWholeAtTheStartWidth) {
             row = r;
     }
     PinNode(trace, row);
-    const std::optional<PickedNode> pinned = form->session().view().NodeAt({400, 300});
+    const std::optional<PickedNode> pinned = ViewOf(form->session()).NodeAt({400, 300});
     ASSERT_TRUE(pinned.has_value());
     const auto expected = ReadNode(scene(), sources, pinned->Line, pinned->Node);
     ASSERT_TRUE(expected.has_value());

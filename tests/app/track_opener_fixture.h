@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "session/session_inspector.h"
 #include "tests/app/form_fixture.h"
 
 namespace virelap::testing {

@@ -98,7 +98,7 @@ TEST_F(TrackOpenerTest, DroppedFileOpens) {
     QWidget* targets[] = {form->GLSceneViewer1, form->Memo1->viewport()};
     for (QWidget* target : targets) {
         SCOPED_TRACE(target->objectName().toStdString());
-        form->StatusBar1->Post("");
+        form->Show(form->session().Post(""));
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(QString::fromStdString(track))});
         const QPointF at(50, 40);

@@ -8,6 +8,7 @@
 
 #include "app/go_to_dialog.h"
 #include "session/measure_text.h"
+#include "session/session_inspector.h"
 #include "tests/app/form_fixture.h"
 #include "viewer/drawn_lines.h"
 #include "viewer/navigation.h"
@@ -218,7 +219,7 @@ TEST_F(ViewTest, TwoCtrlClicksMeasureBetweenTwoKnownNodes) {
     };
     QTest::mouseClick(form->GLSceneViewer1, Qt::LeftButton, Qt::ControlModifier, pixelOf(race));
     EXPECT_EQ(form->StatusBar1->Text(), QString(kMeasureFirstNode));
-    EXPECT_FALSE(form->session().view().Pinned());
+    EXPECT_FALSE(ViewOf(form->session()).Pinned());
     QTest::mouseClick(form->GLSceneViewer1, Qt::LeftButton, Qt::ControlModifier, pixelOf(pit));
     const double apart = std::hypot(double{pit.X} - race.X, double{pit.Y} - race.Y);
     EXPECT_EQ(form->StatusBar1->Text().toStdString(),

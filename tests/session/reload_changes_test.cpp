@@ -15,6 +15,7 @@
 #include "session/open_command.h"
 #include "session/profile_table.h"
 #include "session/session.h"
+#include "session/session_inspector.h"
 #include "session/status_text.h"
 #include "support/sample_edits.h"
 #include "support/temp_folder.h"
@@ -47,13 +48,13 @@ class ReloadChangesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         writer::CopyFolder(kHarbour, dir.path());
-        ASSERT_TRUE(session.Open(Track()).Completed());
+        ASSERT_TRUE(OpenIn(session, Track()).Completed());
     }
     std::string Track() const { return (dir / "HARBOUR.TRK").string(); }
     fs::path File(const char* name) const { return dir / name; }
-    State& state() { return session.state(); }
+    State& state() { return StateOf(session); }
     const VersionChanges& Reload() {
-        result = *session.Reload();
+        result = *ReloadIn(session);
         EXPECT_TRUE(result.Completed());
         EXPECT_TRUE(result.Changes.has_value());
         return *result.Changes;
@@ -245,7 +246,7 @@ TEST_F(ReloadChangesTest, ARefusedReloadKeepsThePreviousVersionAndWhatChanged) {
     const std::vector<TLineNode> previousRace =
         NodesOf(state().scene.PreviousLine({TrackLineKind::Lap, 2}));
     fs::remove(File("Pit.LP"));
-    const std::optional<OpenResult> refused = session.Reload();
+    const std::optional<OpenResult> refused = ReloadIn(session);
     ASSERT_TRUE(refused);
     EXPECT_FALSE(refused->Completed());
     EXPECT_FALSE(refused->Changes);
@@ -270,10 +271,10 @@ TEST_F(ReloadChangesTest, AnotherOpenOrForgetClearsThePreviousVersion) {
 
     Reload();
     ASSERT_TRUE(state().previous.track);
-    ASSERT_TRUE(session.Open(Track()).Completed());
+    ASSERT_TRUE(OpenIn(session, Track()).Completed());
     EXPECT_FALSE(state().previous.track);
     EXPECT_TRUE(state().scene.PreviousLine({TrackLineKind::Center, 0})->Nodes().empty());
-    EXPECT_EQ(OpenStatusText(session.Open(Track()), OpenKind::Open, Track()).substr(0, 44),
+    EXPECT_EQ(OpenStatusText(OpenIn(session, Track()), OpenKind::Open, Track()).substr(0, 44),
               "Opened HARBOUR.TRK: 75 segments, 2000 record");
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "session/half_written.h"
+#include "session/session_inspector.h"
 #include "support/temp_folder.h"
 #include "support/track_writer.h"
 
@@ -20,14 +21,14 @@ class SessionTest : public ::testing::Test {
     void SetUp() override {
         writer::WriteLapFiles(dir.path(), writer::SameLaps(writer::UniformLap(100, 0)));
         writer::WriteBytes(dir / "TRACK.TRK", writer::Serialize(Trk(100000)));
-        ASSERT_TRUE(session.Open(Track()).Completed());
+        ASSERT_TRUE(OpenIn(session, Track()).Completed());
     }
     static writer::TrkFile Trk(int32_t length) {
         return writer::TrackBuilder({-1000, 0, 1000}).Straight(length).Straight(100000).Build();
     }
     std::string Track() const { return (dir / "TRACK.TRK").string(); }
     std::vector<std::string> ChangedByReload() {
-        const std::optional<OpenResult> result = session.Reload();
+        const std::optional<OpenResult> result = ReloadIn(session);
         EXPECT_TRUE(result && result->Completed());
         if (!result || !result->Summary.ChangedFiles) return {"(not known)"};
         return *result->Summary.ChangedFiles;
@@ -62,7 +63,7 @@ TEST_F(SessionTest, AReloadListsTheFilesWhoseContentsChanged) {
 TEST_F(SessionTest, AReloadThatDoesNotCompleteKeepsWhatTheLastOneRead) {
     writer::WriteBytes(dir / "Race.LP", writer::Serialize(writer::UniformLap(100, 2.5f)));
     std::filesystem::remove(dir / "Pit.LP");
-    const std::optional<OpenResult> failed = session.Reload();
+    const std::optional<OpenResult> failed = ReloadIn(session);
     ASSERT_TRUE(failed.has_value());
     EXPECT_FALSE(failed->Completed());
     EXPECT_FALSE(failed->Summary.ChangedFiles.has_value());
@@ -89,7 +90,7 @@ TEST_F(SessionTest, MessagesThatDoNotSayWhatIsWrongGetTheirDetail) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const OpenResult result = session.Open(c.path);
+        const OpenResult result = OpenIn(session, c.path);
         ASSERT_TRUE(result.Message.has_value());
         EXPECT_EQ(result.Message->text, c.text);
         EXPECT_EQ(result.Message->file, c.path);
@@ -98,7 +99,7 @@ TEST_F(SessionTest, MessagesThatDoNotSayWhatIsWrongGetTheirDetail) {
     // A folder where a lap file should be.
     std::filesystem::remove(dir / "Race.LP");
     std::filesystem::create_directory(dir / "Race.LP");
-    const OpenResult lap = session.Open(Track());
+    const OpenResult lap = OpenIn(session, Track());
     ASSERT_TRUE(lap.Message.has_value());
     EXPECT_EQ(lap.Message->text, "I/O error 21");
     EXPECT_EQ(lap.Message->detail, "Race.LP is a folder, not a lap file.");
@@ -108,13 +109,13 @@ TEST_F(SessionTest, ALapFileShortOfRecordsOrATrackCutShortLooksHalfWritten) {
     writer::LapFile half = writer::UniformLap(100, 0);
     half.ByteLength = 8 + 50 * 20;  // 50 of the 100 records
     writer::WriteBytes(dir / "Race.LP", writer::Serialize(half));
-    const std::optional<OpenResult> shortLap = session.Reload();
+    const std::optional<OpenResult> shortLap = ReloadIn(session);
     ASSERT_TRUE(shortLap && shortLap->Completed());
     EXPECT_TRUE(LooksHalfWritten(*shortLap, Track()));
 
     const writer::Bytes whole = writer::Serialize(Trk(100000));
     writer::WriteBytes(dir / "TRACK.TRK", writer::Cut(whole, whole.size() - 10));
-    const std::optional<OpenResult> cut = session.Reload();
+    const std::optional<OpenResult> cut = ReloadIn(session);
     ASSERT_TRUE(cut.has_value());
     EXPECT_TRUE(TrackEndsEarly(*cut, Track()));
     EXPECT_TRUE(LooksHalfWritten(*cut, Track()));
@@ -122,11 +123,11 @@ TEST_F(SessionTest, ALapFileShortOfRecordsOrATrackCutShortLooksHalfWritten) {
     // Whole again; a missing lap file is no file being written.
     writer::WriteBytes(dir / "TRACK.TRK", whole);
     writer::WriteBytes(dir / "Race.LP", writer::Serialize(writer::UniformLap(100, 0)));
-    const std::optional<OpenResult> complete = session.Reload();
+    const std::optional<OpenResult> complete = ReloadIn(session);
     ASSERT_TRUE(complete && complete->Completed());
     EXPECT_FALSE(LooksHalfWritten(*complete, Track()));
     std::filesystem::remove(dir / "Pit.LP");
-    const std::optional<OpenResult> missing = session.Reload();
+    const std::optional<OpenResult> missing = ReloadIn(session);
     ASSERT_TRUE(missing.has_value());
     EXPECT_FALSE(LooksHalfWritten(*missing, Track()));
 }

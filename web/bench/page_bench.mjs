@@ -56,7 +56,7 @@ try {
     const times = [];
     for (let i = 0; i < n; ++i) {
       const start = performance.now();
-      if (!viewer.open(path).completed) throw new Error('the open failed');
+      if (!viewer.open(path).opened.completed) throw new Error('the open failed');
       times.push(performance.now() - start);
     }
     return times;

@@ -10,23 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "files/track_path.h"
-#include "geometry/join_figure_text.h"
 #include "session/command_table.h"
-#include "session/go_to.h"
-#include "session/message_detail.h"
 #include "session/mouse_and_keys.h"
 #include "session/profile_axis.h"
 #include "session/profile_csv.h"
+#include "session/session.h"
 #include "session/track_inputs.h"
-#include "session/view_commands.h"
-#include "viewer/palette.h"
-#include "viewer/scale_bar.h"
-#include "viewer/show_groups.h"
-#include "viewer/start_view.h"
-#include "viewer/view_fit.h"
 #include "web/shell/page_texts.h"
-#include "web/shell/page_viewer.h"
 #include "web/shell/webgl_view.h"
 
 namespace virelap::web {
@@ -56,6 +46,24 @@ val Optional(const std::optional<double>& value) {
     return value ? val(*value) : val::null();
 }
 
+GoToKind GoToKindNamed(const std::string& kind) {
+    return kind == "segment"  ? GoToKind::Segment
+           : kind == "record" ? GoToKind::Record
+                              : GoToKind::Distance;
+}
+
+const char* OpenKindName(OpenKind kind) {
+    switch (kind) {
+        case OpenKind::Open:
+            return "open";
+        case OpenKind::Reload:
+            return "reload";
+        case OpenKind::ReloadAfterChange:
+            return "change";
+    }
+    return "open";
+}
+
 ViewKey KeyNamed(const std::string& name, bool& known) {
     known = true;
     if (name == "ArrowLeft") return ViewKey::Left;
@@ -75,9 +83,8 @@ class Viewer {
   public:
     explicit Viewer(const std::string& canvas) {
         view_ = WebGlView::Create(canvas, failure_);
-        for (const ShowGroupInfo& info : ShowGroups()) {
-            page_.state().scene.SetShown(info.Group, info.ShownAtStart);
-        }
+        for (const ShowGroupInfo& info : ShowGroups())
+            session_.SetShown(info.Group, info.ShownAtStart);
     }
 
     std::string Failure() const { return failure_; }
@@ -85,34 +92,35 @@ class Viewer {
     // The names the open would read for a track path: the track and its six
     // lap files as the lookup finds them in its folder now.
     val InputFiles(const std::string& path) const { return Strings(TrackInputPathsOf(path)); }
-    bool IsTrack(const std::string& name) const { return IsTrackFileName(name); }
+    bool IsTrack(const std::string& name) const { return Session::IsTrackFile(name); }
 
-    // kind: "open", "reload" or "change" (the reload after a change on disk).
-    val Open(const std::string& path) { return Told(page_.Open(path), OpenKind::Open, path); }
+    // What the page shows now; every input below answers the same.
+    val Output() { return Out(session_.Output()); }
+
+    val Open(const std::string& path) { return Out(session_.Open(path, {}, LocalTime())); }
+    // afterChange: the reload after a change on disk, which shows no box.
     val Reload(bool afterChange) {
-        const std::optional<std::string> path = page_.session().CurrentPath();
-        const std::optional<OpenResult> result = page_.Reload();
-        if (!result) return val::null();
-        return Told(*result, afterChange ? OpenKind::ReloadAfterChange : OpenKind::Reload, *path);
+        return Out(session_.Reload(afterChange ? OpenKind::ReloadAfterChange : OpenKind::Reload,
+                                   LocalTime()));
     }
-    std::string CurrentPath() const {
-        return page_.session().CurrentPath().value_or(std::string());
-    }
-    std::string Title() const { return PageTitle(CurrentPath()); }
+    // The page's own word in the status line.
+    val Post(const std::string& text) { return Out(session_.Post(text)); }
+    std::string CurrentPath() const { return session_.CurrentPath().value_or(std::string()); }
 
     // The view's size in CSS pixels (events come in these) and its drawing
     // buffer's in device pixels.
-    void Resize(int width, int height, int pixelWidth, int pixelHeight) {
-        page_.session().view().Resize({width, height});
+    val Resize(int width, int height, int pixelWidth, int pixelHeight) {
+        const SessionOutput& output = session_.Resize({width, height});
         if (view_) view_->SetFramebufferSize(pixelWidth, pixelHeight);
+        return Out(output);
     }
-    bool DrawChanges() { return view_ && view_->DrawChanges(page_.session()); }
+    bool DrawChanges() { return view_ && view_->DrawChanges(session_); }
     void DrawAt(int pixelWidth, int pixelHeight) {
-        if (view_) view_->Draw(page_.session(), pixelWidth, pixelHeight);
+        if (view_) view_->Draw(session_, pixelWidth, pixelHeight);
     }
     // Where the camera stands and what it looks at: [x, y, z, tx, ty, tz].
     val Camera() const {
-        const Scene& scene = page_.session().state().scene;
+        const Scene& scene = session_.DrawnScene();
         val at = val::array();
         for (const TCoordinates& p : {scene.camera.Position, scene.target.Position}) {
             at.call<void>("push", p.X);
@@ -124,21 +132,25 @@ class Viewer {
     // Draws and waits until the frame is there: the benchmarks time this.
     void DrawAndFinish(int pixelWidth, int pixelHeight) {
         if (!view_) return;
-        view_->Draw(page_.session(), pixelWidth, pixelHeight);
+        view_->Draw(session_, pixelWidth, pixelHeight);
         view_->Finish();
     }
-    double Revision() const {
-        return static_cast<double>(page_.session().state().scene.Changes.Revision());
-    }
-    // The label over the scale bar the renderer draws ("20 m"), or "" when
-    // there is no bar; the page sets it as it draws a frame.
-    std::string ScaleLabel() {
-        Session& session = page_.session();
-        const std::optional<ScaleBar> bar =
-            ScaleBarOf(session.state().scene.camera, session.view().Basis(), session.view().Size());
-        return bar ? bar->Label : std::string();
-    }
+    double Revision() const { return static_cast<double>(session_.Output().SceneRevision); }
 
+    // The bits of PointerEvent's buttons and modifiers, for the page's
+    // translation of the DOM's events.
+    val EventBits() const {
+        val bits = val::object();
+        bits.set("left", static_cast<int>(PointerButton::Left));
+        bits.set("middle", static_cast<int>(PointerButton::Middle));
+        bits.set("right", static_cast<int>(PointerButton::Right));
+        bits.set("other", static_cast<int>(PointerButton::Other));
+        bits.set("shift", static_cast<int>(kShift));
+        bits.set("control", static_cast<int>(kControl));
+        bits.set("alt", static_cast<int>(kAlt));
+        bits.set("meta", static_cast<int>(kMeta));
+        return bits;
+    }
     // The mouse over the view. kind: "press", "move", "release", "double" or
     // "leave"; button as PointerButton, buttons and modifiers as bit sets.
     val Pointer(const std::string& kind, double x, double y, int button, int buttons,
@@ -147,44 +159,37 @@ class Viewer {
                                  static_cast<PointerButton>(button),
                                  static_cast<uint8_t>(buttons),
                                  static_cast<uint8_t>(modifiers)};
-        ViewController& view = page_.session().view();
-        if (kind == "press") return Responded(view.Press(event));
-        if (kind == "move") return Responded(view.Move(event));
-        if (kind == "release") return Responded(view.Release(event));
-        if (kind == "double") return Responded(view.DoubleClick(event));
-        return Responded(view.Leave());
+        if (kind == "press") return Out(session_.Press(event));
+        if (kind == "move") return Out(session_.Move(event));
+        if (kind == "release") return Out(session_.Release(event));
+        if (kind == "double") return Out(session_.DoubleClick(event));
+        return Out(session_.Leave());
     }
     // A turn of the wheel with the pointer at (x, y) in the view.
-    void Wheel(int delta, double x, double y) {
-        page_.session().view().Wheel(delta, PixelPoint{x, y});
+    val Wheel(int delta, double x, double y) {
+        return Out(session_.Wheel(delta, PixelPoint{x, y}));
     }
     // Zoom to Cursor: the wheel zooms about the point under the pointer.
-    void SetZoomToCursor(bool on) { page_.session().view().SetZoomToCursor(on); }
-    // A key while the view has the keyboard; whether the view took it.
-    bool Key(const std::string& name) {
+    void SetZoomToCursor(bool on) { session_.SetZoomToCursor(on); }
+    // A key while the view has the keyboard; keyTaken says whether the view
+    // took it.
+    val Key(const std::string& name) {
         bool known = false;
         const ViewKey key = KeyNamed(name, known);
-        return known && page_.session().view().Key(key).Handled;
+        if (!known) return Out(session_.Output(), false);
+        return Out(session_.Key(key));
     }
-    std::string Readout() { return page_.session().view().ReadoutText(); }
-    val PinnedDistance() { return Optional(page_.session().view().PinnedDistance()); }
-    // What Ctrl+clicks measured, or what to do next; "" without a measure.
-    std::string MeasureText() { return page_.session().view().MeasureText(); }
 
-    void WholeTrack() { virelap::WholeTrack(page_.state().scene, page_.session().view().Size()); }
-    void BackToStart() { virelap::BackToStart(page_.state()); }
-    void AlongTheLap() { virelap::AlongTheLap(page_.state().scene); }
-    void Side() { virelap::SideView(page_.state().scene, page_.session().view().Size()); }
-    // Go To: kind "segment", "record" or "distance" (metres). "" once the
-    // view frames the place, else why it cannot.
-    std::string GoTo(const std::string& kind, double value) {
-        const GoToKind which = kind == "segment"  ? GoToKind::Segment
-                               : kind == "record" ? GoToKind::Record
-                                                  : GoToKind::Distance;
-        ViewController& view = page_.session().view();
-        return virelap::GoTo(page_.state(), view.Basis().Back, view.Size(), which, value)
-            .value_or(std::string());
+    val WholeTrack() { return Out(session_.WholeTrack()); }
+    val BackToStart() { return Out(session_.BackToStart()); }
+    val AlongTheLap() { return Out(session_.AlongTheLap()); }
+    val Side() { return Out(session_.SideView()); }
+    // Go To: kind "segment", "record" or "distance" (metres); goToRefusal
+    // says why the view cannot frame the place.
+    val GoTo(const std::string& kind, double value) {
+        return Out(session_.GoTo(GoToKindNamed(kind), value));
     }
+    int GoToDecimalsOf(const std::string& kind) const { return GoToDecimals(GoToKindNamed(kind)); }
     // Line Width: 1, 2 or 3 pixels of the drawing buffer.
     void SetLineWidth(int pixels) {
         if (view_) view_->SetLineWidth(pixels);
@@ -199,15 +204,16 @@ class Viewer {
             val swatch = val::array();
             for (const Rgba& colour : info.Swatch) swatch.call<void>("push", CssColour(colour));
             group.set("swatch", swatch);
-            group.set("shown", page_.session().state().scene.Shown.Shows(info.Group));
+            group.set("shown", session_.Shows(info.Group));
             list.call<void>("push", group);
         }
         return list;
     }
-    void SetShown(const std::string& key, bool shown) {
+    val SetShown(const std::string& key, bool shown) {
         for (const ShowGroupInfo& info : ShowGroups()) {
-            if (info.Key == key) page_.state().scene.SetShown(info.Group, shown);
+            if (info.Key == key) return Out(session_.SetShown(info.Group, shown));
         }
+        return Out(session_.Output());
     }
 
     val LapLines() const {
@@ -217,35 +223,41 @@ class Viewer {
         }
         return list;
     }
-    void SetItemIndex(int index) { page_.SetItemIndex(index); }
-    bool ToggleFollow(double now) { return page_.ToggleFollow(now); }
-    bool Tick(double now) { return page_.Tick(now); }
+    val SetFollowLine(int index) { return Out(session_.SetFollowLine(index)); }
+    // "Follow" and the follow timer's poll. now: seconds of a monotonic clock.
+    val ToggleFollow(double now) { return Out(session_.ToggleFollow(now)); }
+    val Tick(double now) { return Out(session_.FollowTick(now)); }
 
-    bool FrameJoin(int row) { return row >= 0 && page_.FrameJoin(static_cast<size_t>(row)); }
-    // The "Changes" list: {summary, rows}, each row [where, change, at].
-    val Changes() const {
-        val changes = val::object();
-        changes.set("summary", ChangeListSummary(page_.state().previous.changes));
+    val FrameJoin(int row) {
+        return row < 0 ? Out(session_.Output()) : Out(session_.FrameJoin(static_cast<size_t>(row)));
+    }
+    val FrameChange(int row) {
+        return row < 0 ? Out(session_.Output())
+                       : Out(session_.FrameChange(static_cast<size_t>(row)));
+    }
+    val ForgetPreviousVersion() { return Out(session_.ForgetPreviousVersion()); }
+    // The open joins and the changes as lists of rows: {summary, rows}.
+    val Joins() const {
+        const SessionOutput& output = session_.Output();
+        val list = val::object();
+        list.set("summary", output.JoinSummary);
         val rows = val::array();
-        for (const ChangeRow& row : page_.ChangeList()) {
+        for (const std::vector<std::string>& row : output.JoinRows) {
+            rows.call<void>("push", Strings(row));
+        }
+        list.set("rows", rows);
+        return list;
+    }
+    val Changes() const {
+        const SessionOutput& output = session_.Output();
+        val list = val::object();
+        list.set("summary", output.ChangeSummary);
+        val rows = val::array();
+        for (const ChangeRowShown& row : output.ChangeRows) {
             rows.call<void>("push", Strings({row.Where, row.Change, row.At}));
         }
-        changes.set("rows", rows);
-        return changes;
-    }
-    bool FrameChange(int row) { return row >= 0 && page_.FrameChange(static_cast<size_t>(row)); }
-    bool HasPreviousVersion() const { return page_.state().previous.track != nullptr; }
-    // Forget Previous Version; the list as it is then.
-    val ForgetPreviousVersion() {
-        page_.ForgetPreviousVersion();
-        return Changes();
-    }
-
-    val Progress() const {
-        val progress = val::object();
-        progress.set("max", page_.session().state().progress.Max);
-        progress.set("position", page_.session().state().progress.Position);
-        return progress;
+        list.set("rows", rows);
+        return list;
     }
 
     // The profiles, made again: per record the distance and each line's DLat
@@ -255,8 +267,8 @@ class Viewer {
     // without a previous version); both plots' value bounds. The distance
     // axis shows the whole lap again.
     val Profile() {
-        const ProfileTable& table = page_.Profile();
-        const std::optional<PreviousCurves> previous = PreviousCurvesOf(page_.state());
+        const ProfileTable& table = session_.Profile();
+        const std::optional<PreviousCurves> previous = session_.PreviousVersionCurves();
         profileAxis_.Fit(table);
         val profile = val::object();
         profile.set("distance", Copied("Float64Array", table.Distance));
@@ -331,11 +343,11 @@ class Viewer {
     }
     std::string ProfileCsv() {
         std::ostringstream out;
-        WriteProfileCsv(out, page_.Profile());
+        WriteProfileCsv(out, session_.Profile());
         return out.str();
     }
-    val FollowDistance() { return Optional(page_.FollowDistance()); }
-    void MoveTargetTo(double metres) { page_.MoveTargetTo(metres); }
+    // A click in a profile: the view's target to the centre line there.
+    val MoveTargetTo(double metres) { return Out(session_.MoveTargetTo(metres)); }
 
     // The command table: per command {name, menu, caption, shortcut}, the
     // window's menu and caption (an & before the letter that picks it) and
@@ -365,9 +377,8 @@ class Viewer {
     // The name of the track on screen without its extension, for the names
     // of the downloads.
     std::string ExportName() const {
-        const std::string name = FileNamePart(CurrentPath());
-        const std::string extension = ExtensionOf(name);
-        return name.empty() ? "virelap" : name.substr(0, name.size() - extension.size());
+        const std::string stem = session_.TrackStem();
+        return stem.empty() ? "virelap" : stem;
     }
 
   private:
@@ -378,50 +389,63 @@ class Viewer {
         return ends;
     }
 
-    val Responded(const ViewResponse& response) {
-        val told = val::object();
-        told.set("handled", response.Handled);
-        told.set("readoutChanged", response.ReadoutChanged);
-        told.set("pinnedChanged", response.PinnedChanged);
-        told.set("measureChanged", response.MeasureChanged);
-        return told;
-    }
-
-    // What an open did, in the page's words: the log lines, the box, the
-    // status line, the title and the open joins.
-    val Told(const OpenResult& result, OpenKind kind, const std::string& path) {
-        val told = val::object();
-        told.set("completed", result.Completed());
-        told.set("log", Strings(result.Log));
-        if (result.Message) {
-            val message = val::object();
-            message.set(
-                "kind",
-                std::string(result.Message->kind == UserMessage::Kind::Io ? "io" : "error"));
-            message.set("text", result.Message->text);
-            message.set("details", InformativeText(*result.Message));
-            message.set("beep", result.Message->beep);
-            told.set("message", message);
+    // The output in the page's words.
+    val Out(const SessionOutput& output, bool keyTaken = true) {
+        val out = val::object();
+        out.set("status", output.Status.Text());
+        out.set("readout", output.Readout);
+        out.set("measure", output.Measure);
+        out.set("pinned", Optional(output.Pinned));
+        out.set("title", output.Title);
+        val progress = val::object();
+        progress.set("max", output.Progress.Max);
+        progress.set("value", output.Progress.Value);
+        out.set("progress", progress);
+        out.set("following", output.Following);
+        out.set("followAt", Optional(output.FollowAt));
+        if (output.ScaleLabel) {
+            val label = val::object();
+            label.set("text", output.ScaleLabel->Text);
+            label.set("right", output.ScaleLabel->RightInset);
+            label.set("bottom", output.ScaleLabel->BottomInset);
+            label.set("colour", CssColour(output.ScaleLabel->Colour));
+            out.set("scaleLabel", label);
         } else {
-            told.set("message", val::null());
+            out.set("scaleLabel", val::null());
         }
-        told.set("status", OpenStatusText(result, kind, path, {LocalTime()}));
-        told.set("title", Title());
-        if (result.Completed()) {
-            val check = val::object();
-            check.set("summary", page_.Check() ? TrackCheckSummary(*page_.Check()) : std::string());
-            val rows = val::array();
-            for (const JoinFigures& join : page_.OpenJoins()) {
-                rows.call<void>("push", Strings(RowOf(join)));
+        out.set("hasPreviousVersion", output.HasPreviousVersion);
+        out.set("canReload", output.CanReload);
+        out.set("joinsRevision", static_cast<double>(output.JoinsRevision));
+        out.set("changesRevision", static_cast<double>(output.ChangesRevision));
+        out.set("profileRevision", static_cast<double>(output.ProfileRevision));
+        out.set("sceneRevision", static_cast<double>(output.SceneRevision));
+        out.set("keyTaken", keyTaken && output.KeyTaken);
+        out.set("goToRefusal", output.GoToRefusal.value_or(std::string()));
+        out.set("followStepped", output.FollowStepped);
+        if (output.Opened) {
+            const OpenReport& report = *output.Opened;
+            val opened = val::object();
+            opened.set("kind", std::string(OpenKindName(report.Kind)));
+            opened.set("completed", report.Completed);
+            opened.set("log", Strings(report.Log));
+            if (report.Box) {
+                val message = val::object();
+                message.set("kind", std::string(report.Box->Io ? "io" : "error"));
+                message.set("text", report.Box->Text);
+                message.set("details", report.Box->Details);
+                message.set("beep", report.Box->Beep);
+                opened.set("message", message);
+            } else {
+                opened.set("message", val::null());
             }
-            check.set("rows", rows);
-            told.set("check", check);
-            told.set("changes", Changes());
+            out.set("opened", opened);
+        } else {
+            out.set("opened", val::null());
         }
-        return told;
+        return out;
     }
 
-    PageViewer page_;
+    Session session_;
     ProfileAxis profileAxis_;
     std::unique_ptr<WebGlView> view_;
     std::string failure_;
@@ -433,41 +457,40 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("failure", &Viewer::Failure)
         .function("inputFiles", &Viewer::InputFiles)
         .function("isTrack", &Viewer::IsTrack)
+        .function("output", &Viewer::Output)
         .function("open", &Viewer::Open)
         .function("reload", &Viewer::Reload)
+        .function("post", &Viewer::Post)
         .function("currentPath", &Viewer::CurrentPath)
-        .function("title", &Viewer::Title)
         .function("resize", &Viewer::Resize)
         .function("drawChanges", &Viewer::DrawChanges)
         .function("drawAt", &Viewer::DrawAt)
         .function("drawAndFinish", &Viewer::DrawAndFinish)
         .function("revision", &Viewer::Revision)
-        .function("scaleLabel", &Viewer::ScaleLabel)
         .function("camera", &Viewer::Camera)
+        .function("eventBits", &Viewer::EventBits)
         .function("pointer", &Viewer::Pointer)
         .function("wheel", &Viewer::Wheel)
         .function("key", &Viewer::Key)
-        .function("readout", &Viewer::Readout)
-        .function("pinnedDistance", &Viewer::PinnedDistance)
-        .function("measureText", &Viewer::MeasureText)
         .function("setZoomToCursor", &Viewer::SetZoomToCursor)
         .function("wholeTrack", &Viewer::WholeTrack)
         .function("backToStart", &Viewer::BackToStart)
         .function("alongTheLap", &Viewer::AlongTheLap)
         .function("side", &Viewer::Side)
         .function("goTo", &Viewer::GoTo)
+        .function("goToDecimals", &Viewer::GoToDecimalsOf)
         .function("setLineWidth", &Viewer::SetLineWidth)
         .function("showGroups", &Viewer::ShowGroupList)
         .function("setShown", &Viewer::SetShown)
         .function("lapLines", &Viewer::LapLines)
-        .function("setItemIndex", &Viewer::SetItemIndex)
+        .function("setFollowLine", &Viewer::SetFollowLine)
         .function("toggleFollow", &Viewer::ToggleFollow)
         .function("tick", &Viewer::Tick)
         .function("frameJoin", &Viewer::FrameJoin)
         .function("frameChange", &Viewer::FrameChange)
         .function("forgetPreviousVersion", &Viewer::ForgetPreviousVersion)
-        .function("hasPreviousVersion", &Viewer::HasPreviousVersion)
-        .function("progress", &Viewer::Progress)
+        .function("joins", &Viewer::Joins)
+        .function("changes", &Viewer::Changes)
         .function("profile", &Viewer::Profile)
         .function("profileRange", &Viewer::ProfileRange)
         .function("profileWheel", &Viewer::ProfileWheel)
@@ -476,7 +499,6 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("profileRelease", &Viewer::ProfileRelease)
         .function("profileTicks", &Viewer::ProfileTicks)
         .function("profileCsv", &Viewer::ProfileCsv)
-        .function("followDistance", &Viewer::FollowDistance)
         .function("moveTargetTo", &Viewer::MoveTargetTo)
         .function("commands", &Viewer::Commands)
         .function("mouseAndKeys", &Viewer::MouseAndKeys)

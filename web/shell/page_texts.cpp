@@ -2,14 +2,7 @@
 
 #include <ctime>
 
-#include "files/track_path.h"
-
 namespace virelap::web {
-
-std::string PageTitle(const std::string& path) {
-    if (path.empty()) return "Virelap";
-    return FileNamePart(path) + " - Virelap";
-}
 
 ClockTime LocalTime() {
     const std::time_t now = std::time(nullptr);

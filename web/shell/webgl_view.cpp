@@ -42,26 +42,29 @@ void WebGlView::SetFramebufferSize(int width, int height) {
     width_ = width;
     height_ = height;
     // A new size clears the drawing buffer: the next frame draws again.
-    drawn_ = false;
+    drawn_.Forget();
 }
 
 void WebGlView::SetLineWidth(int pixels) {
     renderer_->SetLineWidth(pixels);
-    drawn_ = false;
+    drawn_.Forget();
 }
 
 bool WebGlView::DrawChanges(Session& session) {
-    if (drawn_ && session.state().scene.Changes.Revision() == drawnRevision_) return false;
+    if (!drawn_.Due(session.Output())) return false;
     Draw(session, width_, height_);
     return true;
 }
 
 void WebGlView::Draw(Session& session, int width, int height) {
     emscripten_webgl_make_context_current(context_);
-    renderer_->Draw(session.state().scene, session.view().Size(), width, height,
-                    session.view().Orientation());
-    drawnRevision_ = session.state().scene.Changes.Revision();
-    drawn_ = width == width_ && height == height_;
+    renderer_->Draw(session.DrawnScene(), session.ViewSize(), width, height, session.Orientation());
+    // A frame of another size than the view's leaves the next one due.
+    if (width == width_ && height == height_) {
+        drawn_.Drew(session.DrawnScene().Changes.Revision());
+    } else {
+        drawn_.Forget();
+    }
 }
 
 void WebGlView::Finish() {

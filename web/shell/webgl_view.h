@@ -1,6 +1,6 @@
 // The page's 3D view: the canvas's WebGL 2 context and the renderer of
-// viewer/gl on it. It draws a frame when the scene's revision differs from
-// the one the last frame showed, as the window's view does.
+// viewer/gl on it. It draws a frame when the scene's revision moved since
+// the last frame (FrameRevision), as the window's view does.
 #pragma once
 
 #include <emscripten/html5_webgl.h>
@@ -46,8 +46,7 @@ class WebGlView {
     std::unique_ptr<gl::SceneRenderer> renderer_;
     int width_ = 800;
     int height_ = 600;
-    uint64_t drawnRevision_ = 0;
-    bool drawn_ = false;
+    FrameRevision drawn_;
 };
 
 }  // namespace virelap::web

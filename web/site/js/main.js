@@ -7,8 +7,8 @@ import { FileListSource, FolderSource, SampleSource, sourceOfDrop } from './sour
 import { TrackOpener } from './track_opener.js';
 import { ViewEvents } from './view_events.js';
 import {
-  appendLog, buildLapLines, buildShowPanel, showChanges, showMeasure, showMessage, showProgress,
-  showReadout, showStatus, showTrackCheck,
+  appendLog, buildLapLines, buildShowPanel, showChanges, showMessage, showProgress, showReadout, showStatus,
+  showTrackCheck,
 } from './panels.js';
 
 const $ = (id) => document.getElementById(id);
@@ -56,56 +56,55 @@ async function start() {
   const viewer = new module.Viewer('#view');
   const page = { module, viewer, opened: 0 };
   window.virelap = page; // for the tests and benchmarks, and for a look from the console
-  if (viewer.failure()) showStatus(`${viewer.failure()}; the view stays black.`);
-
-  const profiles = new Profiles(viewer, $('plot-lateral'), $('plot-height'), $('profiles-legend'), () => {
-    view.requestFrame();
-  });
-  const showView = () => {
-    showReadout(viewer.readout());
-    showMeasure(viewer.measureText());
-    profiles.cursors(viewer.followDistance(), viewer.pinnedDistance());
-    view.requestFrame();
-  };
-  const view = new ViewEvents(viewer, $('view'), $('scale-label'), showView);
-
-  buildLapLines(viewer.lapLines(), (index) => viewer.setItemIndex(index));
-  buildShowPanel(viewer.showGroups(), (key, shown) => {
-    viewer.setShown(key, shown);
-    view.requestFrame();
-  });
-
-  // The "Changes" list, and Forget Previous Version while there is one.
-  const showChangeList = (changes) => {
-    showChanges(changes, (row) => viewer.frameChange(row) && view.requestFrame());
-    $('forget-previous').disabled = !viewer.hasPreviousVersion();
-  };
-  $('forget-previous').addEventListener('click', () => {
-    showChangeList(viewer.forgetPreviousVersion());
-    profiles.refill();
-    view.requestFrame();
-  });
-
-  // What an open did: the log, then the box over it (never after a change on
-  // disk, which says how it ended in the status line only), the status line.
-  const show = (result, kind) => {
-    if (result === null) return;
-    appendLog(result.log);
-    if (result.message && kind !== 'change') showMessage(result.message);
-    const unwatched = kind === 'open' && result.completed && opener.current?.source instanceof FileListSource;
-    showStatus(unwatched ? `${result.status} · ${notWatching()}` : result.status);
-    showProgress(viewer.progress());
-    if (result.completed) {
-      document.title = result.title;
-      showTrackCheck(result.check, (row) => viewer.frameJoin(row) && view.requestFrame());
-      showChangeList(result.changes);
-      $('reload').disabled = false;
-      profiles.refill();
-      page.opened += 1;
+  // Every input answers with what the page shows: it renders that, and only
+  // what changed.
+  const shown = { joins: null, changes: null, profile: null };
+  const render = (out) => {
+    showStatus(out.status);
+    showReadout(out.readout);
+    showProgress(out.progress);
+    if (document.title !== out.title) document.title = out.title;
+    $('follow').setAttribute('aria-pressed', String(out.following));
+    $('forget-previous').disabled = !out.hasPreviousVersion;
+    $('reload').disabled = !out.canReload;
+    if (out.joinsRevision !== shown.joins) {
+      shown.joins = out.joinsRevision;
+      showTrackCheck(viewer.joins(), (row) => render(viewer.frameJoin(row)));
     }
-    showView();
+    if (out.changesRevision !== shown.changes) {
+      shown.changes = out.changesRevision;
+      showChanges(viewer.changes(), (row) => render(viewer.frameChange(row)));
+    }
+    if (out.profileRevision !== shown.profile) {
+      shown.profile = out.profileRevision;
+      profiles.refill();
+    }
+    profiles.cursors(out.followAt, out.pinned);
+    view.show(out);
   };
-  const opener = new TrackOpener(module, viewer, { show, chooseTrack, say: showStatus });
+  page.render = render;
+
+  const profiles = new Profiles(viewer, $('plot-lateral'), $('plot-height'), $('profiles-legend'), render);
+  const view = new ViewEvents(viewer, $('view'), $('scale-label'), render);
+  if (viewer.failure()) render(viewer.post(`${viewer.failure()}; the view stays black.`));
+
+  buildLapLines(viewer.lapLines(), (index) => render(viewer.setFollowLine(index)));
+  buildShowPanel(viewer.showGroups(), (key, on) => render(viewer.setShown(key, on)));
+  $('forget-previous').addEventListener('click', () => render(viewer.forgetPreviousVersion()));
+
+  // What an open did: the log, then the box over it (the core asks for none
+  // after a change on disk, which says how it ended in the status line only).
+  const show = (out, kind) => {
+    if (out.opened === null) return;
+    const unwatched = kind === 'open' && out.opened.completed && opener.current?.source instanceof FileListSource;
+    render(unwatched ? viewer.post(`${out.status} · ${notWatching()}`) : out);
+    appendLog(out.opened.log);
+    if (out.opened.message) showMessage(out.opened.message);
+    if (out.opened.completed) page.opened += 1;
+  };
+  const say = (text) => render(viewer.post(text));
+  render(viewer.output());
+  const opener = new TrackOpener(module, viewer, { show, chooseTrack, say });
   page.opener = opener;
   page.view = view;
   page.profiles = profiles;
@@ -115,7 +114,7 @@ async function start() {
     try {
       return await opener.open(source);
     } catch (error) {
-      showStatus(`Could not read ${source.label}: ${error.message}`);
+      say(`Could not read ${source.label}: ${error.message}`);
       return null;
     }
   };
@@ -176,15 +175,9 @@ async function start() {
 
   const reload = () => opener.reload('reload');
   $('reload').addEventListener('click', reload);
-  const wholeTrack = () => {
-    viewer.wholeTrack();
-    view.requestFrame();
-  };
+  const wholeTrack = () => render(viewer.wholeTrack());
   $('whole-track').addEventListener('click', wholeTrack);
-  $('back-to-start').addEventListener('click', () => {
-    viewer.backToStart();
-    view.requestFrame();
-  });
+  $('back-to-start').addEventListener('click', () => render(viewer.backToStart()));
 
   // View: the other ways to look, and the settings of the view.
   const viewMenu = $('view-menu');
@@ -192,11 +185,10 @@ async function start() {
     $(id).addEventListener('click', () => {
       viewMenu.open = false;
       command();
-      view.requestFrame();
     });
   };
-  look('along-the-lap', () => viewer.alongTheLap());
-  look('side-view', () => viewer.side());
+  look('along-the-lap', () => render(viewer.alongTheLap()));
+  look('side-view', () => render(viewer.side()));
   look('go-to', () => openGoTo());
   look('full-screen', () => fullScreen(true));
   $('zoom-to-cursor').addEventListener('change', (event) => viewer.setZoomToCursor(event.target.checked));
@@ -218,21 +210,20 @@ async function start() {
     $('go-to-number').select();
   };
   $('go-to-kind').addEventListener('change', () => {
-    // Segments and records are whole numbers; metres have centimetres.
-    $('go-to-number').step = $('go-to-kind').value === 'distance' ? '0.01' : '1';
+    $('go-to-number').step = String(10 ** -viewer.goToDecimals($('go-to-kind').value));
     $('go-to-why').textContent = '';
   });
   goToBox.querySelector('form').addEventListener('submit', (event) => {
     if (event.submitter?.value !== 'go') return;
     event.preventDefault();
-    const why = viewer.goTo($('go-to-kind').value, Number($('go-to-number').value));
-    if (why) {
-      $('go-to-why').textContent = why;
+    const out = viewer.goTo($('go-to-kind').value, Number($('go-to-number').value));
+    if (out.goToRefusal) {
+      $('go-to-why').textContent = out.goToRefusal;
       $('go-to-number').select();
       return;
     }
     goToBox.close('go');
-    view.requestFrame();
+    render(out);
   });
   page.goTo = openGoTo;
 
@@ -255,15 +246,15 @@ async function start() {
   // second at most.
   let followTimer = null;
   $('follow').addEventListener('click', () => {
-    const on = viewer.toggleFollow(performance.now() / 1000);
-    $('follow').setAttribute('aria-pressed', String(on));
+    const out = viewer.toggleFollow(performance.now() / 1000);
     clearInterval(followTimer);
-    if (on) {
+    if (out.following) {
       followTimer = setInterval(() => {
-        if (viewer.tick(performance.now() / 1000)) showView();
+        const ticked = viewer.tick(performance.now() / 1000);
+        if (ticked.followStepped) render(ticked);
       }, FOLLOW_POLL_MS);
     }
-    showView();
+    render(out);
   });
 
   $('profiles').addEventListener('click', () => {
@@ -272,7 +263,8 @@ async function start() {
     $('profiles').setAttribute('aria-pressed', String(!pane.hidden));
     if (!pane.hidden) {
       profiles.refill();
-      profiles.cursors(viewer.followDistance(), viewer.pinnedDistance());
+      const out = viewer.output();
+      profiles.cursors(out.followAt, out.pinned);
     }
   });
 
@@ -292,16 +284,15 @@ async function start() {
     [out.width, out.height] = [canvas.width, canvas.height];
     const context = out.getContext('2d');
     context.drawImage(canvas, 0, 0);
-    const label = viewer.scaleLabel();
+    const label = viewer.output().scaleLabel;
     if (label) {
       const perCss = canvas.width / canvas.getBoundingClientRect().width;
       const style = getComputedStyle($('scale-label'));
       context.font = `${parseFloat(style.fontSize) * perCss}px ${style.fontFamily}`;
-      context.fillStyle = style.color;
+      context.fillStyle = label.colour;
       context.textAlign = 'right';
       context.textBaseline = 'bottom';
-      context.fillText(label, canvas.width - parseFloat(style.right) * perCss,
-        canvas.height - parseFloat(style.bottom) * perCss);
+      context.fillText(label.text, canvas.width - label.right * perCss, canvas.height - label.bottom * perCss);
     }
     const blob = await new Promise((done) => out.toBlob(done, 'image/png'));
     if (scale !== 1) {

@@ -14,33 +14,23 @@ export function appendLog(lines) {
   if (followsEnd) log.scrollTop = log.scrollHeight;
 }
 
-export function showProgress({ max, position }) {
+export function showProgress({ max, value }) {
   const bar = $('progress');
+  // A progress element needs a maximum above 0.
   bar.max = Math.max(max, 1);
-  // The build may leave its position one past the end; that shows as full.
-  bar.value = Math.min(Math.max(position, 0), Math.max(max, 0));
+  bar.value = value;
 }
 
-// The status line's message: the last one posted, or while there is a
-// measure, the measure's text over it.
-const statusLine = { posted: '', measure: '' };
-function showStatusLine() {
-  const text = statusLine.measure || statusLine.posted;
+// The status line's message, as the core says it: the last status posted,
+// or a measure over it.
+export function showStatus(text) {
+  if ($('status').textContent === text) return;
   $('status').textContent = text;
   $('status').title = text;
 }
 
-export function showStatus(text) {
-  statusLine.posted = text;
-  showStatusLine();
-}
-
-export function showMeasure(text) {
-  statusLine.measure = text;
-  showStatusLine();
-}
-
 export function showReadout(text) {
+  if ($('readout').textContent === text) return;
   $('readout').textContent = text;
   $('readout').title = text;
 }

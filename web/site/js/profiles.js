@@ -45,7 +45,7 @@ export class Profiles {
     this.viewer = viewer;
     this.legend = legend;
     this.boxes = [lateralBox, heightBox];
-    this.moved = moved; // after a click moved the view's target
+    this.moved = moved; // (output) after a click moved the view's target
     this.plots = [];
     this.table = null;
     this.followAt = null;
@@ -62,8 +62,7 @@ export class Profiles {
       if (event.button !== 0 || plot === null) return;
       this.pressed = null;
       if (this.viewer.profileRelease() && event.target === plot.over) {
-        this.viewer.moveTargetTo(plot.posToVal(event.offsetX, 'x'));
-        this.moved();
+        this.moved(this.viewer.moveTargetTo(plot.posToVal(event.offsetX, 'x')));
       }
     });
   }

@@ -75,7 +75,7 @@ export class TrackOpener {
       throw error;
     }
     const result = this.viewer.open(path);
-    if (result.completed) {
+    if (result.opened.completed) {
       if (this.current) this.remove(this.current.root);
       this.current = { source, root, path, stamps: null };
       this.watch();

@@ -1,24 +1,16 @@
 // The 3D view's canvas: its size, its frames and its mouse and keys, handed
-// as plain events to the session's view controller, as the desktop's view
-// does. A frame is drawn when the scene changed since the last one.
-
-// PointerButton and ModifierBits of session/view_controller.h.
-const BUTTON = [1, 2, 4]; // DOM button 0 left, 1 middle, 2 right
-const buttonOf = (event) => BUTTON[event.button] ?? 8;
-function buttonsOf(event) {
-  // DOM buttons: 1 left, 2 right, 4 middle.
-  return (event.buttons & 1 ? 1 : 0) | (event.buttons & 4 ? 2 : 0) | (event.buttons & 2 ? 4 : 0) |
-    (event.buttons & ~7 ? 8 : 0);
-}
-const modifiersOf = (event) =>
-  (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+// as plain events to the session, as the desktop's view does. A frame is
+// drawn when the scene's revision moved since the last one.
 
 export class ViewEvents {
+  // responded(output): what the session returned after an event.
   constructor(viewer, canvas, scaleLabel, responded) {
     this.viewer = viewer;
     this.canvas = canvas;
     this.scaleLabel = scaleLabel; // the element over the scale bar
-    this.responded = responded; // (response) after an event that changed the readout or measure
+    this.responded = responded;
+    this.bits = viewer.eventBits(); // PointerButton and ModifierBits of the core
+    this.label = null; // the scale bar's label as the last output had it
     this.scheduled = false;
     this.dragging = false;
     this.frames = 0;
@@ -29,13 +21,38 @@ export class ViewEvents {
 
     canvas.addEventListener('mousedown', (event) => this.press(event));
     canvas.addEventListener('mousemove', (event) => !this.dragging && this.pointer('move', event));
-    canvas.addEventListener('mouseleave', () => !this.dragging && this.tell(viewer.pointer('leave', 0, 0, 0, 0, 0)));
+    canvas.addEventListener('mouseleave', () => !this.dragging && this.responded(viewer.pointer('leave', 0, 0, 0, 0, 0)));
     // While a button is held the view follows the mouse beyond its edges.
     window.addEventListener('mousemove', (event) => this.dragging && this.pointer('move', event));
     window.addEventListener('mouseup', (event) => this.release(event));
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
     canvas.addEventListener('wheel', (event) => this.wheel(event), { passive: false });
     canvas.addEventListener('keydown', (event) => this.key(event));
+  }
+
+  // The DOM's button (0 left, 1 middle, 2 right) and held buttons (1 left,
+  // 2 right, 4 middle) and modifiers in the core's bits.
+  buttonOf(event) {
+    return [this.bits.left, this.bits.middle, this.bits.right][event.button] ?? this.bits.other;
+  }
+
+  buttonsOf(event) {
+    const { left, middle, right, other } = this.bits;
+    return (event.buttons & 1 ? left : 0) | (event.buttons & 4 ? middle : 0) | (event.buttons & 2 ? right : 0) |
+      (event.buttons & ~7 ? other : 0);
+  }
+
+  modifiersOf(event) {
+    const { shift, control, alt, meta } = this.bits;
+    return (event.shiftKey ? shift : 0) | (event.ctrlKey ? control : 0) | (event.altKey ? alt : 0) |
+      (event.metaKey ? meta : 0);
+  }
+
+  // What the session returned: the scale bar's label, and a frame when the
+  // scene moved.
+  show(output) {
+    this.label = output.scaleLabel;
+    this.requestFrame();
   }
 
   // Asks for a frame; it is drawn once per display refresh at most.
@@ -45,12 +62,22 @@ export class ViewEvents {
     requestAnimationFrame(() => {
       this.scheduled = false;
       if (this.viewer.drawChanges()) {
-        const label = this.viewer.scaleLabel();
-        if (this.scaleLabel.textContent !== label) this.scaleLabel.textContent = label;
+        this.showLabel();
         this.frames += 1;
         this.lastFrameAt = performance.now();
       }
     });
+  }
+
+  showLabel() {
+    const text = this.label ? this.label.text : '';
+    const style = this.scaleLabel.style;
+    if (this.scaleLabel.textContent !== text) this.scaleLabel.textContent = text;
+    if (!this.label) return;
+    const [right, bottom] = [`${this.label.right}px`, `${this.label.bottom}px`];
+    if (style.right !== right) style.right = right;
+    if (style.bottom !== bottom) style.bottom = bottom;
+    if (style.color !== this.label.colour) style.color = this.label.colour;
   }
 
   resize() {
@@ -62,8 +89,7 @@ export class ViewEvents {
     const pixelHeight = Math.max(1, Math.round(height * ratio));
     if (this.canvas.width !== pixelWidth) this.canvas.width = pixelWidth;
     if (this.canvas.height !== pixelHeight) this.canvas.height = pixelHeight;
-    this.viewer.resize(width, height, pixelWidth, pixelHeight);
-    this.requestFrame();
+    this.show(this.viewer.resize(width, height, pixelWidth, pixelHeight));
   }
 
   at(event) {
@@ -73,8 +99,8 @@ export class ViewEvents {
 
   pointer(kind, event) {
     const [x, y] = this.at(event);
-    this.tell(this.viewer.pointer(kind, x, y, kind === 'move' ? 0 : buttonOf(event), buttonsOf(event),
-      modifiersOf(event)));
+    this.responded(this.viewer.pointer(kind, x, y, kind === 'move' ? 0 : this.buttonOf(event),
+      this.buttonsOf(event), this.modifiersOf(event)));
   }
 
   press(event) {
@@ -93,27 +119,20 @@ export class ViewEvents {
 
   wheel(event) {
     event.preventDefault();
-    // A notch is 120, away from the user positive, as the controller takes it.
+    // A notch is 120, away from the user positive, as the session takes it.
     const perNotch = event.deltaMode === 1 ? 3 : event.deltaMode === 2 ? 1 : 100;
     const delta = Math.round((-event.deltaY / perNotch) * 120);
     if (delta === 0) return;
     const [x, y] = this.at(event);
-    this.viewer.wheel(delta, x, y);
-    this.requestFrame();
+    this.responded(this.viewer.wheel(delta, x, y));
   }
 
   key(event) {
     if (event.ctrlKey || event.altKey || event.metaKey) return;
-    if (this.viewer.key(event.key)) {
+    const output = this.viewer.key(event.key);
+    if (output.keyTaken) {
       event.preventDefault();
-      this.tell({ handled: true, readoutChanged: true, pinnedChanged: true, measureChanged: true });
+      this.responded(output);
     }
-  }
-
-  tell(response) {
-    if (response.readoutChanged || response.pinnedChanged || response.measureChanged) {
-      this.responded(response);
-    }
-    this.requestFrame();
   }
 }
