@@ -78,11 +78,13 @@ constexpr std::string_view kUsageTail =
     "PATH that did not open.\n"
     "\n"
     "Each FILE is written whole or not at all: into a new file beside it, renamed\n"
-    "over it once complete, and only when the last open completed. A FILE that\n"
-    "is a track or lap file (a name ending in .TRK, .DAT or .LP, or a file an\n"
-    "open reads, under any name) is refused before anything is opened. When a\n"
-    "FILE is not written, it stays as it was and stderr says\n"
-    "\"error: cannot write FILE: REASON\". --obj and --profile cannot name the\n"
+    "over it once complete, and only when every open completed. A FILE that is a\n"
+    "track or lap file (a name ending in .TRK, .DAT or .LP, or a file an open reads,\n"
+    "under any name) is refused before anything is opened, and one the user may not\n"
+    "write when its turn comes. A device, a pipe or a descriptor such as /dev/stdout\n"
+    "is written into as it goes, never replaced. When a FILE is not written, it\n"
+    "stays as it was and stderr says \"error: cannot write FILE: REASON\"; the same\n"
+    "for standard output, as \"standard output\". --obj and --profile cannot name the\n"
     "same file.\n"
     "\n";
 
