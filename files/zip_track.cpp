@@ -1,5 +1,6 @@
 #include "files/zip_track.h"
 
+#include <array>
 #include <cerrno>
 #include <optional>
 #include <utility>
@@ -35,6 +36,15 @@ StageResult CheckMember(const ZipEntry& entry, const std::string& zip, const std
     return kGoOn;
 }
 
+// A zip cut short has lost its directory, which lies at its end, but still
+// starts as one: damaged, not something else.
+bool StartsAsZip(const std::string& archive) {
+    InputFile file;
+    std::array<uint8_t, 4> head{};
+    return file.Open(archive).ok() && file.ReadExact(head).ok() &&
+           head == std::array<uint8_t, 4>{'P', 'K', 3, 4};
+}
+
 }  // namespace
 
 StageResult ZipTrack::Open(const std::string& archive) {
@@ -49,7 +59,8 @@ StageResult ZipTrack::Open(const std::string& archive) {
         case ZipStatus::Fault::Io:
             return IoStop(status.Errno, archive);
         case ZipStatus::Fault::NotZip:
-            return Refuse(refusals::kNotZip, archive);
+            return Refuse(StartsAsZip(archive) ? refusals::ZipDamaged(zip) : refusals::kNotZip,
+                          archive);
         default:
             return Refuse(refusals::ZipDamaged(zip), archive);
     }
@@ -94,6 +105,38 @@ StageResult ZipTrack::OpenInFolder(const std::string& trackFolder, const std::st
                                    InputFile& file) {
     const std::string folder = MemberFolderOf(trackFolder);
     return OpenMember(folder.empty() ? name : folder + "/" + name, file);
+}
+
+StageResult TrackOfZip(const std::string& path, std::string& chosen) {
+    chosen = path;
+    if (!IsZipFileName(path) || SplitZipMemberPath(path)) return kGoOn;
+    std::vector<std::string> tracks;
+    if (auto end = ListZipTracks(path, tracks)) return end;
+    const std::string zip = FileNamePart(path);
+    if (tracks.empty()) return Refuse(refusals::ZipHoldsNoTrack(zip), path);
+    if (tracks.size() > 1) return Refuse(refusals::ZipHoldsSeveralTracks(zip, tracks), path);
+    chosen = ZipMemberPathText(path, tracks[0]);
+    return kGoOn;
+}
+
+std::vector<size_t> MembersToUnpack(const std::string& path) {
+    std::string chosen;
+    if (TrackOfZip(path, chosen)) return {};
+    const std::optional<ZipMemberPath> inZip = SplitZipMemberPath(chosen);
+    ZipTrack zip;
+    if (!inZip || zip.Open(inZip->Archive)) return {};
+    const std::vector<ZipEntry>& entries = zip.Entries();
+    const std::string folder = TrackFolderOf(chosen);
+    std::vector<std::string> names{inZip->Member};
+    for (const std::string& lap : LapFileNamesIn(zip.Listing(folder))) {
+        names.push_back(SplitZipMemberPath(FileInFolder(folder, lap))->Member);
+    }
+    std::vector<size_t> members;
+    for (const std::string& name : names) {
+        const std::optional<size_t> index = FindZipMember(entries, name);
+        if (index && !CheckMember(entries[*index], "", "")) members.push_back(*index);
+    }
+    return members;
 }
 
 StageResult ListZipTracks(const std::string& archive, std::vector<std::string>& tracks) {

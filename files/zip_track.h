@@ -40,4 +40,13 @@ class ZipTrack {
 // after the listing's checks.
 StageResult ListZipTracks(const std::string& archive, std::vector<std::string>& tracks);
 
+// A zip chosen alone stands for the one track it holds: chosen receives the
+// path of that track, or path itself where it is no zip alone.
+StageResult TrackOfZip(const std::string& path, std::string& chosen);
+
+// The members, by index, that an open of path (a track in a zip, or a zip
+// alone) unpacks and does not refuse beforehand: what a shell whose reader
+// unpacks ahead of the open (the page's) unpacks.
+std::vector<size_t> MembersToUnpack(const std::string& path);
+
 }  // namespace virelap

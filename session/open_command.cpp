@@ -7,7 +7,6 @@
 #include "files/dat_lookup.h"
 #include "files/input_file.h"
 #include "files/lap_file_lookup.h"
-#include "files/refusals.h"
 #include "files/track_path.h"
 #include "files/trk_reader.h"
 #include "files/zip_path.h"
@@ -43,19 +42,6 @@ StageResult ReadTrackFile(Track& track, const std::string& chosen, ZipTrack& zip
         if (auto end = SeekDatMember(track, file, wanted, name)) return end;
     }
     return ReadTrk(track, file);
-}
-
-// A zip chosen alone stands for the one track it holds.
-StageResult TrackOfZip(const std::string& path, std::string& chosen) {
-    chosen = path;
-    if (!IsZipFileName(path) || SplitZipMemberPath(path)) return kGoOn;
-    std::vector<std::string> tracks;
-    if (auto end = ListZipTracks(path, tracks)) return end;
-    const std::string zip = FileNamePart(path);
-    if (tracks.empty()) return Refuse(refusals::ZipHoldsNoTrack(zip), path);
-    if (tracks.size() > 1) return Refuse(refusals::ZipHoldsSeveralTracks(zip, tracks), path);
-    chosen = ZipMemberPathText(path, tracks[0]);
-    return kGoOn;
 }
 
 // Everything an open reads and checks, into a track of its own.

@@ -51,12 +51,6 @@ ZipStatus FromLibzipCode(int code) {
     return status;
 }
 
-bool StartsAsZip(int fd) {
-    char head[4] = {};
-    return ::pread(fd, head, sizeof head, 0) == sizeof head && head[0] == 'P' && head[1] == 'K' &&
-           head[2] == 3 && head[3] == 4;
-}
-
 class LibzipArchive final : public ZipArchive {
   public:
     explicit LibzipArchive(zip_t* zip) : zip_(zip) {}
@@ -128,12 +122,8 @@ ZipStatus LibzipReader::Open(const std::string& path, std::unique_ptr<ZipArchive
     // zip_fdopen takes the descriptor only when it succeeds.
     zip_t* zip = zip_fdopen(fd, ZIP_RDONLY, &code);
     if (zip == nullptr) {
-        ZipStatus status = FromLibzipCode(code);
-        // A zip cut short has lost its directory, which lies at its end, but
-        // still starts as one.
-        if (status.fault == Fault::NotZip && StartsAsZip(fd)) status = {Fault::Damaged, 0};
         ::close(fd);
-        return status;
+        return FromLibzipCode(code);
     }
     auto opened = std::make_unique<LibzipArchive>(zip);
     if (ZipStatus listed = opened->List(); !listed.ok()) return listed;
