@@ -43,6 +43,7 @@ put "$tree/page/virelap.wasm" virelap.wasm
 put "$root/app/virelap.svg" virelap.svg
 put "$root/web/node_modules/uplot/dist/uPlot.iife.min.js" uPlot.iife.min.js
 put "$root/web/node_modules/uplot/dist/uPlot.min.css" uPlot.min.css
+put "$root/web/node_modules/@zip.js/zip.js/index-native.min.js" zip.min.js
 
 # The samples, each file compressed (the page unpacks them with the
 # browser's own gzip), and the list of their files.

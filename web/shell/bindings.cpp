@@ -4,19 +4,24 @@
 #include <emscripten/val.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "files/zip_path.h"
+#include "files/zip_track.h"
 #include "session/command_table.h"
 #include "session/mouse_and_keys.h"
 #include "session/profile_axis.h"
 #include "session/profile_csv.h"
 #include "session/session.h"
 #include "session/track_inputs.h"
+#include "session/zip_choice.h"
 #include "web/shell/page_texts.h"
+#include "web/shell/page_zip_reader.h"
 #include "web/shell/webgl_view.h"
 
 namespace virelap::web {
@@ -82,6 +87,7 @@ ViewKey KeyNamed(const std::string& name, bool& known) {
 class Viewer {
   public:
     explicit Viewer(const std::string& canvas) {
+        UseZipReader(&zips_);
         view_ = WebGlView::Create(canvas, failure_);
         for (const ShowGroupInfo& info : ShowGroups())
             session_.SetShown(info.Group, info.ShownAtStart);
@@ -93,6 +99,53 @@ class Viewer {
     // lap files as the lookup finds them in its folder now.
     val InputFiles(const std::string& path) const { return Strings(TrackInputPathsOf(path)); }
     bool IsTrack(const std::string& name) const { return Session::IsTrackFile(name); }
+
+    // Zips: the page reads them with its library and fills in what it found.
+    bool IsZip(const std::string& name) const { return IsZipFileName(name); }
+    // The zip a path reads from ("dl.zip" of "dl.zip:a/A.TRK" and of "dl.zip");
+    // "" for a path of no zip.
+    std::string ZipArchiveOf(const std::string& path) const {
+        if (const std::optional<ZipMemberPath> inZip = SplitZipMemberPath(path)) {
+            return inZip->Archive;
+        }
+        return IsZipFileName(path) ? path : std::string();
+    }
+    // fault: "" where the listing was read, else "notFound", "notZip" or "damaged";
+    // entries: [{name, size, packedSize, encrypted}].
+    void SetZipListing(const std::string& archive, const std::string& fault, val entries) {
+        std::vector<ZipEntry> listed;
+        const size_t count = entries["length"].as<size_t>();
+        for (size_t i = 0; i < count; ++i) {
+            const val entry = entries[i];
+            // JS numbers: exact to 2^53, far beyond any member that is read.
+            listed.push_back({entry["name"].as<std::string>(),
+                              static_cast<uint64_t>(entry["size"].as<double>()),
+                              static_cast<uint64_t>(entry["packedSize"].as<double>()),
+                              entry["encrypted"].as<bool>()});
+        }
+        zips_.SetListing(archive, ZipFault(fault), std::move(listed));
+    }
+    // fault: "" where bytes are the member unpacked, else "damaged",
+    // "encrypted" or "unsupported".
+    void SetZipMember(const std::string& archive, size_t index, const std::string& fault,
+                      val bytes) {
+        zips_.SetMember(archive, index, ZipFault(fault),
+                        emscripten::convertJSArrayToNumberVector<uint8_t>(bytes));
+    }
+    val ZipMembers(const std::string& path) const {
+        val indices = val::array();
+        for (const size_t index : MembersToUnpack(path)) indices.call<void>("push", index);
+        return indices;
+    }
+    // {tracks, path}: the tracks of a zip chosen alone to choose from, or
+    // the path to open.
+    val TrackChoiceOf(const std::string& path) const {
+        const TrackChoice choice = ChoiceOfTracks(path);
+        val told = val::object();
+        told.set("tracks", Strings(choice.Tracks));
+        told.set("path", choice.Path);
+        return told;
+    }
 
     // What the page shows now; every input below answers the same.
     val Output() { return Out(session_.Output()); }
@@ -382,6 +435,16 @@ class Viewer {
     }
 
   private:
+    static ZipStatus ZipFault(const std::string& fault) {
+        using Fault = ZipStatus::Fault;
+        if (fault.empty()) return {};
+        if (fault == "notFound") return {Fault::Io, ENOENT};
+        if (fault == "notZip") return {Fault::NotZip, 0};
+        if (fault == "encrypted") return {Fault::Encrypted, 0};
+        if (fault == "unsupported") return {Fault::Unsupported, 0};
+        return {Fault::Damaged, 0};
+    }
+
     static val Bounds(const AxisBounds& bounds) {
         val ends = val::array();
         ends.call<void>("push", bounds.Low);
@@ -445,6 +508,7 @@ class Viewer {
         return out;
     }
 
+    PageZipReader zips_;  // before the session: its opens read zips through it
     Session session_;
     ProfileAxis profileAxis_;
     std::unique_ptr<WebGlView> view_;
@@ -457,6 +521,12 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("failure", &Viewer::Failure)
         .function("inputFiles", &Viewer::InputFiles)
         .function("isTrack", &Viewer::IsTrack)
+        .function("isZip", &Viewer::IsZip)
+        .function("zipArchiveOf", &Viewer::ZipArchiveOf)
+        .function("setZipListing", &Viewer::SetZipListing)
+        .function("setZipMember", &Viewer::SetZipMember)
+        .function("zipMembers", &Viewer::ZipMembers)
+        .function("trackChoice", &Viewer::TrackChoiceOf)
         .function("output", &Viewer::Output)
         .function("open", &Viewer::Open)
         .function("reload", &Viewer::Reload)

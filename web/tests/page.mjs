@@ -14,6 +14,7 @@ import { join } from 'node:path';
 import { COLOURS, frameColours, pixelOf } from './frame.mjs';
 import { BROWSERS, launch, newPage, ready } from './browser.mjs';
 import { root } from './paths.mjs';
+import { BlobWriter, TextReader, Uint8ArrayReader, ZipWriter } from '@zip.js/zip.js';
 
 const [nativeDump, which = 'chromium'] = process.argv.slice(2);
 if (!nativeDump || !BROWSERS.includes(which)) {
@@ -50,6 +51,24 @@ function nativeOpen(path) {
   const result = spawnSync(nativeDump, ['--json', path], { maxBuffer: 1 << 28 });
   return JSON.parse(result.stdout.toString());
 }
+
+// A zip written here of members { name: bytes or text }, in order; a
+// member named with a trailing "!" is encrypted.
+async function writeZip(name, members) {
+  const writer = new ZipWriter(new BlobWriter());
+  for (const [member, bytes] of members) {
+    const encrypted = member.endsWith('!');
+    const reader = typeof bytes === 'string' ? new TextReader(bytes) : new Uint8ArrayReader(new Uint8Array(bytes));
+    await writer.add(encrypted ? member.slice(0, -1) : member, reader,
+      { level: 0, useWebWorkers: false, ...(encrypted ? { password: 'secret', zipCrypto: true } : {}) });
+  }
+  const path = join(work, name);
+  writeFileSync(path, Buffer.from(await (await writer.close()).arrayBuffer()));
+  return path;
+}
+// The members of a sample's folder, each under folder/ in the zip.
+const membersOf = (sample, folder) => readdirSync(join(samples, sample)).map(
+  (file) => [`${folder}/${file}`, readFileSync(join(samples, sample, file))]);
 
 const status = (page) => page.$eval('#status', (e) => e.textContent);
 const readout = (page) => page.$eval('#readout', (e) => e.textContent);
@@ -348,6 +367,43 @@ try {
     const wanted = folderInput ? 'File: Pass2.LP\nFolder: harbour' : 'File: Pass2.LP';
     expect(details.startsWith(wanted), `under it "${details}"`);
     await page.click('#message-box button');
+  });
+
+  await check('a zip of two tracks lists them and opens the one chosen, as virelap-dump opens it', async () => {
+    const zip = await writeZip('two.zip', [...membersOf('harbour', 'dl/harbour'), ...membersOf('ridgeway', 'ridgeway')]);
+    const before = await openFiles(page, [zip]);
+    await page.waitForSelector('#track-chooser[open]', { timeout: 10000 });
+    const offered = await page.$$eval('#track-choice option', (o) => o.map((option) => option.value));
+    expect(offered.join(' ') === 'two.zip:dl/harbour/HARBOUR.TRK two.zip:ridgeway/RIDGEWAY.DAT', `offered ${offered.join(', ')}`);
+    await page.select('#track-choice', 'two.zip:ridgeway/RIDGEWAY.DAT');
+    await page.click('#track-choice-open');
+    await untilOpened(page, before + 1);
+    expect((await page.title()) === 'RIDGEWAY.DAT - Virelap', `title "${await page.title()}"`);
+    expect((await status(page)).startsWith('Opened RIDGEWAY.DAT: '), `status "${await status(page)}"`);
+    const native = nativeOpen(`${zip}:ridgeway/RIDGEWAY.DAT`);
+    expect((await logText(page)).endsWith(native.log.slice(1).join('\n')), 'the log differs from virelap-dump\'s');
+  });
+
+  await check('a bad zip: one box, the text virelap-dump gives; the view keeps the track', async () => {
+    const harbour = membersOf('harbour', 'h');
+    const cases = [
+      ['not-a-zip.zip', null],
+      ['no-track.zip', [['readme.txt', 'no track here']]],
+      ['encrypted.zip', [[`${harbour[0][0]}!`, harbour[0][1]], ...harbour.slice(1)]],
+      ['no-pit.zip', harbour.filter(([name]) => !name.endsWith('Pit.LP'))],
+    ];
+    for (const [name, members] of cases) {
+      const zip = members ? await writeZip(name, members) : join(work, name);
+      if (!members) writeFileSync(zip, 'no zip at all');
+      const expected = nativeOpen(zip).opens[0].dialogs[0].text;
+      const title = await page.title();
+      await openFiles(page, [zip]);
+      await page.waitForSelector('#message-box[open]', { timeout: 10000 });
+      const text = await page.$eval('#message-text', (e) => e.textContent);
+      expect(text === expected, `${name}: the box says "${text}", virelap-dump "${expected}"`);
+      expect((await page.title()) === title, `${name}: the title changed`);
+      await page.click('#message-box button');
+    }
   });
 
   await check('the open join of a straight one metre longer: marks, list and a row framing it', async () => {

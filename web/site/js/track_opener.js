@@ -3,8 +3,11 @@
 // paths as chosen, and the core opens the chosen track's path there. The
 // core's own lap-file lookup then runs on that folder: the page writes an
 // empty entry for every file chosen, asks the core which seven files the
-// open reads, and fills in only those bytes. Reload reads the same files
-// again; where the source can tell changes, the page watches them.
+// open reads, and fills in only those bytes. A zip is one such file; its
+// members go to the core's zip reader (zip_files.js). Reload reads the same
+// files again; where the source can tell changes, the page watches them.
+
+import { fillZip } from './zip_files.js';
 
 const POLL_MS = 250; // at least every 500 ms
 const QUIET_MS = 300;
@@ -43,7 +46,7 @@ export class TrackOpener {
       const paths = (await source.list()).filter(inside);
       let path = chosenPath;
       if (path === null) {
-        const tracks = paths.filter((p) => this.viewer.isTrack(nameOf(p)));
+        const tracks = paths.filter((p) => this.viewer.isTrack(nameOf(p)) || this.viewer.isZip(nameOf(p)));
         // Nothing named as a track: any file may be one, as under "All Files".
         const offered = tracks.length > 0 ? tracks : paths;
         if (offered.length === 0) {
@@ -59,6 +62,20 @@ export class TrackOpener {
     }
   }
 
+  // A zip of several tracks asks which to open; its members go to the core.
+  // Resolves to the path to open, or null when the user cancels.
+  async trackOfZip(path) {
+    await fillZip(this.viewer, this.FS, path);
+    const choice = this.viewer.trackChoice(path);
+    if (choice.tracks.length === 0) {
+      if (choice.path !== path) await fillZip(this.viewer, this.FS, choice.path);
+      return choice.path;
+    }
+    const chosen = await this.chooseTrack(choice.tracks);
+    if (chosen !== null) await fillZip(this.viewer, this.FS, chosen);
+    return chosen;
+  }
+
   async run(source, paths, path) {
     const root = `/picked/${++this.count}`;
     this.lay(root, paths);
@@ -70,9 +87,14 @@ export class TrackOpener {
     };
     try {
       await this.fill(source, path, paths);
+      path = await this.trackOfZip(path);
     } catch (error) {
       back();
       throw error;
+    }
+    if (path === null) {
+      back();
+      return null;
     }
     const result = this.viewer.open(path);
     if (result.opened.completed) {
@@ -107,6 +129,7 @@ export class TrackOpener {
       this.FS.chdir(root);
       try {
         await this.fill(source, path, paths);
+        await fillZip(this.viewer, this.FS, path);
       } catch (error) {
         this.say(`${nameOf(path)} not reloaded: ${error.message} (the browser may give only the files as they were chosen; open them again)`);
         return null;
