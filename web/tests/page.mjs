@@ -382,6 +382,12 @@ try {
     expect((await status(page)).startsWith('Opened RIDGEWAY.DAT: '), `status "${await status(page)}"`);
     const native = nativeOpen(`${zip}:ridgeway/RIDGEWAY.DAT`);
     expect((await logText(page)).endsWith(native.log.slice(1).join('\n')), 'the log differs from virelap-dump\'s');
+    // F5 reads the zip again.
+    const lines = (await logText(page)).split('\n').length;
+    await page.keyboard.press('F5');
+    await untilOpened(page, before + 2);
+    expect((await logText(page)).split('\n').length === lines + native.log.length - 1, 'the log did not grow by an open');
+    expect((await status(page)).startsWith('Reloaded RIDGEWAY.DAT'), `status "${await status(page)}"`);
   });
 
   await check('a bad zip: one box, the text virelap-dump gives; the view keeps the track', async () => {
