@@ -3,10 +3,12 @@
 // in the "C" locale, without printf, strtod or the locale, and without the
 // floating-point to_chars / from_chars, which not every standard library has
 // (the WebAssembly build's has not). The digits come from Dragonbox (the
-// shortest), {fmt} (a number of decimals, nine digits) and fast_float (the
-// reader); the layout around the shortest digits and the reader's range check
-// are ours. Infinities and NaN read "inf", "-inf", "nan" and "-nan", as they
-// do from to_chars and printf.
+// shortest, and those the fixed and nine-digit texts round), {fmt} (the
+// exact digits where rounding the shortest cannot tell) and fast_float (the
+// reader); ours are the layout, the rounding, the nine digits of a float of
+// 10^-4 to 10^9 by one exact product, and the reader's range check.
+// Infinities and NaN read "inf", "-inf", "nan" and "-nan", as they do from
+// to_chars and printf.
 #pragma once
 
 #include <charconv>
