@@ -63,8 +63,9 @@ struct OpenOptions {
     // The track's folder as the shell has just listed it, for the lap-file
     // lookup; without it the open lists the folder itself.
     std::optional<FolderListing> Listing;
-    // Where given, the open checks the lap lines it built with these options.
-    std::optional<LapLineCheckOptions> CheckLines;
+    // The lap line check of the lines the open built, with these options;
+    // a shell that never shows it spares the work (none).
+    std::optional<LapLineCheckOptions> CheckLines = LapLineCheckOptions{};
 };
 
 // Shown the track as its files gave it, once every check has passed and

@@ -114,6 +114,12 @@ std::string TrackCheckStatus(const TrackCheck& check) {
     return check.OpenCount == 0 ? text : text + " (View > Track Check)";
 }
 
+std::string LapLinesStatus(const LapLineCheck& check) {
+    const auto findings = static_cast<int32_t>(check.Findings.size());
+    if (findings == 0) return "Lap lines: no findings";
+    return "Lap lines: " + Count(findings, "finding", "findings") + " (View > Lap Line Check)";
+}
+
 StatusMessage OpenStatus(const OpenResult& result, OpenKind kind, const std::string& path,
                          const ReloadFacts& facts) {
     const std::string name = FileNamePart(path);
@@ -127,6 +133,7 @@ StatusMessage OpenStatus(const OpenResult& result, OpenKind kind, const std::str
         message.Parts.push_back(ShortFilePart(file, kind));
     }
     if (result.Check) message.Parts.push_back({TrackCheckStatus(*result.Check)});
+    if (result.LineCheck) message.Parts.push_back({LapLinesStatus(*result.LineCheck)});
     return message;
 }
 

@@ -59,6 +59,9 @@ std::string TrackCheckSummary(const TrackCheck& check);
 // "Track check: 75 joins, all closed".
 std::string TrackCheckStatus(const TrackCheck& check);
 
+// "Lap lines: 3 findings (View > Lap Line Check)", or "Lap lines: no findings".
+std::string LapLinesStatus(const LapLineCheck& check);
+
 // path: as opened. In order:
 //   an open:    "Opened HARBOUR.TRK: 75 segments, 2000 records"
 //   a reload:   "Reloaded HARBOUR.TRK at 10:42:07: Race.LP records 512–651
@@ -69,6 +72,7 @@ std::string TrackCheckStatus(const TrackCheck& check);
 //               "Race.LP holds 1000 of the 2000 records", after a change on
 //               disk "Race.LP holds 1000 of 2000 records — still being written?"
 //   the track check: "Track check: ..."
+//   the lap line check: "Lap lines: ..."
 // Or why it did not complete, one part: "HARBOUR.TRK not opened: Race.LP:
 // Read beyond end of file"; a reload adds its time and "(the view keeps the
 // track as it was)"; after a change on disk a track file that ends early is a

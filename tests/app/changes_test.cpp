@@ -20,7 +20,10 @@ namespace fs = std::filesystem;
 const fs::path kHarbour = fs::path(VIRELAP_GUI_SAMPLES_DIR) / "harbour";
 constexpr int kRace = 2;  // lap line 2, from Race.LP
 constexpr int kMetre = 19685;
-const char* const kAllClosed = " \u00b7 Track check: 75 joins, all closed";
+// A metre sideways for a hundred records: a kink where the run begins and one where it ends.
+const char* const kAllClosedTwoKinks =
+    " \u00b7 Track check: 75 joins, all closed \u00b7 Lap lines: 2 findings (View > Lap Line "
+    "Check)";
 
 class ChangesTest : public FormFixture {
   protected:
@@ -122,7 +125,7 @@ TEST_F(ChangesTest, ShiftedRaceRecordsAreSaidListedFramedAndDrawnOverTheirPrevio
     EXPECT_EQ(
         Status(),
         "Reloaded HARBOUR.TRK at HH:MM:SS: Race.LP records 500\u2013599 moved, at most 1.00 m" +
-            std::string(kAllClosed));
+            std::string(kAllClosedTwoKinks));
 
     ChangesWindow& dock = Dock();
     EXPECT_TRUE(dock.isVisible());
@@ -174,7 +177,8 @@ TEST_F(ChangesTest, ALongerStraightListsItsLengthAndTheSegmentsMovedAfterIt) {
     EXPECT_EQ(Status(),
               "Reloaded HARBOUR.TRK at HH:MM:SS: Segments 1\u201374 moved, at most 1.00 m, and " +
                   std::to_string(rows.size() - 1) + " more changes (View > Changes)" +
-                  " \u00b7 Track check: 1 of 75 joins open (View > Track Check)");
+                  " \u00b7 Track check: 1 of 75 joins open (View > Track Check) \u00b7 Lap lines: "
+                  "no findings");
     ChangesWindow& dock = Dock();
     ASSERT_EQ(dock.Table()->rowCount(), static_cast<int>(rows.size()));
     EXPECT_EQ(Cell(0, 0), "Segments 1\u201374");

@@ -43,7 +43,7 @@ TEST_F(StatusLineTest, TheMessageAndTheReadoutAreBothWholeAtTheStartWidth) {
     // The fixture's two straights do not close the lap: the long message.
     const QString message = QString::fromUtf8(
         "Opened TRACK.TRK: 2 segments, 100 records \u00b7 Track check: 1 of 2 joins open (View > "
-        "Track Check)");
+        "Track Check) \u00b7 Lap lines: no findings");
     // The trace row of the longest readout: one at a segment's end.
     const TrackLineId trace{TrackLineKind::Trace, 0};
     const ReadoutSources sources{state().track->Tables, state().track->LapFiles, state().Points};
@@ -101,10 +101,11 @@ TEST_F(StatusLineTest, ALapFileShortOfRecordsIsSaidInTheWarningColour) {
     writer::WriteBytes(dir / "Race.LP", writer::Serialize(half));
     dialogs->choices.push_back(track);
     form->Open1->trigger();
-    EXPECT_EQ(Message()->text(),
-              QString::fromUtf8("Opened TRACK.TRK: 2 segments, 100 records \u00b7 Race.LP holds 50 "
-                                "of the 100 records \u00b7 Track check: 1 of 2 joins open (View > "
-                                "Track Check)"));
+    EXPECT_EQ(
+        Message()->text(),
+        QString::fromUtf8("Opened TRACK.TRK: 2 segments, 100 records \u00b7 Race.LP holds 50 "
+                          "of the 100 records \u00b7 Track check: 1 of 2 joins open (View > "
+                          "Track Check) \u00b7 Lap lines: 2 findings (View > Lap Line Check)"));
     EXPECT_TRUE(Message()->HasWarning());
     EXPECT_GT(PixelsNear(Message()->grab().toImage(), StatusField::kWarningColour), 20);
 

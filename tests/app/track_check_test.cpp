@@ -148,7 +148,7 @@ TEST_F(TrackCheckTest, ALengthenedStraightIsMarkedSaidListedAndCentredOn) {
     const std::string join = std::to_string(straight) + "/" + std::to_string(straight + 1);
     EXPECT_EQ(Status(),
               "Opened HARBOUR.TRK: 75 segments, 2000 records \u00b7 Track check: 1 of 75 joins "
-              "open (View > Track Check)");
+              "open (View > Track Check) \u00b7 Lap lines: no findings");
 
     form->viewMenu().WholeTrack1->trigger();
     ExpectOnlyTheBarIn(Frame(), Colour(OpenJoinColor));
@@ -234,7 +234,7 @@ TEST_F(TrackCheckTest, AClosedTrackSaysSoAndMarksNothing) {
     Open((kHarbour / "HARBOUR.TRK").string());
     EXPECT_EQ(Status(),
               "Opened HARBOUR.TRK: 75 segments, 2000 records \u00b7 Track check: 75 joins, all "
-              "closed");
+              "closed \u00b7 Lap lines: no findings");
     EXPECT_EQ(window->Summary()->text(), "75 joins, all closed");
     EXPECT_EQ(window->Table()->rowCount(), 0);
     form->viewMenu().WholeTrack1->trigger();
@@ -254,7 +254,8 @@ TEST_F(TrackCheckTest, AReloadChecksTheTrackAgain) {
     ASSERT_TRUE(dialogs->errors.empty());
     EXPECT_EQ(Status(),
               "Reloaded HARBOUR.TRK at HH:MM:SS: Segment 1 moved, at most 1.00 m, and 8 more "
-              "changes (View > Changes) \u00b7 Track check: 75 joins, all closed");
+              "changes (View > Changes) \u00b7 Track check: 75 joins, all closed \u00b7 Lap lines: "
+              "no findings");
     EXPECT_EQ(window->Table()->rowCount(), 0);
     form->viewMenu().WholeTrack1->trigger();
     EXPECT_TRUE(PixelsOf(Frame(), Colour(OpenJoinColor)).empty());

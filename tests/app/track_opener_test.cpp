@@ -65,7 +65,7 @@ TEST_F(TrackOpenerTest, PathFromTheCommandLineOpensAtStartUp) {
     // The fixture's two straights do not close the lap.
     EXPECT_EQ(Status(),
               "Opened TRACK.TRK: 2 segments, 100 records \u00b7 Track check: 1 of 2 joins open "
-              "(View > Track Check)");
+              "(View > Track Check) \u00b7 Lap lines: no findings");
     EXPECT_TRUE(dialogs->errors.empty());
     EXPECT_EQ(dialogs->choicesAsked, 0);
     EXPECT_EQ(form->windowTitle().toStdString(), std::string("TRACK.TRK - ") + kTitle);
@@ -244,7 +244,7 @@ TEST_F(TrackOpenerTest, ReloadAndF5OpenTheTrackAgainWithBoxes) {
         // The same files as the track on screen was read from.
         EXPECT_EQ(Status(),
                   "Reloaded TRACK.TRK at HH:MM:SS: no file changed \u00b7 Track check: 1 of 2 "
-                  "joins open (View > Track Check)");
+                  "joins open (View > Track Check) \u00b7 Lap lines: no findings");
         EXPECT_EQ(LogLines().size(), logLines + linesPerOpen);
         EXPECT_TRUE(Same(scene().camera.Position, camera));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !drawnFrom.empty(); }, 2000));

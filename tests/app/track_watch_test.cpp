@@ -214,9 +214,10 @@ TEST_F(TrackWatchTest, AnExactNameLapFileBesideTheCaseVariantInUseReloads) {
     writer::WriteBytes(dir / "Race.LP", writer::Serialize(writer::UniformLap(100, 8.0f)));
     ASSERT_TRUE(WaitForStatus(kReloaded, kReloadMilliseconds)) << Status();
     // The file read now, under its own name, is the one that changed.
-    EXPECT_EQ(Status(),
-              "Reloaded TRACK.TRK at HH:MM:SS: Race.LP records 0\u201399 moved, at most 12.00 m "
-              "\u00b7 Track check: 1 of 2 joins open (View > Track Check)");
+    EXPECT_EQ(
+        Status(),
+        "Reloaded TRACK.TRK at HH:MM:SS: Race.LP records 0\u201399 moved, at most 12.00 m "
+        "\u00b7 Track check: 1 of 2 joins open (View > Track Check) \u00b7 Lap lines: no findings");
     EXPECT_EQ(state().track->LapFileFoundNames[kRace], "Race.LP");
     EXPECT_GT(RaceMovedBy(before), 11.0f);
 }
@@ -264,7 +265,8 @@ TEST_F(TrackWatchTest, ALapFileHalfWrittenForTwoSecondsIsShownAsSuchUntilItIsWho
     EXPECT_EQ(Status(),
               "Reloaded TRACK.TRK at HH:MM:SS: Race.LP records 0\u201399 moved, at most 12.00 m "
               "\u00b7 Race.LP holds 50 of 100 records \u2014 still being written? \u00b7 Track "
-              "check: 1 of 2 joins open (View > Track Check)");
+              "check: 1 of 2 joins open (View > Track Check) \u00b7 Lap lines: 2 findings (View > "
+              "Lap Line Check)");
     EXPECT_TRUE(form->StatusBar1->Message()->HasWarning());
     // Its line as read: moved up to record 50, on the centre line from there on.
     const TLinePoint& centre = state().Points.CenterPoints()[70];
@@ -278,9 +280,10 @@ TEST_F(TrackWatchTest, ALapFileHalfWrittenForTwoSecondsIsShownAsSuchUntilItIsWho
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form->StatusBar1->Message()->HasWarning(); },
                                 kReloadMilliseconds))
         << Status();
-    EXPECT_EQ(Status(),
-              "Reloaded TRACK.TRK at HH:MM:SS: Race.LP records 50\u201399 moved, at most 8.00 m "
-              "\u00b7 Track check: 1 of 2 joins open (View > Track Check)");
+    EXPECT_EQ(
+        Status(),
+        "Reloaded TRACK.TRK at HH:MM:SS: Race.LP records 50\u201399 moved, at most 8.00 m "
+        "\u00b7 Track check: 1 of 2 joins open (View > Track Check) \u00b7 Lap lines: no findings");
     EXPECT_GT(RaceMovedBy(before), 11.0f);
     EXPECT_FALSE(form->opener().RecheckPending());
     EXPECT_TRUE(dialogs->errors.empty());
@@ -319,7 +322,8 @@ TEST_F(TrackWatchTest, AFileStillBeingWrittenIsReadAgainOneAndThreeSecondsLater)
     form->Reload1->trigger();
     EXPECT_EQ(Status(),
               "Reloaded TRACK.TRK at HH:MM:SS: no file changed \u00b7 Race.LP holds 50 of the 100 "
-              "records \u00b7 Track check: 1 of 2 joins open (View > Track Check)");
+              "records \u00b7 Track check: 1 of 2 joins open (View > Track Check) \u00b7 Lap "
+              "lines: 2 findings (View > Lap Line Check)");
     EXPECT_FALSE(form->opener().RecheckPending());
 }
 

@@ -94,10 +94,11 @@ TEST_F(ReloadChangesTest, ShiftedRaceRecordsAreExactlyOneRunOfTheirLargestMove) 
     EXPECT_EQ(texts[0], "Race.LP records 500\u2013599 moved, at most 1.00 m at record " +
                             std::to_string(run.Largest.At));
     EXPECT_EQ(ChangeSummary(changes), "Race.LP records 500\u2013599 moved, at most 1.00 m");
-    EXPECT_EQ(OpenStatusText(result, OpenKind::Reload, Track(), {{10, 42, 7}}),
-              "Reloaded HARBOUR.TRK at 10:42:07: Race.LP records 500\u2013599 moved, at most 1.00 "
-              "m \u00b7 "
-              "Track check: 75 joins, all closed");
+    EXPECT_EQ(
+        OpenStatusText(result, OpenKind::Reload, Track(), {{10, 42, 7}}),
+        "Reloaded HARBOUR.TRK at 10:42:07: Race.LP records 500\u2013599 moved, at most 1.00 "
+        "m \u00b7 "
+        "Track check: 75 joins, all closed \u00b7 Lap lines: 2 findings (View > Lap Line Check)");
 
     // The lines on screen before the reload became the previous version's.
     EXPECT_EQ(NodesOf(state().scene.PreviousLine({TrackLineKind::Lap, 2})).size(),

@@ -136,6 +136,30 @@ TEST(StatusTextTest, EachOpenSaysWhatItDidInParts) {
     }
 }
 
+// The lap line check's part follows the track check's, with the count of
+// its findings and where they are listed, or that there are none.
+TEST(StatusTextTest, TheLapLinesFindingsFollowTheTrackCheck) {
+    struct Case {
+        size_t findings;
+        const char* says;
+    };
+    const Case cases[] = {
+        {0, "Lap lines: no findings"},
+        {1, "Lap lines: 1 finding (View > Lap Line Check)"},
+        {3, "Lap lines: 3 findings (View > Lap Line Check)"},
+    };
+    for (const Case& c : cases) {
+        OpenResult result = Completed();
+        result.LineCheck = LapLineCheck{};
+        result.LineCheck->Findings.resize(c.findings);
+        const StatusMessage message = OpenStatus(result, OpenKind::Open, kPath);
+        ASSERT_EQ(message.Parts.size(), 3u);
+        EXPECT_EQ(message.Parts[1].Text, kCheck);
+        EXPECT_EQ(message.Parts[2].Text, c.says);
+        EXPECT_FALSE(message.Parts[2].Warning);
+    }
+}
+
 TEST(StatusTextTest, ATrackWithoutSegmentsSaysSo) {
     OpenResult result = Completed();
     result.Summary.Segments = -5;

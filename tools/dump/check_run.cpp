@@ -20,6 +20,7 @@ OpenOptions CheckOptions(const DumpOptions& options) {
         open.CheckLines = options.lineCheck;
     } else {
         open.Tolerances = options.tolerances;
+        open.CheckLines.reset();
     }
     return open;
 }

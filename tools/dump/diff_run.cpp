@@ -15,6 +15,7 @@ int RunDiff(const DumpOptions& options, std::ostream& out, std::ostream& err) {
     // The comparison is the whole report: no join is checked.
     OpenOptions unchecked;
     unchecked.CheckJoins = false;
+    unchecked.CheckLines.reset();
     const OpenResult before = OpenTrack(*state, oldPath, unchecked);
     std::optional<OpenResult> after;
     if (before.Completed()) after = ReloadTrack(*state, newPath, unchecked);

@@ -27,7 +27,6 @@ LibraryRow CheckFoundPath(State& state, const FoundPath& found, const JoinTolera
     }
     OpenOptions measured;
     measured.Tolerances = tolerances;
-    measured.CheckLines = LapLineCheckOptions{};
     const OpenResult result = OpenTrack(state, found.path, measured);
     row.open = RecordOpen(found.path, result);
     if (!result.Check) return row;

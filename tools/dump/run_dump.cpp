@@ -51,6 +51,7 @@ int RunDump(const std::vector<std::string_view>& args, std::ostream& out, std::o
         // Nothing here reports the joins.
         OpenOptions unmeasured;
         unmeasured.CheckJoins = false;
+        unmeasured.CheckLines.reset();
         for (const std::string& path : options.paths) {
             const OpenResult result = OpenTrack(*state, path, unmeasured);
             if (options.json) {
