@@ -260,8 +260,10 @@ void CheckLine(LapLineCheck& check, int32_t file, const Track& track, const Poin
     for (PlacedFinding& f : found) check.Findings.push_back(std::move(f.Finding));
 }
 
-std::vector<BoundaryTraceReason> BoundaryReasonsOf(const Track& track,
-                                                   const BoundaryTraces& added) {
+}  // namespace
+
+std::vector<BoundaryTraceReason> BoundaryTraceReasons(const Track& track,
+                                                      const BoundaryTraces& added) {
     std::vector<BoundaryTraceReason> reasons;
     const TTrkHeader& header = track.Tables.TrkHeader;
     const int32_t traces = std::clamp(header.TraceCount, 0, kMaxTraces);
@@ -285,8 +287,6 @@ std::vector<BoundaryTraceReason> BoundaryReasonsOf(const Track& track,
     return reasons;
 }
 
-}  // namespace
-
 LapLineCheck CheckLapLines(const Track& track, const PointTables& points,
                            const BoundaryTraces& added, const LapLineCheckOptions& options) {
     LapLineCheck check;
@@ -300,7 +300,7 @@ LapLineCheck CheckLapLines(const Track& track, const PointTables& points,
         check.Figures[static_cast<size_t>(file)].Judged = true;
         if (placed.Size() > 0) CheckLine(check, file, track, points, placed, roads, kinkRadians);
     }
-    check.BoundaryReasons = BoundaryReasonsOf(track, added);
+    check.BoundaryReasons = BoundaryTraceReasons(track, added);
     return check;
 }
 

@@ -80,6 +80,11 @@ struct LapLineCheck {
     std::vector<BoundaryTraceReason> BoundaryReasons;
 };
 
+// Why each boundary trace `added` to the track was added: the min side's,
+// then the max side's.
+std::vector<BoundaryTraceReason> BoundaryTraceReasons(const Track& track,
+                                                      const BoundaryTraces& added);
+
 // On a track the build has run on: its tables with the boundary traces
 // `added`, its lap files and the points it placed.
 LapLineCheck CheckLapLines(const Track& track, const PointTables& points,

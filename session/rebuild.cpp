@@ -4,6 +4,8 @@
 #include <string>
 
 #include "geometry/geometry.h"
+#include "geometry/lap_line_check.h"
+#include "geometry/lap_line_rows.h"
 #include "viewer/line_fill.h"
 #include "viewer/start_view.h"
 
@@ -46,6 +48,13 @@ LogLines CleanTrack(State& state) {
     if (added.MaxSide && maxSlot >= 0 && maxSlot < kTraceLineCount)
         marks.set(static_cast<size_t>(maxSlot));
     if (added.MinSide) marks.set(0);
+    auto& reasons = state.scene.BoundaryTraceReasons;
+    reasons.fill({});
+    for (const BoundaryTraceReason& reason : BoundaryTraceReasons(*state.track, added)) {
+        const int32_t slot = reason.Side == RoadSide::Min ? 0 : maxSlot;
+        if (slot >= 0 && slot < kTraceLineCount)
+            reasons[static_cast<size_t>(slot)] = BoundaryReasonText(reason);
+    }
     if (added.MaxSide) log.push_back("Adding a Max-side Trace.");
     if (added.MinSide) log.push_back("Adding a Min-side Trace.");
     return log;

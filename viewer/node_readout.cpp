@@ -53,7 +53,8 @@ NodeReadout TraceReadout(const Scene& scene, const ReadoutSources& track, int tr
     const std::string name = boundary ? "Boundary trace" : "Trace " + std::to_string(trace);
     const double along = Metres(point.Dist);
     const double dlat = Metres(point.DLat);
-    return {name + " (DLat " + Decimal2(dlat) + " m)" +
+    const std::string& reason = scene.BoundaryTraceReasons[static_cast<size_t>(trace)];
+    return {name + " (DLat " + Decimal2(dlat) + " m" + (reason.empty() ? "" : ": " + reason) + ")" +
                 SegmentPart(track.Tables, track.Points.TraceRows[row]) + kSeparator +
                 AlongTheLap(along) + kSeparator + "height " + Decimal2(point.Z) + " m" +
                 kSeparator + Position(node),

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "model/color.h"
 #include "viewer/join_marks.h"
@@ -102,6 +103,9 @@ class Scene {
     std::array<Rgba, kLapLineCount> LapColors{};
     // Which trace lines hold the boundary traces that the last build added.
     std::bitset<kTraceLineCount> BoundaryTraceLines;
+    // Why each was added, by trace line, for the readout: "Pit.LP record
+    // 1234, 3.20 m beyond the max-side trace"; empty for the others.
+    std::array<std::string, kTraceLineCount> BoundaryTraceReasons{};
     // The groups of lines the view draws.
     ShownGroups Shown;
     // The track check's bars at the joins of the track last opened.

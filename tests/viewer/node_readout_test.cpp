@@ -81,6 +81,27 @@ TEST_F(NodeReadoutTest, NamesTheLineThePointAndWhereItLies) {
     }
 }
 
+// A boundary trace says what pushed it out: here one record of Race.LP,
+// 2.50 m beyond the outermost trace of the file.
+TEST(NodeReadoutOfBoundaryTraces, SayWhyTheTraceWasAdded) {
+    auto state = MakeState();
+    testing::SetTraceDLats(*state, {-82677, 0, 4 * kMetre});
+    testing::LayCircuit(*state, {{10 * kMetre, 0, 0}, {0, 1 << 29, 20 * kMetre}});
+    testing::SetLapFiles(*state, 10, {-1.0f, 0.5f, 3.21f, 0.0f, 0.0f, 0.0f});
+    state->track->LapFiles[2].Records[4].DLat = 6.5f;
+    testing::Told told;
+    told.Add(CleanTrack(*state));
+    told.Add(BuildScene(*state));
+    ASSERT_TRUE(state->scene.BoundaryTraceLines.test(3));
+    const auto readout =
+        ReadNode(state->scene, {state->track->Tables, state->track->LapFiles, state->Points},
+                 {TrackLineKind::Trace, 3}, 1);
+    ASSERT_TRUE(readout.has_value());
+    EXPECT_EQ(readout->Text.substr(0, readout->Text.find(" \u00b7 ")),
+              "Boundary trace (DLat 6.53 m: Race.LP record 4, 2.50 m beyond the max-side trace)");
+    EXPECT_EQ(state->scene.BoundaryTraceReasons[0], "");
+}
+
 TEST_F(NodeReadoutTest, GivesTheDistanceAlongTheLapAndNothingForAMissingNode) {
     const auto end = ReadNode(state->scene, Sources(), {TrackLineKind::Trace, 0}, 3);
     ASSERT_TRUE(end.has_value());
