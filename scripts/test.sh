@@ -112,6 +112,9 @@ run_checks "The page test in Chromium" node "$root/web/tests/page.mjs" "$root/bu
 # Firefox draws WebGL 2 only with a display: a virtual one.
 run_checks "The page test in Firefox" xvfb-run -a node "$root/web/tests/page.mjs" \
     "$root/build/bin/virelap-dump" firefox || result=1
+# WebGL 1 and the 2D canvas against WebGL 2, and headless Firefox's view
+# without WebGL.
+run_checks "The drawings test" node "$root/web/tests/drawings.mjs" || result=1
 
 # Short fuzz runs: scripts/fuzz.sh builds the harnesses in build-fuzz/ with
 # clang and runs them side by side for 30 s each, so the whole step takes

@@ -8,7 +8,7 @@
 #include "session/session_inspector.h"
 #include "support/picking/every_node_pick.h"
 #include "tests/app/form_fixture.h"
-#include "viewer/gl/view_overlay.h"
+#include "viewer/gl/overlay_figures.h"
 #include "viewer/node_readout.h"
 
 namespace virelap::testing {
@@ -68,7 +68,7 @@ class ReadoutTest : public FormFixture {
     // the ends of its arms.
     bool CrossInMiddle() {
         const QImage frame = Frame();
-        const int arm = gl::ViewOverlay::kArmPixels - 1;
+        const int arm = gl::kCrossArmPixels - 1;
         for (QPoint p : {kMiddle + QPoint(arm, 0), kMiddle - QPoint(arm, 0),
                          kMiddle + QPoint(0, arm), kMiddle - QPoint(0, arm)}) {
             if (frame.pixelColor(p) != kWhite) return false;

@@ -17,6 +17,9 @@ struct DottedVertex {
     float AtEnd;  // 0 at Start, 1 at End
 };
 
+// Half-length of the figure that marks a node.
+inline constexpr float kNodeMarkLength = 0.5f;
+
 // Appends the figure's six segments (twelve vertices, drawn as GL_LINES).
 // Each segment starts at the centre, so the dot pattern starts there too.
 void AppendAxesFigure(std::vector<DottedVertex>& out, float x, float y, float z, float L);

@@ -5,7 +5,7 @@
 namespace virelap::gl {
 
 std::string MissingEntryPoints(const GlApi& gl) {
-    const bool arrays = gl.Dialect != GlslDialect::Glsl120;
+    const bool arrays = NeedsVertexArray(gl.Dialect);
     std::string missing;
     auto check = [&](std::string_view name, bool present) {
         if (present || (!arrays && name.find("VertexArray") != std::string_view::npos)) return;

@@ -1,6 +1,7 @@
 // The OpenGL entry points the renderer calls, as a table that the shell fills
 // for its context: the desktop window from Qt's context (OpenGL 3.3 core or
-// 2.1), the browser page from WebGL 2 (OpenGL ES 3.0). The renderer itself
+// 2.1), the browser page from WebGL 2 (OpenGL ES 3.0) or WebGL 1 (OpenGL ES
+// 2.0). The renderer itself
 // knows no window system and no GL loader.
 #pragma once
 
@@ -16,8 +17,18 @@
 namespace virelap::gl {
 
 // The GLSL the context compiles: 1.20 (OpenGL 2.1), 3.30 core (OpenGL 3.3 and
-// later) or ES 3.00 (WebGL 2, OpenGL ES 3.0).
-enum class GlslDialect { Glsl120, Glsl330Core, Glsl300Es };
+// later), ES 3.00 (WebGL 2, OpenGL ES 3.0) or ES 1.00 (WebGL 1, OpenGL ES 2.0).
+enum class GlslDialect { Glsl120, Glsl330Core, Glsl300Es, Glsl100Es };
+
+// OpenGL ES's dialects: no switches for line smoothing and multisampling.
+constexpr bool IsEs(GlslDialect dialect) {
+    return dialect == GlslDialect::Glsl300Es || dialect == GlslDialect::Glsl100Es;
+}
+// The dialects whose contexts draw nothing without a vertex array object;
+// 1.20 and ES 1.00 do without one (ES 2.0 has none).
+constexpr bool NeedsVertexArray(GlslDialect dialect) {
+    return dialect == GlslDialect::Glsl330Core || dialect == GlslDialect::Glsl300Es;
+}
 
 // Every entry point the renderer calls, once: its result, name and
 // parameters. The table below, its check and the shells' ways of filling it
@@ -83,7 +94,7 @@ struct GlApi {
 };
 
 // The names of the entry points that are still empty; the renderer needs
-// every one but the vertex-array ones, which GLSL 1.20 does without.
+// every one but the vertex-array ones, which GLSL 1.20 and ES 1.00 do without.
 std::string MissingEntryPoints(const GlApi& gl);
 
 }  // namespace virelap::gl

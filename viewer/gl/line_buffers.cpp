@@ -7,11 +7,6 @@
 
 namespace virelap::gl {
 
-namespace {
-// Half-length of the axes figure that marks a node.
-constexpr float kNodeMarkLength = 0.5f;
-}  // namespace
-
 LineBuffers::~LineBuffers() {
     for (size_t slot = 0; slot < kSlots; ++slot) {
         Free(strips_.At(slot));

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "viewer/gl/frame_order.h"
 #include "viewer/gl/gl_api.h"
 #include "viewer/gl/line_shaders.h"
 #include "viewer/gl/wide_lines.h"
@@ -22,9 +23,8 @@ namespace virelap::gl {
 
 class LineBuffers {
   public:
-    // The track lines, the three axis lines, then the previous version's lines.
-    static constexpr size_t kPreviousSlots = kTrackLineCount + 3;
-    static constexpr size_t kSlots = kPreviousSlots + kTrackLineCount;
+    // The slots of viewer/gl/frame_order.h.
+    static constexpr size_t kSlots = kLineSlots;
 
     LineBuffers(const GlApi& gl, const LineShaders& shaders)
         : gl_(gl), shaders_(shaders), wide_(gl) {}

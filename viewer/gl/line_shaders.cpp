@@ -19,6 +19,14 @@ std::string Prelude(GlslDialect dialect, GLenum stage) {
                        ? "#version 120\n#define VERTEX_IN attribute\n#define VERTEX_OUT varying\n"
                        : "#version 120\n#define FRAGMENT_IN varying\n"
                          "#define FRAG_COLOR gl_FragColor\n";
+        case GlslDialect::Glsl100Es:
+            // highp in a fragment shader is optional in ES 1.00: the best
+            // there is.
+            return vertex ? "#version 100\nprecision highp float;\n"
+                            "#define VERTEX_IN attribute\n#define VERTEX_OUT varying\n"
+                          : "#version 100\n#ifdef GL_FRAGMENT_PRECISION_HIGH\n"
+                            "precision highp float;\n#else\nprecision mediump float;\n#endif\n"
+                            "#define FRAGMENT_IN varying\n#define FRAG_COLOR gl_FragColor\n";
         case GlslDialect::Glsl330Core:
             break;
         case GlslDialect::Glsl300Es:

@@ -2,7 +2,7 @@
 // dotted figures, coloured per vertex, 2 pixels drawn and 2 skipped; and wide
 // lines, each segment a strip of two triangles the vertex shader spreads to
 // the width in pixels. One source each, compiled as GLSL 1.20 (OpenGL 2.1),
-// 3.30 core or ES 3.00.
+// 3.30 core, ES 3.00 or ES 1.00.
 #pragma once
 
 #include <memory>

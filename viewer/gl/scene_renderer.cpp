@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "viewer/drawn_lines.h"
 #include "viewer/gl/axes_figure.h"
+#include "viewer/gl/frame_order.h"
 #include "viewer/gl/line_drawing.h"
 #include "viewer/gl/matrix.h"
-#include "viewer/palette.h"
-#include "viewer/show_groups.h"
 
 namespace virelap::gl {
 
@@ -39,8 +37,7 @@ SceneRenderer::SceneRenderer(const GlApi& gl, std::unique_ptr<LineShaders> shade
       lines_(gl, *shaders_),
       joinMarks_(gl, *shaders_),
       overlay_(gl) {
-    // The core profile and ES 3 draw nothing without a vertex array object.
-    if (gl_.Dialect != GlslDialect::Glsl120) gl_.glGenVertexArrays(1, &vertexArray_);
+    if (NeedsVertexArray(gl_.Dialect)) gl_.glGenVertexArrays(1, &vertexArray_);
     std::vector<DottedVertex> figure;
     AppendAxesFigure(figure, 0.0f, 0.0f, 0.0f, 1.0f);
     gl_.glGenBuffers(1, &axesBuffer_);
@@ -79,7 +76,7 @@ void SceneRenderer::SetFrameState(int framebufferWidth, int framebufferHeight) {
     // OpenGL ES has neither line smoothing nor line stipple, and always
     // samples a multisampled framebuffer; a shell's own painter may have
     // turned multisampling off.
-    if (gl_.Dialect != GlslDialect::Glsl300Es) {
+    if (!IsEs(gl_.Dialect)) {
         gl_.glDisable(kLineSmooth);
         gl_.glEnable(kMultisample);
     }
@@ -115,38 +112,22 @@ void SceneRenderer::Draw(const Scene& scene, ViewportSize view, int framebufferW
     }
 
     lines_.BeginFrame(lineWidth_, framebufferWidth, framebufferHeight);
-    const bool axes = scene.Shown.Shows(ShowGroup::Axes);
-    if (axes) {
-        DrawDottedSegments(gl_, dotted, Multiply(projection, Scaled(modelView, camera.DepthOfView)),
-                           axesBuffer_, axesVertexCount_);
-    }
-    // The previous version under the current lines: without its depth, a
-    // current line always draws over it.
-    gl_.glDepthMask(GL_FALSE);
-    for (size_t slot = 0; slot < kTrackLineCount; ++slot) {
-        const Line* line = scene.previous.Lines[slot].get();
-        if (line != nullptr && IsPreviousShown(scene, LineAtSlot(slot)))
-            lines_.Draw(LineBuffers::kPreviousSlots + slot, *line, mvp);
-    }
-    gl_.glDepthMask(GL_TRUE);
-    for (size_t slot = 0; slot < kTrackLineCount; ++slot) {
-        const Line* line = scene.trackGroup.Lines[slot].get();
-        if (line != nullptr && IsShown(scene, LineAtSlot(slot))) lines_.Draw(slot, *line, mvp);
-    }
-    // The moved parts over every line, also one that lies where they lie now.
-    if (scene.Shown.Shows(ShowGroup::Changes)) {
-        for (size_t slot = 0; slot < kTrackLineCount; ++slot) {
-            const Line* line = scene.trackGroup.Lines[slot].get();
-            if (line != nullptr && IsShown(scene, LineAtSlot(slot)))
-                lines_.DrawSpans(slot, *line, scene.Moved.Of(slot), ChangeColor);
+    struct Painter {
+        SceneRenderer& r;
+        const Mat4& mvp;
+        const Mat4 axes;
+        void AxesFigure() {
+            DrawDottedSegments(r.gl_, r.shaders_->Dotted(), axes, r.axesBuffer_,
+                               r.axesVertexCount_);
         }
-    }
-    if (axes) {
-        size_t slot = kTrackLineCount;
-        for (const Line* line : {&scene.PositiveX, &scene.PositiveY, &scene.PositiveZ}) {
-            lines_.Draw(slot++, *line, mvp);
+        void DepthWrites(bool on) { r.gl_.glDepthMask(on ? GL_TRUE : GL_FALSE); }
+        void Line(size_t slot, const virelap::Line& line) { r.lines_.Draw(slot, line, mvp); }
+        void Spans(size_t slot, const virelap::Line& line, std::span<const NodeSpan> spans,
+                   const Rgba& color) {
+            r.lines_.DrawSpans(slot, line, spans, color);
         }
-    }
+    } painter{*this, mvp, Multiply(projection, Scaled(modelView, camera.DepthOfView))};
+    PaintLines(scene, painter);
     lines_.EndFrame();
     joinMarks_.Draw(scene);
     overlay_.Draw(solid, mvp, scene, basis, view, framebufferWidth, framebufferHeight);

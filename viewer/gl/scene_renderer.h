@@ -10,10 +10,11 @@
 // Runs on: desktop OpenGL 3.3 and later, core profile or not (GLSL 3.30 core,
 // through one vertex array object), on OpenGL 2.1 to 3.2 without the core
 // profile (GLSL 1.20, no vertex array object), and on WebGL 2 / OpenGL ES 3.0
-// (GLSL ES 3.00, one vertex array object). It calls OpenGL only through the
+// (GLSL ES 3.00, one vertex array object), and on WebGL 1 / OpenGL ES 2.0
+// (GLSL ES 1.00, no vertex array object). It calls OpenGL only through the
 // entry points the shell hands it (viewer/gl/gl_api.h) and knows no window
-// system. Not on OpenGL ES 2 nor on OpenGL 2.0 and older: the shell does not
-// offer those, and Create says what is missing when entry points are.
+// system. Not on OpenGL 2.0 and older: the shell does not offer those, and
+// Create says what is missing when entry points are.
 //
 // GL state it sets at the start of every frame, whatever the context held:
 //   viewport (0, 0, framebuffer size); clear colour black, clear depth 1;
@@ -66,7 +67,7 @@ class SceneRenderer {
 
     const GlApi& gl_;
     std::unique_ptr<LineShaders> shaders_;
-    GLuint vertexArray_ = 0;  // made for GLSL 3.30 and ES 3.00 only
+    GLuint vertexArray_ = 0;  // made where NeedsVertexArray only
     LineBuffers lines_;
     JoinMarkBuffers joinMarks_;
     ViewOverlay overlay_;

@@ -1,8 +1,7 @@
 // What the view draws over every line, last and without the depth test: the
-// measure's line between its two nodes (or a cross on its first while the
-// second is still to be chosen), the small white cross on the readout's
-// pinned node, and the scale bar in the lower right corner. Crosses and the
-// bar keep their size in pixels however far the scene lies.
+// measure's line between its two nodes, and the figures of
+// viewer/gl/overlay_figures.h (the crosses and the scale bar), which keep
+// their size in pixels however far the scene lies.
 #pragma once
 
 #include <vector>
@@ -16,9 +15,6 @@ namespace virelap::gl {
 
 class ViewOverlay {
   public:
-    // A cross's arms reach this many view pixels either way from its node's pixel.
-    static constexpr int kArmPixels = 5;
-
     explicit ViewOverlay(const GlApi& gl);
     ViewOverlay(const ViewOverlay&) = delete;
     ViewOverlay& operator=(const ViewOverlay&) = delete;
@@ -37,8 +33,6 @@ class ViewOverlay {
         int height;
         void Add(std::vector<float>& out, double x, double y) const;
     };
-    void Cross(const ViewProjector& projector, const TCoordinates& at, double scale,
-               const Pixels& frame);
     void Upload(GLenum mode, const SolidProgram& solid, const Rgba& color);
 
     const GlApi& gl_;

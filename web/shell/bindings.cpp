@@ -21,8 +21,8 @@
 #include "session/track_inputs.h"
 #include "session/zip_choice.h"
 #include "web/shell/page_texts.h"
+#include "web/shell/page_view.h"
 #include "web/shell/page_zip_reader.h"
-#include "web/shell/webgl_view.h"
 
 namespace virelap::web {
 
@@ -86,14 +86,20 @@ ViewKey KeyNamed(const std::string& name, bool& known) {
 
 class Viewer {
   public:
-    explicit Viewer(const std::string& canvas) {
+    // best: the best drawing to try ("webgl2", "webgl1" or "2d"), for the
+    // tests; the page tries WebGL 2 first.
+    Viewer(const std::string& canvas, const std::string& best) {
         UseZipReader(&zips_);
-        view_ = WebGlView::Create(canvas, failure_);
+        view_ = CreatePageView(canvas, DrawingNamed(best), failure_);
         for (const ShowGroupInfo& info : ShowGroups())
             session_.SetShown(info.Group, info.ShownAtStart);
     }
 
     std::string Failure() const { return failure_; }
+    // What draws the view, for the status line: "" for WebGL 2.
+    std::string DrawingNote() const {
+        return view_ ? DrawingText(view_->DrawnBy()) : std::string();
+    }
 
     // The names the open would read for a track path: the track and its six
     // lap files as the lookup finds them in its folder now.
@@ -511,14 +517,15 @@ class Viewer {
     PageZipReader zips_;  // before the session: its opens read zips through it
     Session session_;
     ProfileAxis profileAxis_;
-    std::unique_ptr<WebGlView> view_;
+    std::unique_ptr<PageView> view_;
     std::string failure_;
 };
 
 EMSCRIPTEN_BINDINGS(virelap_page) {
     emscripten::class_<Viewer>("Viewer")
-        .constructor<std::string>()
+        .constructor<std::string, std::string>()
         .function("failure", &Viewer::Failure)
+        .function("drawingNote", &Viewer::DrawingNote)
         .function("inputFiles", &Viewer::InputFiles)
         .function("isTrack", &Viewer::IsTrack)
         .function("isZip", &Viewer::IsZip)

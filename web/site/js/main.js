@@ -53,7 +53,9 @@ const notWatching = () => ('showDirectoryPicker' in window
 
 async function start() {
   const module = await createVirelap();
-  const viewer = new module.Viewer('#view');
+  // ?draw=webgl1 or ?draw=2d starts from a lesser drawing, as a browser
+  // without WebGL 2 (or any WebGL) would give.
+  const viewer = new module.Viewer('#view', new URLSearchParams(location.search).get('draw') ?? 'webgl2');
   const page = { module, viewer, opened: 0 };
   window.virelap = page; // for the tests and benchmarks, and for a look from the console
   // Every input answers with what the page shows: it renders that, and only
@@ -87,6 +89,7 @@ async function start() {
   const profiles = new Profiles(viewer, $('plot-lateral'), $('plot-height'), $('profiles-legend'), render);
   const view = new ViewEvents(viewer, $('view'), $('scale-label'), render);
   if (viewer.failure()) render(viewer.post(`${viewer.failure()}; the view stays black.`));
+  $('drawing').textContent = viewer.drawingNote();
 
   buildLapLines(viewer.lapLines(), (index) => render(viewer.setFollowLine(index)));
   buildShowPanel(viewer.showGroups(), (key, on) => render(viewer.setShown(key, on)));
