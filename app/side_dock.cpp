@@ -1,5 +1,7 @@
 #include "app/side_dock.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -39,10 +41,24 @@ void SideDock::Make() {
 }
 
 void SideDock::showEvent(QShowEvent* event) {
-    // Also when the settings show it at start-up.
-    Make();
+    if (window_.isVisible()) {
+        Make();
+    } else if (widget() == nullptr) {
+        // Shown by the settings at start-up, before the window: made after
+        // the start-up's first events, the open of the command line's track
+        // among them, so that the track shows first and the contents are
+        // made and filled once, with it, as a later Open makes them.
+        QCoreApplication::postEvent(this, new QEvent(kMakeEvent), Qt::LowEventPriority);
+    }
     QDockWidget::showEvent(event);
     KeepOnScreenSoon();
+}
+
+bool SideDock::event(QEvent* event) {
+    if (event->type() != kMakeEvent) return QDockWidget::event(event);
+    Make();
+    if (isVisible() && widget() != nullptr) widget()->show();
+    return true;
 }
 
 void SideDock::Restored() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QDockWidget>
+#include <QEvent>
 #include <QMainWindow>
 #include <QSize>
 #include <functional>
@@ -16,7 +17,10 @@ namespace virelap {
 
 class SideDock : public QDockWidget {
   public:
-    // make: the contents, made when the dock first shows. wanted and least:
+    // make: the contents, made when the dock first shows; one that the
+    // settings show at start-up, before the window, once the start-up's
+    // first events are done (the open of the command line's track among
+    // them). wanted and least:
     // the floating window's size when it first opens, and the least it takes.
     SideDock(QMainWindow& window, const QString& name, const QString& title,
              std::function<QWidget*()> make, QSize wanted, QSize least);
@@ -35,11 +39,13 @@ class SideDock : public QDockWidget {
     void KeepOnScreen();
 
   protected:
+    bool event(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
+    static constexpr QEvent::Type kMakeEvent = QEvent::Type(QEvent::User + 1);
     void Make();
     void PlaceFirst();
     void KeepOnScreenSoon();

@@ -1,14 +1,16 @@
 // start_with_profiles and start_without_profiles: the viewer started with the
 // largest track on its command line, from the window's making to the first
-// status line, once with the Profiles dock restored by the settings (as the
+// status line painted, once with the Profiles dock restored by the settings (as the
 // user left it, open where it first opened: floating beside the window) and
 // once with fresh settings.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QSettings>
 #include <ctime>
+#include <optional>
 
 #include "app/form1.h"
 #include "app/start_up.h"
@@ -23,6 +25,30 @@ double ProcessorSeconds() {
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+// Notes when the status line first paints the open's line: when the user
+// sees it.
+class StatusPainted : public QObject {
+  public:
+    StatusPainted(TForm1& form, const QElapsedTimer& clock) : form_(form), clock_(clock) {
+        form.StatusBar1->Message()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !at &&
+            form_.StatusBar1->Text().startsWith("Opened")) {
+            at = clock_.nsecsElapsed();
+            processor = ProcessorSeconds();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    std::optional<qint64> at;
+    double processor = 0.0;
+
+  private:
+    TForm1& form_;
+    const QElapsedTimer& clock_;
+};
 
 // The settings of a user who left the Profiles open.
 void LeaveProfilesOpen() {
@@ -41,13 +67,14 @@ void Start(benchmark::State& bench, const LargestTrack& track, bool profiles) {
         clock.start();
         const double processor = ProcessorSeconds();
         TForm1 form;
+        const StatusPainted painted(form, clock);
         form.show();
         OpenAtStartUp(form, track.TrackPath);
-        while (!form.StatusBar1->Text().startsWith("Opened") && clock.elapsed() < 300'000) {
+        while (!painted.at && clock.elapsed() < 300'000) {
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         }
-        bench.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
-        bench.counters["processor_s"] = ProcessorSeconds() - processor;
+        bench.SetIterationTime(static_cast<double>(painted.at.value_or(0)) * 1e-9);
+        bench.counters["processor_s"] = painted.processor - processor;
         if (profiles && form.profilesWindow() == nullptr) {
             bench.SkipWithError("the settings did not restore the Profiles");
             break;

@@ -5,9 +5,12 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <optional>
 
 #include "app/dock_placement.h"
 #include "app/profiles_window.h"
+#include "app/start_up.h"
 #include "tests/app/form_fixture.h"
 
 namespace virelap::testing {
@@ -151,6 +154,34 @@ TEST_F(DocksTest, TheDocksAreWhereTheUserLeftThemAtTheNextStart) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return changes->isVisible(); }));
     EXPECT_TRUE(changes->isFloating());
     ExpectControlsInPlace();
+}
+
+// A dock the settings show at the start is made once the track of the
+// command line has opened: the track and its status line come first, and
+// the plots are made and filled once, with the track, as View > Profiles
+// after the open makes them.
+TEST_F(DocksTest, ADockShownAtTheStartIsMadeAfterTheStartUpOpen) {
+    form->Profiles1->trigger();
+    form->close();
+    form.reset();
+
+    // As the viewer starts: the window shown, the open queued at once.
+    auto scripted = std::make_unique<ScriptedDialogs>();
+    dialogs = scripted.get();
+    form = std::make_unique<TForm1>(std::move(scripted));
+    form->show();
+    OpenAtStartUp(*form, WriteTrack());
+    std::optional<bool> madeBeforeOpened;
+    QTimer::singleShot(0, form.get(), [&] {
+        EXPECT_TRUE(form->StatusBar1->Text().startsWith("Opened"))
+            << form->StatusBar1->Text().toStdString();
+        madeBeforeOpened = form->profilesWindow() != nullptr;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->profilesWindow() != nullptr; }));
+    EXPECT_EQ(madeBeforeOpened, false);
+    EXPECT_TRUE(form->profilesDock()->isVisible());
+    EXPECT_TRUE(form->profilesWindow()->isVisible());
+    EXPECT_GT(form->profilesWindow()->table().Records(), 0);
 }
 
 }  // namespace
