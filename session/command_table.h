@@ -68,7 +68,7 @@ inline constexpr std::array<CommandEntry, 21> kCommands = {{
     {Command::TrackCheck, "trackCheck", "&View", "Track &Check", ""},
     {Command::Profiles, "profiles", "&View", "&Profiles", ""},
     {Command::Changes, "changes", "&View", "C&hanges", ""},
-    {Command::MouseAndKeys, "mouseAndKeys", "&Help", "&Mouse and Keys", ""},
+    {Command::MouseAndKeys, "mouseAndKeys", "&Help", "&Mouse and Keys", "F1"},
     {Command::About, "about", "&Help", "&About", ""},
     {Command::LeaveFullScreen, "leaveFullScreen", "", "Leave Full Screen", "Escape"},
 }};

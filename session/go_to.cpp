@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/step_length.h"
+#include "model/number_text.h"
 #include "session/profile_table.h"
 #include "viewer/node_readout.h"
 #include "viewer/view_frame.h"
@@ -43,10 +44,17 @@ std::optional<int32_t> IndexOf(double value, int32_t count) {
     return static_cast<int32_t>(value);
 }
 
+// The number as typed: "12", "12.345" (the shortest text that reads back as
+// the same number).
 std::string Number(double value) {
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
-        return std::to_string(static_cast<long long>(value));
-    return Decimal2(value);
+    return ShortestText(value);
+}
+
+// "Segment 12.5 is not on the track: segments are whole numbers, 0 to 74."
+std::string NotWhole(const std::string& what, const char* kind, int32_t count) {
+    if (count <= 0) return what + " is not on the track: it has no " + kind + ".";
+    return what + " is not on the track: " + kind + " are whole numbers, 0 to " +
+           std::to_string(count - 1) + ".";
 }
 
 void Frame(State& state, const Vec3& back, ViewportSize size, std::vector<Vec3> points, double span,
@@ -101,6 +109,7 @@ std::vector<Vec3> SegmentRows(const State& state, int32_t segment) {
 
 std::optional<std::string> GoTo(State& state, const Vec3& back, ViewportSize size, GoToKind kind,
                                 double value) {
+    if (!std::isfinite(value)) return std::string("That is no number: type one, as 12 or 12.345.");
     const int32_t records = BuiltRecords(state);
     const double step = StepLengthOf(*state.track) / kTrackUnitsPerMetre;
     switch (kind) {
@@ -108,6 +117,8 @@ std::optional<std::string> GoTo(State& state, const Vec3& back, ViewportSize siz
             const int32_t count =
                 std::clamp(state.track->Tables.TrkHeader.SegmentCount, 0, kMaxSegments);
             const std::optional<int32_t> segment = IndexOf(value, count);
+            if (!segment && value != std::trunc(value))
+                return NotWhole("Segment " + Number(value), "segments", count);
             if (!segment) return NotOnTrack("Segment " + Number(value), "segments", count);
             std::vector<Vec3> rows = SegmentRows(state, *segment);
             if (rows.empty()) {
@@ -123,6 +134,8 @@ std::optional<std::string> GoTo(State& state, const Vec3& back, ViewportSize siz
         }
         case GoToKind::Record: {
             const std::optional<int32_t> record = IndexOf(value, records);
+            if (!record && value != std::trunc(value))
+                return NotWhole("Record " + Number(value), "records", records);
             if (!record) return NotOnTrack("Record " + Number(value), "records", records);
             if (!PlacedRecord(state, *record)) {
                 return "Record " + Number(value) +

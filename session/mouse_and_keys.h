@@ -13,7 +13,7 @@ struct MouseOrKey {
     std::string_view Does;
 };
 
-inline constexpr std::array<MouseOrKey, 15> kMouseAndKeys = {{
+inline constexpr std::array<MouseOrKey, 16> kMouseAndKeys = {{
     {"left drag", "view", "orbits the camera about the point it looks at, a degree per pixel"},
     {"wheel", "anywhere",
      "zooms: a notch is 1.1 times nearer or farther; with View > Zoom to Cursor, about the "
@@ -38,6 +38,7 @@ inline constexpr std::array<MouseOrKey, 15> kMouseAndKeys = {{
      "View > Full Screen: the view and the status line alone; F11 or Escape leaves it"},
     {"Ctrl+G", "anywhere", "Edit > Go To: frames a segment, a record or a distance along the lap"},
     {"Ctrl+O, F5, Ctrl+Q", "anywhere", "File > Open, File > Reload, File > Exit"},
+    {"F1", "anywhere", "Help > Mouse and Keys: this table (on the page also ? and the ? button)"},
     {"arrows", "Lap Lines List", "choose the line to ride"},
     {"click in a plot", "View > Profiles",
      "moves the view's target to the centre line at that distance"},

@@ -98,7 +98,11 @@ TEST_F(GoToTest, APlaceNotOnTheTrackIsSaidAndNothingMoves) {
     const Case cases[] = {
         {GoToKind::Segment, 2, "Segment 2 is not on the track: its segments are 0 to 1."},
         {GoToKind::Segment, -1, "Segment -1 is not on the track: its segments are 0 to 1."},
-        {GoToKind::Segment, 0.5, "Segment 0.50 is not on the track: its segments are 0 to 1."},
+        {GoToKind::Segment, 0.5,
+         "Segment 0.5 is not on the track: segments are whole numbers, 0 to 1."},
+        {GoToKind::Record, 12.345,
+         "Record 12.345 is not on the track: records are whole numbers, 0 to 99."},
+        {GoToKind::Distance, std::nan(""), "That is no number: type one, as 12 or 12.345."},
         {GoToKind::Record, 100, "Record 100 is not on the track: its records are 0 to 99."},
         {GoToKind::Distance, 11, "11.00 m is not on the track: the lap is 10.16 m long."},
         {GoToKind::Distance, -0.5, "-0.50 m is not on the track: the lap is 10.16 m long."},

@@ -123,6 +123,43 @@ try {
     });
   }
 
+  // A first visit on a laptop and on a large screen: the start card with
+  // its ways in, ? for the table of the mouse and the keys, and no
+  // horizontal scrollbar.
+  for (const [width, height] of [[1366, 768], [1920, 1080]]) {
+    await check(`the start card, ? and the samples at ${width}x${height}`, async () => {
+      const first = await freshPage();
+      await first.setViewport({ width, height });
+      const card = () => first.$eval('#start-card', (e) => (e.hidden ? '' : e.innerText));
+      const text = await card();
+      expect(text.includes('Open folder…, drop a track folder here, or try a sample'), `the card says "${text}"`);
+      expect(await first.$eval('#loading', (e) => e.hidden), 'the loading line stays after the load');
+      await first.keyboard.press('?');
+      expect(await first.$eval('#mouse-and-keys-box', (e) => e.open), '? opens no Mouse and Keys');
+      const rows = await first.$$eval('#mouse-and-keys-table tbody tr', (r) => r.map((row) => row.cells[0].textContent));
+      const table = await first.evaluate(() => window.virelap.viewer.mouseAndKeys().map((row) => row[0]));
+      expect(rows.join('|') === table.join('|') && rows.includes('F1'), `the table's rows ${rows.join(', ')}`);
+      await first.keyboard.press('Escape');
+      expect(!(await first.$eval('#mouse-and-keys-box', (e) => e.open)), 'Escape leaves Mouse and Keys open');
+      await first.keyboard.press('F1');
+      expect(await first.$eval('#mouse-and-keys-box', (e) => e.open), 'F1 opens no Mouse and Keys');
+      await first.keyboard.press('Enter');
+      expect(!(await first.$eval('#mouse-and-keys-box', (e) => e.open)), 'Enter leaves Mouse and Keys open');
+      const wide = await first.evaluate(() => document.documentElement.scrollWidth - innerWidth);
+      expect(wide <= 0, `the page is ${wide} pixels wider than the window`);
+      for (const [sample, track, count] of [['Harbour', 'HARBOUR.TRK', 1], ['Ridgeway', 'RIDGEWAY.DAT', 2]]) {
+        if (count === 2) await first.goto(url);
+        await ready(first);
+        const button = await first.waitForSelector(`#start-card button.sample[data-sample="${sample.toLowerCase()}"]`);
+        expect((await button.evaluate((e) => e.textContent)) === sample, `no ${sample} button`);
+        await button.click();
+        await untilOpened(first, 1);
+        expect((await first.title()) === `${track} - Virelap`, `title "${await first.title()}"`);
+        expect((await card()) === '', 'the card stays over the track');
+      }
+    });
+  }
+
   const page = await freshPage('#sample=harbour');
   await check('open a sample through #sample=', async () => {
     await untilOpened(page, 1);
@@ -291,6 +328,30 @@ try {
     expect(!(await page.$eval('#go-to-box', (e) => e.open)), 'Go To stays open after framing');
     const framed = await camera();
     expect(framed.some((v, i) => Math.abs(v - side[i]) > 1), 'Go To moved nothing');
+    // Enter is Go, with any number typed; a text that is no number is said in words.
+    const typeAndEnter = async (kind, text) => {
+      await page.keyboard.down('Control');
+      await page.keyboard.press('g');
+      await page.keyboard.up('Control');
+      await page.select('#go-to-kind', kind);
+      await page.focus('#go-to-number');
+      await page.$eval('#go-to-number', (e) => e.select());
+      await page.keyboard.type(text);
+      await page.keyboard.press('Enter');
+      return page.$eval('#go-to-box', (e) => (e.open ? document.getElementById('go-to-why').textContent : null));
+    };
+    expect((await typeAndEnter('distance', '12.345')) === null, 'Enter on 12.345 m left the box open');
+    const at = await camera();
+    expect(at.some((v, i) => Math.abs(v - framed[i]) > 1), '12.345 m moved nothing');
+    const refusals = [['record', '12.345', /^Record 12\.345 is not on the track: records are whole numbers, 0 to \d+\.$/],
+      ['segment', 'twelve', /^That is no number: type one, as 12 or 12\.345\.$/]];
+    for (const [kind, text, said] of refusals) {
+      const why = await typeAndEnter(kind, text);
+      expect(why !== null && said.test(why), `"${text}" gives "${why}"`);
+      await page.keyboard.press('Escape');
+      expect(!(await page.$eval('#go-to-box', (e) => e.open)), 'Escape leaves Go To open');
+    }
+    expect((await camera()).every((v, i) => v === at[i]), 'a refusal moved the view');
     await page.click('#whole-track');
   });
 

@@ -5,6 +5,8 @@ import createVirelap from '../virelap.js';
 import { Profiles } from './profiles.js';
 import { FileListSource, FolderSource, SampleSource, sourceOfDrop } from './sources.js';
 import { TrackOpener } from './track_opener.js';
+import { fetchShown, loaded } from './loading.js';
+import { openDialog, wireDialogs } from './dialogs.js';
 import { ViewEvents } from './view_events.js';
 import {
   appendLog, buildLapLines, buildShowPanel, showChanges, showMessage, showProgress, showReadout, showStatus,
@@ -37,7 +39,7 @@ function chooseTrack(paths) {
   const list = $('track-choice');
   list.replaceChildren(...paths.map((path) => new Option(path, path)));
   list.selectedIndex = 0;
-  box.showModal();
+  openDialog(box);
   return new Promise((resolve) => {
     list.ondblclick = () => box.close('open');
     box.onclose = () => resolve(box.returnValue === 'open' && list.value ? list.value : null);
@@ -52,7 +54,10 @@ const notWatching = () => ('showDirectoryPicker' in window
   : 'Not watching: this browser gives the page chosen files only — Reload (F5) reads them again');
 
 async function start() {
-  const module = await createVirelap();
+  wireDialogs();
+  const wasmBinary = await fetchShown(new URL('../virelap.wasm', import.meta.url));
+  const module = await createVirelap({ wasmBinary });
+  loaded();
   // ?draw=webgl1 or ?draw=2d starts from a lesser drawing, as a browser
   // without WebGL 2 (or any WebGL) would give.
   const viewer = new module.Viewer('#view', new URLSearchParams(location.search).get('draw') ?? 'webgl2');
@@ -69,6 +74,8 @@ async function start() {
     $('follow').setAttribute('aria-pressed', String(out.following));
     $('forget-previous').disabled = !out.hasPreviousVersion;
     $('reload').disabled = !out.canReload;
+    // The start card stands over the view until a track is on it.
+    $('start-card').hidden = out.canReload;
     if (out.joinsRevision !== shown.joins) {
       shown.joins = out.joinsRevision;
       showTrackCheck(viewer.joins(), (row) => render(viewer.frameJoin(row)));
@@ -146,6 +153,10 @@ async function start() {
       event.target.value = '';
     });
   }
+  $('start-open').addEventListener('click', () => $('open-folder').click());
+  for (const button of document.querySelectorAll('#start-card .sample')) {
+    button.addEventListener('click', () => page.openSample(button.dataset.sample));
+  }
   $('open-sample').addEventListener('change', async (event) => {
     const name = event.target.value;
     event.target.value = '';
@@ -209,17 +220,22 @@ async function start() {
   const goToBox = $('go-to-box');
   const openGoTo = () => {
     $('go-to-why').textContent = '';
-    if (!goToBox.open) goToBox.showModal();
+    if (!goToBox.open) openDialog(goToBox);
     $('go-to-number').select();
   };
   $('go-to-kind').addEventListener('change', () => {
-    $('go-to-number').step = String(10 ** -viewer.goToDecimals($('go-to-kind').value));
     $('go-to-why').textContent = '';
   });
+  // Any number as typed, with a point or a comma; the core says what is not
+  // on the track, or that the text is no number.
+  const typedNumber = (text) => {
+    const typed = text.trim().replace(',', '.');
+    return typed === '' ? NaN : Number(typed);
+  };
   goToBox.querySelector('form').addEventListener('submit', (event) => {
     if (event.submitter?.value !== 'go') return;
     event.preventDefault();
-    const out = viewer.goTo($('go-to-kind').value, Number($('go-to-number').value));
+    const out = viewer.goTo($('go-to-kind').value, typedNumber($('go-to-number').value));
     if (out.goToRefusal) {
       $('go-to-why').textContent = out.goToRefusal;
       $('go-to-number').select();
@@ -259,6 +275,20 @@ async function start() {
     }
     render(out);
   });
+
+  // Help > Mouse and Keys: the window's table, from the core.
+  const helpBox = $('mouse-and-keys-box');
+  $('mouse-and-keys-table').tBodies[0].replaceChildren(...viewer.mouseAndKeys().map((cells) => {
+    const row = document.createElement('tr');
+    for (const text of cells) row.insertCell().textContent = text;
+    return row;
+  }));
+  const mouseAndKeys = () => {
+    if (!helpBox.open) openDialog(helpBox);
+  };
+  page.mouseAndKeys = mouseAndKeys;
+  $('help').addEventListener('click', mouseAndKeys);
+  $('start-help').addEventListener('click', mouseAndKeys);
 
   $('profiles').addEventListener('click', () => {
     const pane = $('profiles-pane');
@@ -321,6 +351,7 @@ async function start() {
     open: { run: () => $('open-folder').click() },
     reload: { run: reload },
     goTo: { run: openGoTo },
+    mouseAndKeys: { run: mouseAndKeys },
     // Home is the log's and a text box's own while they have the keyboard.
     wholeTrack: {
       run: wholeTrack,
@@ -340,7 +371,16 @@ async function start() {
     const key = commands.find((c) => c.name === control.dataset.command)?.shortcut;
     if (key) control.title += ` (${key})`;
   }
+  // The page's own key for the table, as a web page's help is found: ?,
+  // where no text is being typed.
+  const typing = () => document.activeElement instanceof HTMLInputElement &&
+    !['checkbox', 'radio'].includes(document.activeElement.type);
   document.addEventListener('keydown', (event) => {
+    if (event.key === '?' && !typing() && !event.ctrlKey && !event.metaKey && !event.altKey) {
+      event.preventDefault();
+      mouseAndKeys();
+      return;
+    }
     const command = commandOfKey.get(shortcutOf(event));
     if (command === undefined || (command.when && !command.when())) return;
     if (!command.shared) event.preventDefault();
