@@ -115,6 +115,9 @@ run_checks "The page test in Firefox" xvfb-run -a node "$root/web/tests/page.mjs
 # WebGL 1 and the 2D canvas against WebGL 2, and headless Firefox's view
 # without WebGL.
 run_checks "The drawings test" node "$root/web/tests/drawings.mjs" || result=1
+# The installed app: the manifest, offline, a new version, a launched track.
+run_checks "The app test in Chromium" node "$root/web/tests/app.mjs" chromium || result=1
+run_checks "The app test in Firefox" xvfb-run -a node "$root/web/tests/app.mjs" firefox || result=1
 
 # Short fuzz runs: scripts/fuzz.sh builds the harnesses in build-fuzz/ with
 # clang and runs them side by side for 30 s each, so the whole step takes

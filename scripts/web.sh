@@ -41,6 +41,7 @@ done
 put "$tree/page/virelap.js" virelap.js
 put "$tree/page/virelap.wasm" virelap.wasm
 put "$root/app/virelap.svg" virelap.svg
+put "$root/packaging/icons/virelap-256.png" virelap-256.png
 put "$root/web/node_modules/uplot/dist/uPlot.iife.min.js" uPlot.iife.min.js
 put "$root/web/node_modules/uplot/dist/uPlot.min.css" uPlot.min.css
 put "$root/web/node_modules/@zip.js/zip.js/index-native.min.js" zip.min.js
@@ -72,5 +73,20 @@ printf '}\n' >>"$index"
 chmod 644 "$index"
 put "$index" samples/index.json
 rm -f "$index"
+
+# The service worker, after SITE: the site's files and a version that changes
+# with any of them, so that a site served anew installs anew.
+files="$(cd "$site" && find . -type f ! -name sw.js -printf '%P\n' | LC_ALL=C sort)"
+version="$(cd "$site" && sha256sum $files | sha256sum | cut -c1-16)"
+worker="$(mktemp)"
+{
+    printf "const SITE = { version: '%s', files: [\n" "$version"
+    printf "  '%s',\n" $files
+    printf '] };\n'
+    cat "$root/web/worker/sw.js"
+} >"$worker"
+chmod 644 "$worker"
+put "$worker" sw.js
+rm -f "$worker"
 
 echo "The site is in $site; serve it with scripts/serve-web.sh."

@@ -18,6 +18,7 @@ const TYPES = {
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
   '.gz': 'application/gzip',
+  '.webmanifest': 'application/manifest+json',
 };
 
 export async function serve(folder, port = 0) {

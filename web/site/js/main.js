@@ -3,7 +3,9 @@
 // core; this file only moves bytes and events to it and shows its answers.
 import createVirelap from '../virelap.js';
 import { Profiles } from './profiles.js';
-import { FileListSource, FolderSource, SampleSource, sourceOfDrop } from './sources.js';
+import { openLaunchedFiles } from './launched.js';
+import { keepOffline } from './offline.js';
+import { FileListSource, FolderSource, HandleListSource, SampleSource, sourceOfDrop } from './sources.js';
 import { TrackOpener } from './track_opener.js';
 import { fetchShown, loaded } from './loading.js';
 import { openDialog, wireDialogs } from './dialogs.js';
@@ -131,6 +133,19 @@ async function start() {
   page.open = open;
   page.openFolderHandle = (handle) => open(new FolderSource(handle));
   page.openSample = async (name) => open(await SampleSource.named(name));
+  keepOffline(say);
+  openLaunchedFiles({
+    openIn: async (folder, path) => {
+      try {
+        return await opener.open(new FolderSource(folder), path);
+      } catch (error) {
+        say(`Could not read ${folder.name}: ${error.message}`);
+        return null;
+      }
+    },
+    openFile: (file) => open(new HandleListSource([file])),
+    say,
+  });
 
   // Open folder…: the folder picker where there is one, else the folder input.
   $('open-folder').addEventListener('click', async () => {
