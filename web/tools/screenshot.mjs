@@ -1,17 +1,19 @@
-// A picture of the page in headless Chromium, for the README: a sample
-// opened through its address, the profiles shown, Whole Track, the view
-// orbited a little and a node of the Race line pinned.
+// A picture of the page, for the README: a sample opened through its
+// address, the profiles shown, Whole Track, the view orbited a little and a
+// node of the Race line pinned. BROWSER as the tests take it: chromium (the
+// default), firefox (under xvfb-run: WebGL 2) or firefox-headless (no WebGL:
+// the 2D canvas).
 //
-//   node web/tools/screenshot.mjs OUT.png [SAMPLE]     (default ridgeway)
+//   node web/tools/screenshot.mjs OUT.png [SAMPLE [BROWSER]]     (default ridgeway)
 import { launch, newPage, ready } from '../tests/browser.mjs';
 import { COLOURS, pixelOf } from '../tests/frame.mjs';
 
-const [out, sample = 'ridgeway'] = process.argv.slice(2);
+const [out, sample = 'ridgeway', which = 'chromium'] = process.argv.slice(2);
 if (!out) {
-  console.error('usage: screenshot.mjs OUT.png [SAMPLE]');
+  console.error('usage: screenshot.mjs OUT.png [SAMPLE [BROWSER]]');
   process.exit(2);
 }
-const { browser, url, close } = await launch();
+const { browser, url, close } = await launch({ which });
 try {
   const page = await newPage(browser);
   await page.setViewport({ width: 1280, height: 800 });
