@@ -293,6 +293,24 @@ uint64_t NineDigitsByProduct(float value, int& exponent) {
     return whole + (rest > 0.5 || (rest == 0.5 && (whole & 1) != 0) ? 1 : 0);
 }
 
+// magnitude·10^decimals rounded half to even, where its product in a double
+// tells: below 2^52 the points half-way between two whole numbers are
+// doubles, and rounding the exact product to a double never takes it past
+// one, so a product off such a point lies on the same side of it as the
+// exact one (and may lie in the next unit near 0 or 1, but rounds to the same
+// one). kUndecided where the product is such a point, where it is 2^52 or
+// more, and where the power of ten is not exact. The most common case, and
+// quicker than the shortest digits.
+uint64_t FixedUnitsByProduct(double magnitude, int decimals) {
+    if (decimals >= static_cast<int>(kExactPowersOfTen.size())) return kUndecided;
+    const double product = magnitude * kExactPowersOfTen[static_cast<size_t>(decimals)];
+    if (!(product < 0x1p52)) return kUndecided;
+    const auto whole = static_cast<uint64_t>(static_cast<int64_t>(product));
+    const double fraction = product - static_cast<double>(static_cast<int64_t>(whole));
+    if (fraction == 0.5) return kUndecided;
+    return whole + (fraction > 0.5 ? 1 : 0);
+}
+
 template <typename Text>
 std::string TextOf(Text write) {
     char buffer[kFixedTextCapacity];
@@ -320,16 +338,19 @@ char* WriteShortestFixed(char* out, float value) {
 char* WriteFixed(char* out, double value, int decimals) {
     decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
     if (std::isfinite(value) && value != 0) {
-        const auto decimal = ShortestDecimalToRound(value);
-        const int count = DigitCount(decimal.significand);
-        if (count + decimal.exponent - 1 + decimals <= kMaxPlacesBelowFirstDigit) {
-            const uint64_t units =
-                RoundedAt(std::abs(value), decimal.significand, count, decimal.exponent, -decimals);
-            if (units != kUndecided) {
-                if (std::signbit(value)) *out++ = '-';
-                if (decimals == 0) return WriteUnsigned(out, units);
-                return WriteFraction(out, units, DigitCount(units), -decimals);
+        uint64_t units = FixedUnitsByProduct(std::abs(value), decimals);
+        if (units == kUndecided) {
+            const auto decimal = ShortestDecimalToRound(value);
+            const int count = DigitCount(decimal.significand);
+            if (count + decimal.exponent - 1 + decimals <= kMaxPlacesBelowFirstDigit) {
+                units = RoundedAt(std::abs(value), decimal.significand, count, decimal.exponent,
+                                  -decimals);
             }
+        }
+        if (units != kUndecided) {
+            if (std::signbit(value)) *out++ = '-';
+            if (decimals == 0) return WriteUnsigned(out, units);
+            return WriteFraction(out, units, DigitCount(units), -decimals);
         }
     }
     return fmt::format_to(out, FMT_COMPILE("{:.{}f}"), value, decimals);

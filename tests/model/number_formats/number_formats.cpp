@@ -572,6 +572,29 @@ void DoubleSweeps() {
     }
 }
 
+// The doubles nearest the decimal half-way points k.5·10^-decimals and their
+// neighbours: where a product in a double cannot tell which way they round.
+void FixedNearDecimalHalfWaySweep() {
+    Sweep sweep("sweep: fixed doubles next to decimal half-way points", 0x0B7191716BC3418Cull);
+    std::mt19937_64 random(6);
+    for (int i = 0; i < 100000; ++i) {
+        const int decimals = static_cast<int>(random() % 23);
+        const uint64_t k = random() >> (11 + random() % 40);
+        const std::string text = std::to_string(k) + "5e-" + std::to_string(decimals + 1);
+        double nearest = 0.0;
+        ReadDouble(text.data(), text.data() + text.size(), nearest);
+        double value = nearest;
+        for (int step = 0; step < 3; ++step) value = std::nextafter(value, -kInf);
+        for (int step = 0; step < 7; ++step, value = std::nextafter(value, kInf)) {
+            sweep.TakeAlways(
+                [value, decimals] {
+                    return Printf("%.*e", value, 20) + " to " + std::to_string(decimals);
+                },
+                FixedText(value, decimals), FixedPrintf(value, decimals));
+        }
+    }
+}
+
 // Coordinates, DLats and heights in metres and the small figures of a
 // check, each text of them as the outputs write it.
 void TrackLikeSweep() {
@@ -656,6 +679,7 @@ int main() {
     virelap::ReadTable();
     virelap::FloatSweeps();
     virelap::DoubleSweeps();
+    virelap::FixedNearDecimalHalfWaySweep();
     virelap::TrackLikeSweep();
     virelap::ReadSweeps();
     return virelap::failures == 0 ? 0 : 1;
