@@ -49,26 +49,34 @@ try {
       window.virelap.view.lastFrameAt > window.virelap.chosenAt, { timeout: 60000 }, before);
     return page.evaluate(() => window.virelap.view.lastFrameAt - window.virelap.chosenAt);
   };
-  // The core's open of the track on screen again, its files in memory.
-  const opens = (count) => page.evaluate((n) => {
+  // The folder of the track on screen as the core's open takes it: its
+  // files in memory, listed.
+  const listed = () => page.evaluate(() => {
+    const { viewer, module } = window.virelap;
+    const path = viewer.currentPath();
+    const folder = path.includes('/') ? path.slice(0, path.lastIndexOf('/')) : '.';
+    return module.FS.readdir(folder).map((name) => ({ name, size: 0, modified: 0 }));
+  });
+  // The core's open of the track on screen again.
+  const opens = async (count) => page.evaluate((n, entries) => {
     const { viewer } = window.virelap;
     const path = viewer.currentPath();
     const times = [];
     for (let i = 0; i < n; ++i) {
       const start = performance.now();
-      if (!viewer.open(path).opened.completed) throw new Error('the open failed');
+      if (!viewer.open(path, entries, performance.now()).opened.completed) throw new Error('the open failed');
       times.push(performance.now() - start);
     }
     return times;
-  }, count);
+  }, count, await listed());
   // A frame with every line, 800 x 600, as the open leaves the camera.
-  const frames = (count) => page.evaluate((n) => {
+  const frames = async (count) => page.evaluate((n, entries) => {
     const { viewer } = window.virelap;
     const canvas = document.getElementById('view');
     canvas.width = 800;
     canvas.height = 600;
     viewer.resize(800, 600, 800, 600);
-    viewer.open(viewer.currentPath());
+    viewer.open(viewer.currentPath(), entries, performance.now());
     for (let i = 0; i < 3; ++i) viewer.drawAndFinish(800, 600);
     const times = [];
     for (let i = 0; i < n; ++i) {
@@ -78,7 +86,7 @@ try {
     }
     window.virelap.view.resize();
     return times;
-  }, count);
+  }, count, await listed());
 
   for (const shape of ['250x16', '1000x4']) {
     const folder = join(root, 'build', 'largest', shape);

@@ -18,7 +18,7 @@
 #include "session/profile_axis.h"
 #include "session/profile_csv.h"
 #include "session/session.h"
-#include "session/track_inputs.h"
+#include "session/track_stamps.h"
 #include "session/zip_choice.h"
 #include "web/shell/page_texts.h"
 #include "web/shell/page_view.h"
@@ -101,9 +101,12 @@ class Viewer {
         return view_ ? DrawingText(view_->DrawnBy()) : std::string();
     }
 
-    // The names the open would read for a track path: the track and its six
-    // lap files as the lookup finds them in its folder now.
-    val InputFiles(const std::string& path) const { return Strings(TrackInputPathsOf(path)); }
+    // The seven files an open of path reads, by name in its folder, as the
+    // lookup chooses them among names (the folder's files).
+    val InputFiles(const std::string& path, const val& names) const {
+        const auto chosen = WatchedNames(path, emscripten::vecFromJSArray<std::string>(names));
+        return Strings({chosen.begin(), chosen.end()});
+    }
     bool IsTrack(const std::string& name) const { return Session::IsTrackFile(name); }
 
     // Zips: the page reads them with its library and fills in what it found.
@@ -156,12 +159,31 @@ class Viewer {
     // What the page shows now; every input below answers the same.
     val Output() { return Out(session_.Output()); }
 
-    val Open(const std::string& path) { return Out(session_.Open(path, {}, LocalTime())); }
-    // afterChange: the reload after a change on disk, which shows no box.
-    val Reload(bool afterChange) {
-        return Out(session_.Reload(afterChange ? OpenKind::ReloadAfterChange : OpenKind::Reload,
-                                   LocalTime()));
+    // An open and a reload, each one call. entries: the track's folder as the
+    // page listed it, [{name, size, modified}], which the lap-file lookup
+    // takes and whose stamps the reload policy keeps as those read; now: the
+    // page's clock (performance.now()). afterChange: the reload after a
+    // change on disk, which shows no box.
+    val Open(const std::string& path, const val& entries, double now) {
+        const StampedListing listed = Listed(entries);
+        return Ended(session_.Open(path, ListedOptions(listed), LocalTime()), path, listed, now);
     }
+    val Reload(bool afterChange, const val& entries, double now) {
+        const StampedListing listed = Listed(entries);
+        const std::string path = CurrentPath();
+        return Ended(session_.Reload(afterChange ? OpenKind::ReloadAfterChange : OpenKind::Reload,
+                                     LocalTime(), ListedOptions(listed)),
+                     path, listed, now);
+    }
+    // The reload policy's inputs: the track's folder as listed now (null
+    // where it cannot be listed), the time; an advised reload that must wait.
+    val Look(const val& entries, double now) {
+        const TrackStamps stamps =
+            entries.isNull() ? TrackStamps{} : StampsOf(CurrentPath(), Listed(entries));
+        return Out(session_.FilesObserved(stamps, Clock(now)));
+    }
+    val ReloadTick(double now) { return Out(session_.ReloadClock(Clock(now))); }
+    val ReloadPostponed(double now) { return Out(session_.ReloadPostponed(Clock(now))); }
     // The page's own word in the status line.
     val Post(const std::string& text) { return Out(session_.Post(text)); }
     std::string CurrentPath() const { return session_.CurrentPath().value_or(std::string()); }
@@ -458,6 +480,38 @@ class Viewer {
         return ends;
     }
 
+    static std::chrono::milliseconds Clock(double now) {
+        return std::chrono::milliseconds(static_cast<int64_t>(std::floor(now)));
+    }
+    static StampedListing Listed(const val& entries) {
+        StampedListing listed;
+        const auto length = entries["length"].as<unsigned>();
+        for (unsigned i = 0; i < length; ++i) {
+            const val entry = entries[i];
+            FileStamp& file = listed.emplace_back();
+            file.Name = entry["name"].as<std::string>();
+            file.Exists = file.Regular = true;
+            file.Size = static_cast<uint64_t>(entry["size"].as<double>());
+            file.Modified = static_cast<int64_t>(entry["modified"].as<double>());
+        }
+        return listed;
+    }
+    static OpenOptions ListedOptions(const StampedListing& listed) {
+        OpenOptions options;
+        options.Listing = NamesOf(listed);
+        return options;
+    }
+    // What an open or a reload showed, with the reload policy's advice after
+    // it.
+    val Ended(const SessionOutput& opened, const std::string& path, const StampedListing& listed,
+              double now) {
+        if (!opened.Opened) return Out(opened);
+        const std::optional<OpenReport> report = opened.Opened;
+        SessionOutput output = session_.OpenEnded(StampsOf(path, listed), std::nullopt, Clock(now));
+        output.Opened = report;
+        return Out(output);
+    }
+
     // The output in the page's words.
     val Out(const SessionOutput& output, bool keyTaken = true) {
         val out = val::object();
@@ -491,6 +545,12 @@ class Viewer {
         out.set("keyTaken", keyTaken && output.KeyTaken);
         out.set("goToRefusal", output.GoToRefusal.value_or(std::string()));
         out.set("followStepped", output.FollowStepped);
+        val reload = val::object();
+        reload.set("now", output.Reload.ReloadNow);
+        reload.set("wakeAt", output.Reload.WakeAt
+                                 ? val(static_cast<double>(output.Reload.WakeAt->count()))
+                                 : val::null());
+        out.set("reload", reload);
         if (output.Opened) {
             const OpenReport& report = *output.Opened;
             val opened = val::object();
@@ -537,6 +597,9 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("output", &Viewer::Output)
         .function("open", &Viewer::Open)
         .function("reload", &Viewer::Reload)
+        .function("look", &Viewer::Look)
+        .function("reloadTick", &Viewer::ReloadTick)
+        .function("reloadPostponed", &Viewer::ReloadPostponed)
         .function("post", &Viewer::Post)
         .function("currentPath", &Viewer::CurrentPath)
         .function("resize", &Viewer::Resize)

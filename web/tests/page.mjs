@@ -508,6 +508,19 @@ try {
     await page.keyboard.press('F5');
     await untilOpened(page, before + 1);
     expect((await logText(page)).split('\n').length === lines + 12, 'the log did not grow by an open');
+    expect(/^Reloaded \S+ at \d\d:\d\d:\d\d: no file changed/.test(await status(page)), `status "${await status(page)}"`);
+  });
+
+  await check('F5 on a sample says that no file changed', async () => {
+    const sample = await freshPage('#sample=harbour');
+    await untilOpened(sample, 1);
+    for (let i = 2; i <= 3; ++i) {
+      await sample.keyboard.press('F5');
+      await untilOpened(sample, i);
+      expect(/^Reloaded HARBOUR\.TRK at \d\d:\d\d:\d\d: no file changed · /.test(await status(sample)),
+        `status "${await status(sample)}"`);
+    }
+    await sample.close();
   });
 
   // A folder the page holds a handle to (the origin's private file system
@@ -579,6 +592,39 @@ try {
     });
     expect(!(await page.$('#message-box[open]')), 'a box came up');
     expect((await page.title()) === 'HARBOUR.TRK - Virelap', 'the title changed');
+
+    // Half written: shown as read, said in the window's words, and read again
+    // twice (1 s and 3 s later) with no change seen, then no more; the whole
+    // file, once there, reloads and the warning goes.
+    const reads = async () => (await logText(page)).split('\n').filter((line) => line === 'TRK Loaded...').length;
+    const race = bytes['Race.LP'];
+    const readsBefore = await reads();
+    await write('Race.LP', race.slice(0, 8 + 1000 * 20));
+    await page.waitForFunction(() => / · Race\.LP holds 1000 of 2000 records — still being written\? · /
+      .test(document.getElementById('status').textContent), { timeout: 5000 }).catch(async () => {
+      throw new Error(`status "${await status(page)}"`);
+    });
+    const found = await reads();
+    expect(found === readsBefore + 1, `${found - readsBefore} reads to find it`);
+    await page.waitForFunction((n) => document.getElementById('log').textContent.split('\n')
+      .filter((line) => line === 'TRK Loaded...').length >= n, { timeout: 8000 }, found + 2).catch(async () => {
+      throw new Error(`${(await reads()) - found} reads after it`);
+    });
+    await sleep(1500);
+    expect((await reads()) === found + 2, `${(await reads()) - found} reads after it`);
+    expect(/still being written\?/.test(await status(page)), `status "${await status(page)}"`);
+    await write('Race.LP', race);
+    await page.waitForFunction(() => /^Reloaded HARBOUR\.TRK at \d\d:\d\d:\d\d: Race\.LP records 1000–1999 moved/
+      .test(document.getElementById('status').textContent), { timeout: 5000 }).catch(async () => {
+      throw new Error(`status "${await status(page)}"`);
+    });
+
+    // The folder gone: said once, in the window's words.
+    await page.evaluate(async () => (await navigator.storage.getDirectory()).removeEntry('harbour', { recursive: true }));
+    await page.waitForFunction(() => document.getElementById('status').textContent ===
+      'HARBOUR.TRK: the folder is gone; the view keeps the track as it was', { timeout: 5000 }).catch(async () => {
+      throw new Error(`status "${await status(page)}"`);
+    });
   });
 
   await check('Export View writes the frame as a PNG, Export CSV the profile table', async () => {

@@ -116,7 +116,7 @@ async function start() {
   };
   const say = (text) => render(viewer.post(text));
   render(viewer.output());
-  const opener = new TrackOpener(module, viewer, { show, chooseTrack, say });
+  const opener = new TrackOpener(module, viewer, { show, chooseTrack, say, render });
   page.opener = opener;
   page.view = view;
   page.profiles = profiles;

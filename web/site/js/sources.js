@@ -1,10 +1,18 @@
 // Where the files of a track come from: a folder the browser gives a handle
 // to (it can be read again and watched), files picked or dropped (read
 // again as the browser allows), or a built-in sample. Each source lists its
-// files by their paths inside what was chosen and hands out their bytes; it
-// knows nothing of tracks.
+// files by their paths inside what was chosen, lists one folder of them with
+// each file's size and last-modified time (what tells the core that a file
+// was written), and hands out their bytes; it knows nothing of tracks.
 
 const name = (path) => path.slice(path.lastIndexOf('/') + 1);
+const folderOf = (path) => (path.includes('/') ? path.slice(0, path.lastIndexOf('/')) : '');
+const entryOf = (file) => ({ name: file.name, size: file.size, modified: file.lastModified });
+// The entries of a folder among files known by their paths.
+const entriesAmong = async (paths, folder, fileOf) => {
+  const inFolder = paths.filter((path) => folderOf(path) === folder);
+  return Promise.all(inFolder.map(async (path) => ({ ...entryOf(await fileOf(path)), name: name(path) })));
+};
 
 // A folder handle from showDirectoryPicker or a drop: its own files and
 // those of its subfolders, read fresh every time. Their paths start with the
@@ -40,16 +48,16 @@ export class FolderSource {
     return new Uint8Array(await (await this.file(path)).arrayBuffer());
   }
 
-  // What tells a change: the size and the last-modified time; null for a
-  // file that is not there.
-  async stamp(path) {
-    try {
-      const file = await this.file(path);
-      return `${file.size}:${file.lastModified}`;
-    } catch (error) {
-      if (error.name === 'NotFoundError' || error.name === 'TypeMismatchError') return null;
-      throw error;
+  // The files of one folder (its path as list() gives them); throws when
+  // the folder is not there.
+  async entries(folder) {
+    let handle = this.handle;
+    for (const part of folder.split('/').slice(1)) handle = await handle.getDirectoryHandle(part);
+    const files = [];
+    for await (const entry of handle.values()) {
+      if (entry.kind === 'file') files.push(entryOf(await entry.getFile()));
     }
+    return files;
   }
 }
 
@@ -76,6 +84,10 @@ export class FileListSource {
   async read(path) {
     return new Uint8Array(await this.files.get(path).arrayBuffer());
   }
+
+  async entries(folder) {
+    return entriesAmong([...this.files.keys()], folder, (path) => this.files.get(path));
+  }
 }
 
 // File handles (a drop of files in a browser that gives handles): read fresh
@@ -95,16 +107,17 @@ export class HandleListSource {
     return new Uint8Array(await (await this.handles.get(path).getFile()).arrayBuffer());
   }
 
-  async stamp(path) {
-    const handle = this.handles.get(path);
-    if (!handle) return null;
-    try {
-      const file = await handle.getFile();
-      return `${file.size}:${file.lastModified}`;
-    } catch (error) {
-      if (error.name === 'NotFoundError') return null;
-      throw error;
+  // The dropped files that are still there.
+  async entries() {
+    const files = [];
+    for (const handle of this.handles.values()) {
+      try {
+        files.push(entryOf(await handle.getFile()));
+      } catch (error) {
+        if (error.name !== 'NotFoundError') throw error;
+      }
     }
+    return files;
   }
 }
 
@@ -134,6 +147,12 @@ export class SampleSource {
     if (!response.ok) throw new Error(`${path}: ${response.status} ${response.statusText}`);
     const bytes = response.body.pipeThrough(new DecompressionStream('gzip'));
     return new Uint8Array(await new Response(bytes).arrayBuffer());
+  }
+
+  // A sample never changes: its files' sizes and times are not needed to tell.
+  async entries(folder) {
+    return this.names.filter((path) => folderOf(path) === folder)
+      .map((path) => ({ name: name(path), size: 0, modified: 0 }));
   }
 }
 

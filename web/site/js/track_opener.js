@@ -1,44 +1,49 @@
-// Every way of opening a track on the page: the chosen files go into the
-// module's in-memory file system under a folder of their own, with their
-// paths as chosen, and the core opens the chosen track's path there. The
-// core's own lap-file lookup then runs on that folder: the page writes an
-// empty entry for every file chosen, asks the core which seven files the
-// open reads, and fills in only those bytes. A zip is one such file; its
-// members go to the core's zip reader (zip_files.js). Reload reads the same
-// files again; where the source can tell changes, the page watches them.
+// Every way of opening a track on the page. The page lists the track's
+// folder in the source, with each file's size and last-modified time; the
+// core chooses from that listing the seven files the open reads (its own
+// lap-file lookup), the page lays only those into the module's in-memory
+// file system under a folder of its own, with their paths as chosen, and one
+// call into the core opens or reloads the track there and answers all the
+// page shows. A zip is one such file; its members go to the core's zip
+// reader (zip_files.js). Where the source can tell changes, the page lists the folder
+// again every 250 ms and hands the listing and the time to the core's reload
+// policy, which says when to reload (after 300 ms of quiet, and 1 s and 3 s
+// after a reload that found a file still being written) and when the folder
+// is gone.
 
 import { fillZip } from './zip_files.js';
 
 const POLL_MS = 250; // at least every 500 ms
-const QUIET_MS = 300;
 
 const folderOf = (path) => (path.includes('/') ? path.slice(0, path.lastIndexOf('/')) : '');
 const nameOf = (path) => path.slice(path.lastIndexOf('/') + 1);
-// The core's paths start with "./" for a track chosen at the top.
-const plain = (path) => path.replace(/^(\.\/)+/, '');
+const within = (folder, name) => (folder === '' ? name : `${folder}/${name}`);
 // A path that would climb out of the chosen folder (no browser gives one) is
 // left out of what the page lays down and reads.
 const inside = (path) => path.split('/').every((part) => part !== '' && part !== '.' && part !== '..');
 
 export class TrackOpener {
-  // show(result, kind): shows an open's result ("open", "reload", "change");
+  // show(out, kind): shows what the core answered an open or a reload
+  // ('open', 'reload' or 'change');
   // chooseTrack(paths) resolves to the chosen path or null; say(text): the
-  // status line alone.
-  constructor(module, viewer, { show, chooseTrack, say }) {
+  // status line alone; render(out): any other answer of the core.
+  constructor(module, viewer, { show, chooseTrack, say, render }) {
     this.FS = module.FS;
     this.viewer = viewer;
     this.show = show;
     this.chooseTrack = chooseTrack;
     this.say = say;
+    this.render = render;
     this.count = 0;
-    this.current = null; // { source, root, path, stamps }
+    this.current = null; // { source, root, path }
     this.running = false;
-    this.watchTimer = null;
+    this.pollTimer = null;
+    this.wakeTimer = null;
     this.FS.mkdir('/picked');
   }
 
   // Opens a track of the source: the one track file among its files, or
-  // the one the user chooses. Resolves to the open's result, or null.
+  // the one the user chooses. Resolves to the core's answer, or null.
   async open(source, chosenPath = null) {
     if (this.running) return null;
     this.running = true;
@@ -56,8 +61,29 @@ export class TrackOpener {
         path = offered.length === 1 ? offered[0] : await this.chooseTrack(offered.sort());
       }
       if (path === null) return null;
-      return await this.run(source, paths, path);
+      const root = `/picked/${++this.count}`;
+      const entries = await source.entries(folderOf(this.onDisk(path)));
+      await this.lay(source, root, path, entries);
+      let track = null;
+      let out = null;
+      try {
+        track = await this.trackOfZip(path);
+        if (track !== null) out = this.viewer.open(track, entries, performance.now());
+      } finally {
+        if (out?.opened?.completed) {
+          if (this.current) this.remove(this.current.root);
+          this.current = { source, root, path: track };
+          this.watch();
+        } else {
+          // The track on screen stays the one the core reloads.
+          this.FS.chdir(this.current ? this.current.root : '/');
+          this.remove(root);
+        }
+      }
+      if (out !== null) this.shown(out, 'open');
+      return out;
     } finally {
+      this.FS.chdir(this.current ? this.current.root : '/');
       this.running = false;
     }
   }
@@ -76,97 +102,60 @@ export class TrackOpener {
     return chosen;
   }
 
-  async run(source, paths, path) {
-    const root = `/picked/${++this.count}`;
-    this.lay(root, paths);
-    this.FS.chdir(root);
-    const back = () => {
-      // The track on screen stays the one the session reloads.
-      this.FS.chdir(this.current ? this.current.root : '/');
-      this.remove(root);
-    };
-    try {
-      await this.fill(source, path, paths);
-      path = await this.trackOfZip(path);
-    } catch (error) {
-      back();
-      throw error;
-    }
-    if (path === null) {
-      back();
-      return null;
-    }
-    const result = this.viewer.open(path);
-    if (result.opened.completed) {
-      if (this.current) this.remove(this.current.root);
-      this.current = { source, root, path, stamps: null };
-      this.watch();
-    } else {
-      back();
-    }
-    this.show(result, 'open');
-    return result;
-  }
-
   // File > Reload (F5): the chosen files read again; after a change on disk
-  // the same, with no box.
+  // ('change') the same, with no box.
   async reload(kind = 'reload') {
     if (!this.current || this.running) return null;
     this.running = true;
+    const { source, root, path } = this.current;
     try {
-      const { source, root, path } = this.current;
-      let paths;
+      let entries = null;
       try {
-        paths = (await source.list()).filter(inside);
-      } catch (error) {
-        this.say(`${nameOf(path)}: the folder is gone; the view keeps the track as it was`);
+        entries = await source.entries(folderOf(this.onDisk(path)));
+      } catch {
+        // The folder is gone: the policy hears of it, and F5 finds no files.
+      }
+      if (entries === null && kind === 'change') {
+        this.answer(this.viewer.look(null, performance.now()));
         return null;
       }
-      // Its folder is laid again from what the source holds now.
-      this.FS.chdir('/');
-      this.remove(root);
-      this.lay(root, paths);
-      this.FS.chdir(root);
-      try {
-        await this.fill(source, path, paths);
-        await fillZip(this.viewer, this.FS, path);
-      } catch (error) {
-        this.say(`${nameOf(path)} not reloaded: ${error.message} (the browser may give only the files as they were chosen; open them again)`);
-        return null;
-      }
-      const result = this.viewer.reload(kind === 'change');
-      this.show(result, kind);
-      return result;
+      await this.lay(source, root, path, entries ?? []);
+      await fillZip(this.viewer, this.FS, path);
+      const out = this.viewer.reload(kind === 'change', entries ?? [], performance.now());
+      this.shown(out, kind);
+      return out;
+    } catch (error) {
+      this.say(`${nameOf(path)} not reloaded: ${error.message} (the browser may give only the files as they were chosen; open them again)`);
+      return null;
     } finally {
       this.running = false;
     }
   }
 
-  // An empty entry for every chosen file, in its folders.
-  lay(root, paths) {
-    this.FS.mkdir(root);
-    const made = new Set();
-    for (const path of paths) {
-      const parts = path.split('/');
-      let folder = root;
-      for (const part of parts.slice(0, -1)) {
-        folder += '/' + part;
-        if (!made.has(folder)) {
-          made.add(folder);
-          this.FS.mkdir(folder);
-        }
-      }
-      this.FS.writeFile(root + '/' + path, new Uint8Array(0));
-    }
+  // The file of the source a track is read from: the zip of a track in one.
+  onDisk(path) {
+    return this.viewer.zipArchiveOf(path) || path;
   }
 
-  // The bytes of the files the open reads, as the core's lookup names them,
-  // of the source's paths as just listed.
-  async fill(source, path, paths) {
-    const chosen = new Set(paths);
-    const inputs = [...new Set(this.viewer.inputFiles(path).map(plain))].filter((p) => chosen.has(p));
-    const contents = await Promise.all(inputs.map((p) => source.read(p)));
-    inputs.forEach((p, i) => this.FS.writeFile(p, contents[i]));
+  // Lays under root the files the core chooses from the folder's listing,
+  // and makes root the working folder, where the core opens the track.
+  async lay(source, root, path, entries) {
+    const folder = folderOf(this.onDisk(path));
+    const names = new Set(entries.map((entry) => entry.name));
+    const inputs = this.viewer.inputFiles(path, [...names]).filter((name) => names.has(name));
+    const contents = await Promise.all(inputs.map((name) => source.read(within(folder, name))));
+    this.FS.chdir('/');
+    if (this.FS.analyzePath(root).exists) this.remove(root);
+    let at = root;
+    this.FS.mkdir(at);
+    for (const part of folder === '' ? [] : folder.split('/')) this.FS.mkdir((at += `/${part}`));
+    inputs.forEach((name, i) => this.FS.writeFile(`${at}/${name}`, contents[i]));
+    this.FS.chdir(root);
+  }
+
+  shown(out, kind) {
+    this.show(out, kind);
+    this.follow(out.reload);
   }
 
   remove(root) {
@@ -183,56 +172,49 @@ export class TrackOpener {
     clear(root);
   }
 
-  // The stamps of the seven files the lookup would read now, in one text.
-  async stamps() {
-    const { source, path } = this.current;
-    const listed = new Set((await source.list()).filter(inside));
-    // The lookup runs on the folder as it is now: a new Race.LP beside the
-    // RACE.LP in use is the one read from then on.
-    const root = this.current.root;
-    for (const p of listed) {
-      if (!this.FS.analyzePath(root + '/' + p).exists) {
-        const folder = folderOf(p);
-        if (folder === '' || this.FS.analyzePath(root + '/' + folder).exists) {
-          this.FS.writeFile(root + '/' + p, new Uint8Array(0));
-        }
-      }
+  // What the reload policy advised: reload now, or be told the time again.
+  follow(advice) {
+    clearTimeout(this.wakeTimer);
+    if (advice.wakeAt !== null) {
+      const watched = this.current;
+      this.wakeTimer = setTimeout(() => {
+        if (this.current === watched) this.answer(this.viewer.reloadTick(performance.now()));
+      }, Math.max(0, advice.wakeAt - performance.now()));
     }
-    const inputs = [...new Set(this.viewer.inputFiles(path).map(plain))];
-    const stamps = await Promise.all(inputs.map(async (p) => `${p}=${listed.has(p) ? await source.stamp(p) : null}`));
-    return stamps.join('|');
+    if (advice.now) this.reloadAfterChange();
   }
 
-  // Polls the files of a source that can tell changes; reloads once they
-  // have been quiet for 300 ms. A failed reload says so in the status line.
+  answer(out) {
+    this.render(out);
+    this.follow(out.reload);
+  }
+
+  async reloadAfterChange() {
+    // Another open runs: the policy advises again after the quiet time.
+    if (this.running) {
+      this.answer(this.viewer.reloadPostponed(performance.now()));
+      return;
+    }
+    await this.reload('change');
+  }
+
+  // Lists the track's folder of a source that can tell changes, every 250 ms,
+  // for the reload policy; a folder that cannot be listed is gone.
   watch() {
-    clearTimeout(this.watchTimer);
+    clearTimeout(this.pollTimer);
     const watched = this.current;
     if (!watched.source.watchable) return;
-    let changedAt = null;
-    let gone = false;
     const poll = async () => {
       if (this.current !== watched) return;
+      let entries = null;
       try {
-        const stamps = await this.stamps();
-        gone = false;
-        if (watched.stamps === null) watched.stamps = stamps;
-        else if (stamps !== watched.stamps) {
-          watched.stamps = stamps;
-          changedAt = performance.now();
-        }
-        if (changedAt !== null && performance.now() - changedAt >= QUIET_MS && !this.running) {
-          changedAt = null;
-          await this.reload('change');
-          watched.stamps = await this.stamps();
-        }
-      } catch (error) {
-        if (!gone) this.say(`${nameOf(watched.path)}: the folder is gone; the view keeps the track as it was`);
-        gone = true;
-        watched.stamps = '';
+        entries = await watched.source.entries(folderOf(this.onDisk(watched.path)));
+      } catch {
+        // gone
       }
-      if (this.current === watched) this.watchTimer = setTimeout(poll, POLL_MS);
+      if (this.current === watched && !this.running) this.answer(this.viewer.look(entries, performance.now()));
+      if (this.current === watched) this.pollTimer = setTimeout(poll, POLL_MS);
     };
-    this.watchTimer = setTimeout(poll, 0);
+    this.pollTimer = setTimeout(poll, POLL_MS);
   }
 }
