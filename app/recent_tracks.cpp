@@ -1,14 +1,23 @@
 #include "app/recent_tracks.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+
+#include "session/track_stamps.h"
 
 namespace virelap {
 
 namespace {
 constexpr const char* kKey = "recentTracks";
+
+// The file a track is read from is there: the zip of a track in a zip.
+bool StillThere(const QString& track) {
+    const std::string onDisk = WatchedPath(QFile::encodeName(track).toStdString());
+    return QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(onDisk)));
 }
+}  // namespace
 
 QStringList RecentTracks::Existing() const {
     // The settings file may have been written by hand: each track once, as
@@ -16,7 +25,7 @@ QStringList RecentTracks::Existing() const {
     QStringList existing;
     for (const QString& entry : QSettings().value(kKey).toStringList()) {
         const QString path = QDir::cleanPath(QFileInfo(entry).absoluteFilePath());
-        if (!existing.contains(path) && QFileInfo::exists(path)) existing.push_back(path);
+        if (!existing.contains(path) && StillThere(path)) existing.push_back(path);
         if (existing.size() == kMaxTracks) break;
     }
     return existing;

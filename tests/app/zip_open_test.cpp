@@ -69,6 +69,10 @@ TEST_F(ZipOpenTest, AZipOfOneTrackOpensItWithoutAsking) {
     ASSERT_TRUE(WaitForStatus("Opened TRACK.TRK")) << Status();
     EXPECT_TRUE(dialogs->zipLists.empty());
     EXPECT_EQ(form->session().CurrentPath(), zip + ":only/TRACK.TRK");
+    // Open Recent keeps it while the zip is there.
+    EXPECT_EQ(RecentMenu()[0], "&1 " + zip + ":only/TRACK.TRK");
+    fs::remove(zip);
+    EXPECT_EQ(RecentMenu()[0], "Clear Menu");
 }
 
 TEST_F(ZipOpenTest, ABadZipShowsOneBoxAndTheViewKeepsItsTrack) {
