@@ -131,6 +131,7 @@ std::vector<size_t> MembersToUnpack(const std::string& path) {
     for (const std::string& lap : LapFileNamesIn(zip.Listing(folder))) {
         names.push_back(SplitZipMemberPath(FileInFolder(folder, lap))->Member);
     }
+    // What the open refuses from the listing alone is never unpacked.
     std::vector<size_t> members;
     for (const std::string& name : names) {
         const std::optional<size_t> index = FindZipMember(entries, name);

@@ -13,6 +13,7 @@
 #include "files/zip_path.h"
 #include "session/message_detail.h"
 #include "session/track_inputs.h"
+#include "tests/support/bad_zips.h"
 #include "tests/support/open_fixture.h"
 #include "tests/support/zip_maker.h"
 
@@ -43,12 +44,6 @@ class ZipArchiveTest : public OpenFixture {
     }
     std::string InZip(const std::string& member) const {
         return ZipMemberPathText((dir / "tracks.zip").string(), member);
-    }
-
-    uint64_t PackedSize(const std::string& zip, const std::string& member) const {
-        std::unique_ptr<ZipArchive> archive;
-        EXPECT_TRUE(reader_.Open(zip, archive).ok());
-        return archive->Entries()[*FindZipMember(archive->Entries(), member)].PackedSize;
     }
 
   private:
@@ -184,115 +179,19 @@ TEST_F(ZipArchiveTest, LapFilesAreLookedUpAsOnDisk) {
 
 TEST_F(ZipArchiveTest, ABadZipGetsOneMessageAndTheViewKeepsItsTrack) {
     const std::string zip = (dir / "tracks.zip").string();
-    const Bytes zeros(2 * 1024 * 1024, 0);
-    const Bytes tooLarge(17 * 1024 * 1024, 0);
-    const auto withPit = [](const Bytes& pit) {
-        std::vector<ZipMemberFile> members = Folder("");
-        members.back().bytes = pit;
-        return members;
-    };
-    std::vector<ZipMemberFile> encrypted = Folder("h");
-    encrypted[0].encrypted = true;
-    std::vector<ZipMemberFile> noPit = Folder("h");
-    noPit.pop_back();
-    struct Case {
-        const char* what;
-        std::vector<ZipMemberFile> members;
-        std::string from, to;  // bytes of the written zip changed
-        std::string chosen;    // after the zip's path
-        Dialog dialog;
-        std::string file;  // the message names
-    };
-    const Case cases[] = {
-        {"not a zip", {}, "", "", "", Error("Not a valid zip archive."), zip},
-        {"encrypted", encrypted, "", "", ":h/TRACK.TRK",
-         Error("h/TRACK.TRK in tracks.zip is encrypted: unpack it with its password first."),
-         InZip("h/TRACK.TRK")},
-        {"larger than 16 MB", withPit(tooLarge), "", "", "",
-         Error(
-             "Pit.LP in tracks.zip unpacks to 17825792 bytes; a member may hold at most 16777216."),
-         InZip("Pit.LP")},
-        {"a zip bomb's ratio", withPit(zeros), "", "", "",
-         Error("Pit.LP in tracks.zip unpacks from PACKED to 2097152 bytes, more than 100 times its "
-               "packed size: no track's file packs that small."),
-         InZip("Pit.LP")},
-        {"a name with ..", Folder("xy"), "xy/TRACK.TRK", "../TRACK.TRK", "",
-         Error("tracks.zip holds a member named \"../TRACK.TRK\", which leads out of the archive; "
-               "it is not opened."),
-         zip},
-        {"an absolute name", Folder("xy"), "xy/TRACK.TRK", "/y/TRACK.TRK", "",
-         Error("tracks.zip holds a member named \"/y/TRACK.TRK\", which leads out of the archive; "
-               "it is not opened."),
-         zip},
-        {"two members of one name", Joined(Folder(""), {{"TRACK.TRX", Bytes(10, 1)}}), "TRACK.TRX",
-         "TRACK.TRK", "",
-         Error("tracks.zip holds two members named \"TRACK.TRK\"; it is not opened."), zip},
-        {"several tracks, the zip alone", Joined(Folder("a"), Folder("b")), "", "", "",
-         Error("tracks.zip holds 2 tracks; name one of them: tracks.zip:a/TRACK.TRK, "
-               "tracks.zip:b/TRACK.TRK."),
-         zip},
-        {"no track",
-         {{"readme.txt", Bytes(10, 'x')}},
-         "",
-         "",
-         "",
-         Error("tracks.zip holds no track: no folder in it holds a .TRK or .DAT file beside its "
-               "lap files."),
-         zip},
-        {"no such member", Folder("h"), "", "", ":g/TRACK.TRK", IoError("File not found"),
-         InZip("g/TRACK.TRK")},
-        {"a lap file missing", noPit, "", "", ":h/TRACK.TRK", IoError("File not found"),
-         InZip("h/Pit.LP")},
-    };
     Open(PutTrack(SimpleTrk()));
     ExpectCompleted();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.members.empty()) {
-            writer::WriteBytes(zip, Bytes(100, 'x'));
-        } else {
-            PutZip(c.members);
-        }
-        if (!c.from.empty()) ReplaceInFile(zip, c.from, c.to);
+    for (const BadZip& bad : BadZips(SimpleTrk(), SimpleLaps())) {
+        SCOPED_TRACE(bad.what);
+        const std::string text = WriteBadZip(zip, bad);
         told = Told{};
-        Open(zip + c.chosen);
-        const bool io = c.dialog.kind == Dialog::Kind::Io;
-        Dialog expected = c.dialog;
-        // The packed size is libzip's to choose.
-        if (const size_t at = expected.text.find("PACKED"); at != std::string::npos) {
-            expected.text.replace(at, 6, std::to_string(PackedSize(zip, "Pit.LP")));
-        }
-        ExpectStopped(io ? OpenOutcome::IoFailed : OpenOutcome::Refused, expected, !io);
-        EXPECT_EQ(told.dialogFiles, std::vector<std::optional<std::string>>{c.file});
+        Open(zip + bad.chosen);
+        ExpectStopped(bad.io ? OpenOutcome::IoFailed : OpenOutcome::Refused,
+                      bad.io ? IoError(text) : Error(text), !bad.io);
+        EXPECT_EQ(told.dialogFiles, std::vector<std::optional<std::string>>{
+                                        bad.member.empty() ? zip : InZip(bad.member)});
         EXPECT_EQ(state->track->TrackFile, (dir / "TRACK.TRK").string());
     }
-}
-
-TEST_F(ZipArchiveTest, ACutOrDamagedZipIsToldFromOneThatIsNone) {
-    std::vector<ZipMemberFile> members = Folder("");
-    const std::string zip = PutZip(members);
-    const Bytes whole = [&] {
-        std::ifstream in(zip, std::ios::binary);
-        return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }();
-    writer::WriteBytes(zip,
-                       Bytes(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2)));
-    Open(zip);
-    ExpectStopped(OpenOutcome::Refused,
-                  Error("tracks.zip is damaged or incomplete: its list of members cannot be read."),
-                  true);
-
-    // A member whose bytes no longer match their check sum.
-    writer::TrkFile marked = SimpleTrk();
-    marked.Trailing = Bytes{'M', 'A', 'R', 'K', 'E', 'D', 'M', 'A', 'R', 'K'};
-    members[0] = {"TRACK.TRK", writer::Serialize(marked), false, true};
-    PutZip(members);
-    ReplaceInFile(zip, "MARKEDMARK", "MARKEDMARX");
-    told = Told{};
-    Open(zip);
-    ExpectStopped(OpenOutcome::Refused,
-                  Error("TRACK.TRK in tracks.zip is damaged or incomplete: it cannot be unpacked."),
-                  true);
 }
 
 TEST_F(ZipArchiveTest, TheBoxNamesTheMemberAndTheZip) {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "files/track_path.h"
 #include "support/temp_folder.h"
+#include "tests/support/bad_zips.h"
 #include "tests/support/zip_maker.h"
 #include "tools/check_circuit.h"
 #include "tools/dump/exit_status.h"
@@ -67,6 +69,23 @@ TEST_F(ZipDumpTest, AZipAloneOpensItsOneTrackAndNamesItsSeveral) {
         if (c.status == kExitCompleted) {
             EXPECT_TRUE(run.out.starts_with("4 joins, 0 open"));
         }
+    }
+}
+
+TEST_F(ZipDumpTest, EachBadZipIsOneErrorLineNamingTheZipAndTheMember) {
+    const fs::path zip = folder_.path() / "tracks.zip";
+    for (const BadZip& bad :
+         BadZips(ClosedCircuit(), writer::SameLaps(writer::UniformLap(100, 0.0f)))) {
+        SCOPED_TRACE(bad.what);
+        const std::string text = WriteBadZip(zip, bad);
+        const ToolRun run = Dump({"--check", "tracks.zip" + bad.chosen});
+        EXPECT_EQ(run.exitStatus, kExitOpenFailed);
+        EXPECT_EQ(run.out, "");
+        // NAME (in FOLDER): the member under the zip's path, or the zip.
+        const std::string file = bad.member.empty() ? "tracks.zip" : "tracks.zip:" + bad.member;
+        const std::string folder = FolderPart(file);
+        EXPECT_EQ(run.err, "error: " + FileNamePart(file) + " (in " + Here() +
+                               (folder == "." ? "" : "/" + folder) + "): " + text + "\n");
     }
 }
 
