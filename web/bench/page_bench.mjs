@@ -2,7 +2,8 @@
 // the native figures of the same run beside them: the open of the largest
 // tracks against open_largest, the samples' opens, the first frame after the
 // files are chosen, a frame with every line against the desktop's
-// frame_largest, and the site's weight. Prints a Markdown table.
+// frame_largest, the same frame drawn without WebGL (the software frame on a
+// 2D canvas, ?draw=2d), and the site's weight. Prints a Markdown table.
 //
 //   node web/bench/page_bench.mjs NATIVE_TSV REPETITIONS
 // NATIVE_TSV: the summaries of virelap_bench and virelap_gui_bench (name,
@@ -51,7 +52,7 @@ try {
   };
   // The folder of the track on screen as the core's open takes it: its
   // files in memory, listed.
-  const listed = () => page.evaluate(() => {
+  const listed = (on = page) => on.evaluate(() => {
     const { viewer, module } = window.virelap;
     const path = viewer.currentPath();
     const folder = path.includes('/') ? path.slice(0, path.lastIndexOf('/')) : '.';
@@ -70,7 +71,7 @@ try {
     return times;
   }, count, await listed());
   // A frame with every line, 800 x 600, as the open leaves the camera.
-  const frames = async (count) => page.evaluate((n, entries) => {
+  const frames = async (count, on = page) => on.evaluate((n, entries) => {
     const { viewer } = window.virelap;
     const canvas = document.getElementById('view');
     canvas.width = 800;
@@ -86,7 +87,7 @@ try {
     }
     window.virelap.view.resize();
     return times;
-  }, count, await listed());
+  }, count, await listed(on));
 
   for (const shape of ['250x16', '1000x4']) {
     const folder = join(root, 'build', 'largest', shape);
@@ -121,7 +122,20 @@ try {
     rows.push([`open a sample, from the menu to the open done`, sample, ms(median(whole)), 'at most 60 ms']);
     rows.push([`first frame after the files are chosen`, sample, ms(median(firstFrames)), 'at most 400 ms']);
   }
-  if (page.errors.length > 0) throw new Error(`errors on the console: ${page.errors.join(' | ')}`);
+  // The page drawing without WebGL, last: a page in front of the first would
+  // hold back that one's frames.
+  const soft = await newPage(browser);
+  await soft.goto(`${url}?draw=2d`);
+  await ready(soft);
+  for (const shape of ['250x16', '1000x4']) {
+    const before = await soft.evaluate(() => window.virelap.opened);
+    await (await soft.$('#open-files')).uploadFile(...filesOf(join(root, 'build', 'largest', shape)));
+    await soft.waitForFunction((n) => window.virelap.opened > n, { timeout: 60000 }, before);
+    rows.push([`frame_largest, page without WebGL (2D canvas)`, shape,
+      ms(median(await frames(Math.max(repetitions, 5), soft))), '']);
+  }
+  const errors = [...page.errors, ...soft.errors];
+  if (errors.length > 0) throw new Error(`errors on the console: ${errors.join(' | ')}`);
 } finally {
   await close();
 }
