@@ -145,15 +145,16 @@ std::optional<OpenReport> TrackOpener::Run(const std::string& path, OpenKind kin
                                       : session_.Reload(kind, TimeOfDay(), options);
     std::optional<OpenReport> report = output.Opened;
     if (report) {
-        if (report->Completed) {
-            recent_.Add(Decoded(path));
-            watcher_.Watch(absolute);
-        }
+        if (report->Completed) recent_.Add(Decoded(path));
         shown_(output);
         Tell(*report);
+        // The same files as the open ended (and its box, if any, went): the
+        // folder is listed once per open.
         std::array<std::string, 1 + kLapFileCount> names;
         for (size_t i = 0; i < names.size(); ++i) names[i] = read.Files[i].Name;
-        Follow(session_.OpenEnded(read, StampFiles(absolute, names), Clock()));
+        const TrackStamps atEnd = StampFiles(absolute, names);
+        if (report->Completed) watcher_.Watch(absolute, atEnd);
+        Follow(session_.OpenEnded(read, atEnd, Clock()));
     }
     running_ = false;
     return report;

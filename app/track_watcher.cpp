@@ -71,10 +71,9 @@ TrackWatcher::TrackWatcher(std::function<void()> onNotice) : onNotice_(std::move
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { onNotice_(); });
 }
 
-void TrackWatcher::Watch(const std::string& trackFile) {
+void TrackWatcher::Watch(const std::string& trackFile, const TrackStamps& now) {
     trackFile_ = trackFile;
-    std::optional<FolderListing> listing;
-    WatchAsNow(StampFiles(trackFile, listing));
+    WatchAsNow(now);
 }
 
 std::optional<TrackStamps> TrackWatcher::Stamps() {

@@ -36,8 +36,9 @@ class TrackWatcher : public QObject {
     // onNotice: something watched may have changed.
     explicit TrackWatcher(std::function<void()> onNotice);
 
-    // From now on watches trackFile (absolute) and its lap files.
-    void Watch(const std::string& trackFile);
+    // From now on watches trackFile (absolute) and its lap files, as they
+    // are now.
+    void Watch(const std::string& trackFile, const TrackStamps& now);
     // The files watched as they are now; the watches follow them there.
     std::optional<TrackStamps> Stamps();
     // The paths of the folders and files watched now.
