@@ -473,6 +473,33 @@ try {
     }
   });
 
+  // A zip in a folder the page holds a handle to: a new zip over it reloads by itself.
+  await check('a zip replaced in a watched folder reloads by itself', async () => {
+    const harbour = membersOf('harbour', 'h');
+    const first = [...readFileSync(await writeZip('watched.zip', harbour))];
+    const moved = harbour.map(([name, data]) => [name, name.endsWith('Race.LP') ? harbour.find(([n]) => n.endsWith('Pass1.LP'))[1] : data]);
+    const second = [...readFileSync(await writeZip('moved.zip', moved))];
+    const put = (data) => page.evaluate(async (content) => {
+      const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('zipped', { create: true });
+      const writable = await (await folder.getFileHandle('dl.zip', { create: true })).createWritable();
+      await writable.write(new Uint8Array(content));
+      await writable.close();
+      return folder;
+    }, data);
+    await put(first);
+    const before = await opened(page);
+    await page.evaluate(async () => {
+      const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('zipped');
+      await window.virelap.openFolderHandle(folder);
+    });
+    await untilOpened(page, before + 1);
+    expect((await page.evaluate(() => window.virelap.viewer.currentPath())) === 'zipped/dl.zip:h/HARBOUR.TRK',
+      `the path "${await page.evaluate(() => window.virelap.viewer.currentPath())}"`);
+    await put(second);
+    await untilOpened(page, before + 2);
+    expect(/^Reloaded HARBOUR\.TRK at \d\d:\d\d:\d\d: /.test(await status(page)), `status "${await status(page)}"`);
+  });
+
   await check('the open join of a straight one metre longer: marks, list and a row framing it', async () => {
     const folder = copyOf('harbour', 'longer');
     const trk = readFileSync(join(folder, 'HARBOUR.TRK'));
