@@ -9,7 +9,7 @@
 namespace virelap {
 
 namespace {
-constexpr long double kScale = TrackUnitsPerSceneUnit;
+constexpr long double kScale = kTrackUnitsPerMetre<float>;
 }  // namespace
 
 bool PlaceStepPoints(const Track& track, PointTables& points, const TrackLineTargets& lines,

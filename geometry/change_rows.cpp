@@ -45,7 +45,7 @@ std::string LargestAt(const char* item, const LargestMove& largest) {
 std::string ValueText(int32_t value, FieldScale scale) {
     switch (scale) {
         case FieldScale::TrackUnits:
-            return MetresText(value / static_cast<double>(TrackUnitsPerSceneUnit));
+            return MetresText(value / static_cast<double>(kTrackUnitsPerMetre<float>));
         case FieldScale::Heading:
             return DegreesText(HeadingToDegrees(value));
         case FieldScale::TurnAngle:

@@ -12,7 +12,7 @@ namespace virelap {
 namespace {
 
 long double TrackToMetres(long double trackUnits) {
-    return trackUnits / static_cast<long double>(TrackUnitsPerSceneUnit);
+    return trackUnits / static_cast<long double>(kTrackUnitsPerMetre<float>);
 }
 
 // The heading a segment ends with: a turn adds its TurnAngle, two heading

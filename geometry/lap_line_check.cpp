@@ -12,7 +12,7 @@ namespace virelap {
 
 namespace {
 
-constexpr double kUnitsPerMetre = TrackUnitsPerSceneUnit;
+constexpr double kUnitsPerMetre = kTrackUnitsPerMetre<float>;
 constexpr double kRadiansToDegrees = 57.295779513082320876798;
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 

@@ -68,7 +68,7 @@ inline float QuotientAsFloat(long double value, long double divisor) {
 
 // Track units (or a sum or product of them) to scene units, stored as a float.
 inline float TrackToScene(long double trackValue) {
-    const long double divisor = TrackUnitsPerSceneUnit;
+    const long double divisor = kTrackUnitsPerMetre<float>;
     if constexpr (kQuickSceneFloats) return QuotientAsFloat(trackValue, divisor);
     return static_cast<float>(trackValue / divisor);
 }
@@ -79,7 +79,7 @@ inline float TrackToScene(long double trackValue) {
 // double computation of the same sum.
 template <typename Exact>
 inline float SumToScene(double sum, double sizes, const Exact& exact) {
-    const double units = TrackUnitsPerSceneUnit;
+    const double units = kTrackUnitsPerMetre<float>;
     return NearestFloat(sum / units, sizes / units * 0x1p-46,
                         [&] { return TrackToScene(exact()); });
 }
@@ -99,7 +99,7 @@ inline int32_t RoundToTrackInt(long double value) {
 // Scene units to track units: the product with 19685, then the rounding rule.
 inline int32_t SceneToTrack(float sceneValue) {
     return RoundToTrackInt(static_cast<long double>(sceneValue) *
-                           static_cast<long double>(TrackUnitsPerSceneUnit));
+                           static_cast<long double>(kTrackUnitsPerMetre<float>));
 }
 
 }  // namespace virelap

@@ -5,8 +5,10 @@
 
 namespace virelap {
 
-// One scene unit is 19685 track units. Held as a single-precision value; the
-// geometry forms every product or quotient with it in extended precision.
-inline constexpr float TrackUnitsPerSceneUnit = 19685.0f;
+// One metre, a scene unit, is 19685 track units: in the type of the
+// arithmetic it takes part in (the scene's float, the geometry's extended
+// precision, the session's double), so that each keeps its own rounding.
+template <typename T>
+inline constexpr T kTrackUnitsPerMetre = T{19685};
 
 }  // namespace virelap

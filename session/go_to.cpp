@@ -111,7 +111,7 @@ std::optional<std::string> GoTo(State& state, const Vec3& back, ViewportSize siz
                                 double value) {
     if (!std::isfinite(value)) return std::string("That is no number: type one, as 12 or 12.345.");
     const int32_t records = BuiltRecords(state);
-    const double step = StepLengthOf(*state.track) / kTrackUnitsPerMetre;
+    const double step = StepLengthOf(*state.track) / kTrackUnitsPerMetre<double>;
     switch (kind) {
         case GoToKind::Segment: {
             const int32_t count =
@@ -125,7 +125,7 @@ std::optional<std::string> GoTo(State& state, const Vec3& back, ViewportSize siz
                 // A segment too short for a row of its own: where it starts.
                 const double start =
                     state.track->Tables.Segments[static_cast<size_t>(*segment)].Header.Start /
-                    kTrackUnitsPerMetre;
+                    kTrackUnitsPerMetre<double>;
                 return GoTo(state, back, size, GoToKind::Distance,
                             std::clamp(start, 0.0, std::max(records - 1, 0) * step));
             }

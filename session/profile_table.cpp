@@ -25,7 +25,7 @@ int32_t ProfileTable::NearestRecord(double metres) const {
 }
 
 double ProfileTable::DistanceOf(int32_t record) const {
-    return static_cast<double>(record) * StepLength / kTrackUnitsPerMetre;
+    return static_cast<double>(record) * StepLength / kTrackUnitsPerMetre<double>;
 }
 
 std::vector<ProfileRun> ProfileTable::Runs() const {
@@ -63,7 +63,7 @@ bool PlacedRecord(const State& state, int32_t k) {
 ProfileTable PlacedRecordsOf(const State& state) {
     ProfileTable table;
     table.StepLength = StepLengthOf(*state.track);
-    table.StepMetres = table.StepLength / kTrackUnitsPerMetre;
+    table.StepMetres = table.StepLength / kTrackUnitsPerMetre<double>;
     const int32_t records = std::min(state.track->LapFiles[0].RecordCount, kMaxLinePoints);
     for (const int16_t k : PlacedSteps(state.Points)) {
         if (k >= 0 && k < records) table.Record.push_back(k);
@@ -97,11 +97,11 @@ ProfileTable MakeProfileTable(const State& state) {
         const bool boundary =
             j < kTraceLineCount && state.scene.BoundaryTraceLines.test(static_cast<size_t>(j));
         table.Traces.push_back(
-            {header.TraceDLat[static_cast<size_t>(j)] / kTrackUnitsPerMetre, boundary});
+            {header.TraceDLat[static_cast<size_t>(j)] / kTrackUnitsPerMetre<double>, boundary});
     }
     const LateralExtent extent = MeasureLateralExtent(*state.track);
-    table.ExtentMin = extent.Min / kTrackUnitsPerMetre;
-    table.ExtentMax = extent.Max / kTrackUnitsPerMetre;
+    table.ExtentMin = extent.Min / kTrackUnitsPerMetre<double>;
+    table.ExtentMax = extent.Max / kTrackUnitsPerMetre<double>;
     return table;
 }
 
@@ -133,7 +133,7 @@ ProfileTable PreviousTableOf(const State& state) {
     const auto& lines = state.scene.previous.Lines;
     ProfileTable table;
     table.StepLength = StepLengthOf(track);
-    table.StepMetres = table.StepLength / kTrackUnitsPerMetre;
+    table.StepMetres = table.StepLength / kTrackUnitsPerMetre<double>;
     const std::vector<int32_t> nodes =
         NodesOfRecords(previous.NodeSteps, lines[0]->Nodes().size(),
                        std::clamp(track.LapFiles[0].RecordCount, 0, kMaxLapRecords));

@@ -15,9 +15,6 @@
 
 namespace virelap {
 
-// A scene unit is a metre.
-inline constexpr double kTrackUnitsPerMetre = TrackUnitsPerSceneUnit;
-
 struct ProfileLine {
     // Per record, metres: the lateral position (the lap file's DLat; 0 on the
     // centre line) and the height of the point the build placed.

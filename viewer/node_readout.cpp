@@ -13,7 +13,7 @@ namespace {
 const char* const kSeparator = " \u00b7 ";
 
 double Metres(double trackUnits) {
-    return trackUnits / static_cast<double>(TrackUnitsPerSceneUnit);
+    return trackUnits / static_cast<double>(kTrackUnitsPerMetre<float>);
 }
 
 std::string Position(const TLineNode& node) {

@@ -176,7 +176,7 @@ TEST_F(ReadoutTest, ThePinnedDistanceReachesTheProfilesWhetherOpenOrNot) {
     Open(WriteTrack());
     const TrackLineId race{TrackLineKind::Lap, 2};
     LookDownOn(race, 40);
-    const double metres = state().Points.CenterPoints()[40].Dist / kTrackUnitsPerMetre;
+    const double metres = state().Points.CenterPoints()[40].Dist / kTrackUnitsPerMetre<double>;
     // Pinned before the window exists: it shows the pin when it opens.
     QTest::mouseClick(View(), Qt::LeftButton, {}, kMiddle);
     form->Profiles1->trigger();

@@ -16,7 +16,6 @@ namespace virelap::testing {
 namespace {
 
 const std::filesystem::path kHarbour = std::filesystem::path(VIRELAP_GUI_SAMPLES_DIR) / "harbour";
-constexpr long double kTrackUnitsPerMetre = 19685.0L;
 
 int32_t I32At(const writer::Bytes& bytes, size_t offset) {
     uint32_t v = 0;
@@ -60,9 +59,11 @@ struct TrkBytes {
         const long double heading = Field(s, 3) * 3.14159265358979323846L / 2147483648.0L;
         long double height = 0;
         for (int c = 0; c < 4; ++c) height += I32At(bytes, record + 4 * static_cast<size_t>(c));
-        return {(I32At(bytes, record + 24) + length * std::cos(heading)) / kTrackUnitsPerMetre,
-                (I32At(bytes, record + 28) + length * std::sin(heading)) / kTrackUnitsPerMetre,
-                height / kTrackUnitsPerMetre};
+        return {(I32At(bytes, record + 24) + length * std::cos(heading)) /
+                    kTrackUnitsPerMetre<long double>,
+                (I32At(bytes, record + 28) + length * std::sin(heading)) /
+                    kTrackUnitsPerMetre<long double>,
+                height / kTrackUnitsPerMetre<long double>};
     }
     // The bar across straight s's end: the trace of the smallest DLat to
     // that of the largest.

@@ -16,7 +16,7 @@
 namespace virelap {
 namespace {
 
-constexpr long double kDivisor = TrackUnitsPerSceneUnit;
+constexpr long double kDivisor = kTrackUnitsPerMetre<float>;
 
 void ExpectSame(long double value) {
     const float expected = static_cast<float>(value / kDivisor);

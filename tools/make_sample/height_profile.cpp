@@ -20,7 +20,7 @@ HeightProfile::HeightProfile(const TrackPlan& plan, const std::vector<PlacedPiec
     : lapLength_(static_cast<long double>(EndDistance(placed))),
       hills_(plan.Hills),
       bankPerCurvature_(plan.BankPerCurvature),
-      bankWindow_(kBankWindowMetres * kTrackUnitsPerMetre) {
+      bankWindow_(kBankWindowMetres * kTrackUnitsPerMetre<long double>) {
     long double turned = 0.0L;
     for (const PlacedPiece& p : placed) {
         const long double k = p.piece.Straight ? 0.0L : 1.0L / p.piece.CenterRadius;
@@ -45,7 +45,7 @@ long double HeightProfile::Slope(int64_t d, long double dlat) const {
 long double HeightProfile::Elevation(long double d) const {
     long double e = 0.0L;
     for (const ElevationWave& w : hills_) {
-        e += w.Amplitude * kTrackUnitsPerMetre *
+        e += w.Amplitude * kTrackUnitsPerMetre<long double> *
              std::sin(2 * kPi * w.Cycles * d / lapLength_ + w.Phase);
     }
     return e;
@@ -55,7 +55,7 @@ long double HeightProfile::ElevationSlope(long double d) const {
     long double e = 0.0L;
     for (const ElevationWave& w : hills_) {
         const long double rate = 2 * kPi * w.Cycles / lapLength_;
-        e += w.Amplitude * kTrackUnitsPerMetre * rate * std::cos(rate * d + w.Phase);
+        e += w.Amplitude * kTrackUnitsPerMetre<long double> * rate * std::cos(rate * d + w.Phase);
     }
     return e;
 }

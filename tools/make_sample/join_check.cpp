@@ -17,8 +17,10 @@ JoinGaps WorstJoins(std::span<const TSegmentRecord> segments, int32_t traceCount
     for (const JoinFigures& join : MeasureJoins(header, segments)) {
         worst.Heading = std::max(worst.Heading, std::abs(static_cast<long double>(join.Heading)));
         for (const TraceAtJoin& trace : join.Traces) {
-            worst.Distance = std::max(worst.Distance, trace.Distance * kTrackUnitsPerMetre);
-            const long double height = std::abs(trace.HeightStep * kTrackUnitsPerMetre);
+            worst.Distance =
+                std::max(worst.Distance, trace.Distance * kTrackUnitsPerMetre<long double>);
+            const long double height =
+                std::abs(trace.HeightStep * kTrackUnitsPerMetre<long double>);
             worst.Height = std::max(worst.Height, static_cast<int64_t>(std::llround(height)));
         }
     }

@@ -31,7 +31,7 @@ float RoadEdge(const writer::TrkFile& trk, const TSegmentHeader& h) {
     int32_t edge = 0;
     for (int32_t k = 0; k < h.SurfaceCount; ++k)
         edge = std::max(edge, trk.Surfaces[static_cast<size_t>(h.FirstSurface + k)].DLatEnd);
-    return static_cast<float>(edge / TrackUnitsPerSceneUnit);
+    return static_cast<float>(edge / kTrackUnitsPerMetre<float>);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ writer::LapFile Sample(const TrackPlan& plan, long double lap,
     writer::LapFile file;
     const long double step = lap / plan.RecordCount;
     for (int32_t k = 0; k < plan.RecordCount; ++k) {
-        file.DLat.push_back(static_cast<float>(path(k * step) / kTrackUnitsPerMetre));
+        file.DLat.push_back(static_cast<float>(path(k * step) / kTrackUnitsPerMetre<long double>));
     }
     return file;
 }
@@ -126,7 +126,7 @@ writer::LapSet BuildLapPaths(const TrackPlan& plan, const std::vector<PlacedPiec
     const long double half = plan.HalfWidth;
     const std::vector<Corner> corners = FindCorners(placed);
     const KeyedPath race = RaceLine(corners, half, lap);
-    const long double runOff = kRunOffMetres * kTrackUnitsPerMetre;
+    const long double runOff = kRunOffMetres * kTrackUnitsPerMetre<long double>;
 
     const long double minEdge = -kEdgeShare * half;
     const long double minBeyond = plan.TraceDLats.front() - plan.RunOff;

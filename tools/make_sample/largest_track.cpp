@@ -121,7 +121,7 @@ TrackPlan LargestPlan(LargestSize size) {
     plan.TraceDLats = TraceDLats(size.Traces);
     plan.HalfWidth = MetresToTrack(7.0L);
     plan.Hills = {{6.0, 1, 0.5}, {2.0, 5, 1.1}};
-    plan.BankPerCurvature = 3.0L * kTrackUnitsPerMetre;
+    plan.BankPerCurvature = 3.0L * kTrackUnitsPerMetre<long double>;
     plan.RecordCount = kLargestRecords;
     plan.PitFrom = 0;
     plan.PitTo = kLargestRecords / 20 * kLargestStepLength;

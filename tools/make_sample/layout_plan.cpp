@@ -182,7 +182,7 @@ void CloseLap(std::vector<Element>& elements, const Pose& start, int32_t recordC
 }
 
 void CutStraights(std::vector<Element>& elements, double maxPieceMetres) {
-    const long double maxPiece = maxPieceMetres * kTrackUnitsPerMetre;
+    const long double maxPiece = maxPieceMetres * kTrackUnitsPerMetre<long double>;
     for (Element& e : elements) {
         if (e.Straight) e.Cuts = static_cast<int>(std::ceil(e.Length / maxPiece));
     }
@@ -208,8 +208,8 @@ TrackPlan PlanFromLayout(const CircuitLayout& layout) {
     TrackPlan plan;
     plan.FileStem = layout.FileStem;
     plan.Archive = layout.Archive;
-    plan.Start.X = layout.StartX * kTrackUnitsPerMetre;
-    plan.Start.Y = layout.StartY * kTrackUnitsPerMetre;
+    plan.Start.X = layout.StartX * kTrackUnitsPerMetre<long double>;
+    plan.Start.Y = layout.StartY * kTrackUnitsPerMetre<long double>;
     plan.Start.Heading = std::llround(layout.StartHeading / 180.0 * 2147483648.0);
 
     std::vector<Element> elements = ToIntegers(layout);
@@ -224,7 +224,7 @@ TrackPlan PlanFromLayout(const CircuitLayout& layout) {
     for (double d : layout.TraceDLats) plan.TraceDLats.push_back(MetresToTrack(d));
     plan.HalfWidth = MetresToTrack(layout.HalfWidth);
     plan.Hills = layout.Hills;
-    plan.BankPerCurvature = layout.BankPerCurvature * kTrackUnitsPerMetre;
+    plan.BankPerCurvature = layout.BankPerCurvature * kTrackUnitsPerMetre<long double>;
     plan.RecordCount = layout.RecordCount;
     plan.PitFrom = 0;
     plan.PitTo = static_cast<int32_t>(elements.front().Length);

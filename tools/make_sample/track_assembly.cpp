@@ -54,8 +54,9 @@ TSurfaceRecord Surface(long double from, long double to) {
 // at the edges of turns, and the pit lane beside the main straight.
 std::vector<TSurfaceRecord> Surfaces(const TrackPlan& plan, const PlacedPiece& p) {
     const long double half = plan.HalfWidth;
-    const long double kerb = p.piece.Straight ? 0.0L : kKerbMetres * kTrackUnitsPerMetre;
-    const long double grass = kGrassBeyondMetres * kTrackUnitsPerMetre;
+    const long double kerb =
+        p.piece.Straight ? 0.0L : kKerbMetres * kTrackUnitsPerMetre<long double>;
+    const long double grass = kGrassBeyondMetres * kTrackUnitsPerMetre<long double>;
     std::vector<TSurfaceRecord> out;
     out.push_back(Surface(plan.TraceDLats.front() - grass, -half - kerb));
     if (kerb > 0) out.push_back(Surface(-half - kerb, -half));
@@ -64,7 +65,7 @@ std::vector<TSurfaceRecord> Surfaces(const TrackPlan& plan, const PlacedPiece& p
     out.push_back(Surface(half + kerb, plan.TraceDLats.back() + grass));
     const bool inPits = p.Start < plan.PitTo && p.Start + p.piece.Length > plan.PitFrom;
     if (inPits && plan.PitDLat != 0) {
-        const long double pitHalf = kPitHalfWidthMetres * kTrackUnitsPerMetre;
+        const long double pitHalf = kPitHalfWidthMetres * kTrackUnitsPerMetre<long double>;
         out.push_back(Surface(plan.PitDLat - pitHalf, plan.PitDLat + pitHalf));
     }
     return out;

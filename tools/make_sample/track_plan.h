@@ -12,7 +12,6 @@
 
 namespace virelap::sample {
 
-inline constexpr long double kTrackUnitsPerMetre = TrackUnitsPerSceneUnit;
 int32_t MetresToTrack(long double metres);
 
 // One segment of the track.
