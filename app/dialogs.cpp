@@ -6,8 +6,7 @@
 #include <QGridLayout>
 
 #include "app/export_file_dialog.h"
-#include "files/track_path.h"
-#include "files/zip_path.h"
+#include "session/file_names.h"
 
 namespace virelap {
 

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "files/output_file.h"
+#include "session/file_names.h"
 
 namespace virelap {
 

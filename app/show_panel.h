@@ -10,7 +10,7 @@
 #include <array>
 #include <functional>
 
-#include "viewer/show_groups.h"
+#include "session/session_output.h"
 
 namespace virelap {
 

@@ -5,8 +5,7 @@
 #include <QFile>
 #include <set>
 
-#include "files/file_identity.h"
-#include "files/track_path.h"
+#include "session/file_names.h"
 
 namespace virelap {
 
