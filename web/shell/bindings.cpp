@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "files/zip_path.h"
-#include "files/zip_track.h"
 #include "session/command_table.h"
+#include "session/file_names.h"
 #include "session/mouse_and_keys.h"
 #include "session/profile_axis.h"
 #include "session/profile_csv.h"

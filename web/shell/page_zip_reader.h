@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/zip_reader.h"
+#include "session/file_names.h"
 
 namespace virelap::web {
 
