@@ -1,7 +1,8 @@
 // The page's speed in headless Chromium (software WebGL, SwiftShader), with
 // the native figures of the same run beside them: the open of the largest
 // tracks against open_largest, the samples' opens, the first frame after the
-// files are chosen, a frame with every line against the desktop's
+// files are chosen (and where its time goes: the files copied into the
+// module, the core's open, the rest), a frame with every line against the desktop's
 // frame_largest, the same frame drawn without WebGL (the software frame on a
 // 2D canvas, ?draw=2d), and the site's weight. Prints a Markdown table.
 //
@@ -41,14 +42,47 @@ try {
     }, { capture: true });
   });
 
+  // Where the time from a choice to its first frame goes: the files laid
+  // into the module's file system (read in JS and copied into the heap) and
+  // the core's open, timed around the opener's and the core's calls.
+  await page.evaluate(() => {
+    const { opener, viewer } = window.virelap;
+    const timed = (object, name) => {
+      const call = object[name].bind(object);
+      object[name] = (...args) => {
+        const start = performance.now();
+        const result = call(...args);
+        const done = () => { window.virelap.phases[name] = performance.now() - start; };
+        if (result instanceof Promise) return result.finally(done);
+        done();
+        return result;
+      };
+    };
+    timed(opener, 'lay');
+    timed(viewer, 'open');
+    window.virelap.phases = {};
+  });
+
   // Chooses files through the file input; resolves to the milliseconds from
-  // the choice to the first frame of the track.
+  // the choice to the first frame of the track, and its phases.
+  const phases = { lay: [], open: [], rest: [] };
   const choose = async (paths) => {
     const before = await page.evaluate(() => window.virelap.opened);
     await (await page.$('#open-files')).uploadFile(...paths);
     await page.waitForFunction((n) => window.virelap.opened > n && window.virelap.view.lastFrameAt !== null &&
       window.virelap.view.lastFrameAt > window.virelap.chosenAt, { timeout: 60000 }, before);
-    return page.evaluate(() => window.virelap.view.lastFrameAt - window.virelap.chosenAt);
+    const [total, lay, open] = await page.evaluate(() => [window.virelap.view.lastFrameAt - window.virelap.chosenAt,
+      window.virelap.phases.lay, window.virelap.phases.open]);
+    phases.lay.push(lay);
+    phases.open.push(open);
+    phases.rest.push(total - lay - open);
+    return total;
+  };
+  const phaseRows = (track) => {
+    rows.push(['  of which: the files laid into the module (JS to the heap)', track, ms(median(phases.lay)), '']);
+    rows.push(['  of which: the core\'s open', track, ms(median(phases.open)), '']);
+    rows.push(['  of which: the rest (listing, the first frame)', track, ms(median(phases.rest)), '']);
+    for (const list of Object.values(phases)) list.length = 0;
   };
   // The folder of the track on screen as the core's open takes it: its
   // files in memory, listed.
@@ -99,6 +133,7 @@ try {
     rows.push([`open_largest, native`, shape, ms(nativeOpen), '']);
     rows.push([`open_largest, page / native`, shape, `${(open / nativeOpen).toFixed(2)} x`, 'at most 15 x']);
     rows.push([`first frame after the files are chosen`, shape, ms(median(firstFrames)), 'at most 400 ms']);
+    phaseRows(shape);
     const frame = median(await frames(Math.max(4 * repetitions, 20)));
     const nativeFrame = native[`frame_largest/${shape}`];
     rows.push([`frame_largest, page`, shape, ms(frame), '']);
@@ -121,6 +156,7 @@ try {
     }, sample, repetitions);
     rows.push([`open a sample, from the menu to the open done`, sample, ms(median(whole)), 'at most 60 ms']);
     rows.push([`first frame after the files are chosen`, sample, ms(median(firstFrames)), 'at most 400 ms']);
+    phaseRows(sample);
   }
   // The page drawing without WebGL, last: a page in front of the first would
   // hold back that one's frames.
