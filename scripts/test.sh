@@ -119,6 +119,18 @@ run_checks "The drawings test" node "$root/web/tests/drawings.mjs" || result=1
 run_checks "The app test in Chromium" node "$root/web/tests/app.mjs" chromium || result=1
 run_checks "The app test in Firefox" xvfb-run -a node "$root/web/tests/app.mjs" firefox || result=1
 
+# The agreement test: the steps of one table through the real window under
+# Xvfb, then through the page in headless Chromium, each step's status line,
+# readout, measure, camera, profiles' range and lists compared.
+agreement() {
+    QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+        "$root/build/bin/virelap-agreement-window" "$root/tests/agreement/steps.json" \
+        "$root/samples" "$root/build/agreement-window.json" &&
+        node "$root/web/tests/agreement.mjs" "$root/tests/agreement/steps.json" \
+            "$root/build/agreement-window.json" chromium
+}
+run_checks "The agreement test" agreement || result=1
+
 # Short fuzz runs: scripts/fuzz.sh builds the harnesses in build-fuzz/ with
 # clang and runs them side by side for 30 s each, so the whole step takes
 # about a minute after the build, on two cores as on many. Each harness counts
