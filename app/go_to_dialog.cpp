@@ -2,7 +2,6 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace virelap {
@@ -10,8 +9,6 @@ namespace virelap {
 namespace {
 // The order of the kinds in the list.
 constexpr GoToKind kKinds[] = {GoToKind::Segment, GoToKind::Record, GoToKind::Distance};
-// Larger than any track's segments, records or metres: the track says what fits.
-constexpr double kLargest = 1e9;
 }  // namespace
 
 GoToDialog::GoToDialog(QWidget* parent,
@@ -19,15 +16,13 @@ GoToDialog::GoToDialog(QWidget* parent,
     : QDialog(parent),
       go_(std::move(go)),
       kind_(new QComboBox(this)),
-      number_(new QDoubleSpinBox(this)),
+      number_(new QLineEdit("0", this)),
       why_(new QLabel(this)) {
     setObjectName("GoToDialog");
     setWindowTitle("Go To");
     kind_->setObjectName("GoToKind");
     kind_->addItems({"Segment", "Record", "Distance (m)"});
     number_->setObjectName("GoToNumber");
-    number_->setRange(-kLargest, kLargest);
-    number_->setButtonSymbols(QAbstractSpinBox::NoButtons);
     why_->setObjectName("GoToWhy");
     why_->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
@@ -36,7 +31,7 @@ GoToDialog::GoToDialog(QWidget* parent,
     goButton_->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(kind_, &QComboBox::currentIndexChanged, this, [this] { KindChosen(); });
+    connect(kind_, &QComboBox::currentIndexChanged, why_, &QLabel::clear);
 
     auto* fields = new QFormLayout;
     fields->addRow("&Go to:", kind_);
@@ -45,12 +40,8 @@ GoToDialog::GoToDialog(QWidget* parent,
     column->addLayout(fields);
     column->addWidget(why_);
     column->addWidget(buttons);
-    KindChosen();
-}
-
-void GoToDialog::KindChosen() {
-    number_->setDecimals(GoToDecimals(kKinds[kind_->currentIndex()]));
-    why_->clear();
+    // Room for a reason of two lines or so before the dialog has to grow.
+    why_->setMinimumWidth(why_->fontMetrics().averageCharWidth() * 44);
 }
 
 void GoToDialog::Open() {
@@ -63,9 +54,12 @@ void GoToDialog::Open() {
 }
 
 void GoToDialog::accept() {
-    const std::optional<std::string> why = go_(kKinds[kind_->currentIndex()], number_->value());
+    const std::optional<std::string> why =
+        go_(kKinds[kind_->currentIndex()], TypedNumber(number_->text().toStdString()));
     if (why) {
         why_->setText(QString::fromStdString(*why));
+        // As tall as the whole reason needs.
+        adjustSize();
         number_->setFocus();
         number_->selectAll();
         return;

@@ -6,8 +6,8 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <functional>
 #include <optional>
@@ -26,7 +26,7 @@ class GoToDialog : public QDialog {
     void Open();
 
     QComboBox* Kind() const { return kind_; }
-    QDoubleSpinBox* Number() const { return number_; }
+    QLineEdit* Number() const { return number_; }
     QLabel* Why() const { return why_; }
     QPushButton* GoButton() const { return goButton_; }
 
@@ -34,11 +34,9 @@ class GoToDialog : public QDialog {
     void accept() override;
 
   private:
-    void KindChosen();
-
     std::function<std::optional<std::string>(GoToKind, double)> go_;
     QComboBox* kind_;
-    QDoubleSpinBox* number_;
+    QLineEdit* number_;
     QLabel* why_;
     QPushButton* goButton_;
 };

@@ -107,6 +107,22 @@ std::vector<Vec3> SegmentRows(const State& state, int32_t segment) {
 
 }  // namespace
 
+double TypedNumber(std::string_view typed) {
+    const size_t first = typed.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::numeric_limits<double>::quiet_NaN();
+    std::string text(typed.substr(first, typed.find_last_not_of(" \t") - first + 1));
+    if (text.find('.') == std::string::npos) {
+        const size_t comma = text.find(',');
+        if (comma != std::string::npos) text[comma] = '.';
+    }
+    if (text[0] == '+') text.erase(0, 1);
+    double value = 0.0;
+    const auto [end, error] = ReadDouble(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::numeric_limits<double>::quiet_NaN();
+    return value;
+}
+
 std::optional<std::string> GoTo(State& state, const Vec3& back, ViewportSize size, GoToKind kind,
                                 double value) {
     if (!std::isfinite(value)) return std::string("That is no number: type one, as 12 or 12.345.");

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "session/state.h"
 #include "viewer/projection.h"
@@ -15,14 +16,13 @@ namespace virelap {
 
 enum class GoToKind { Segment, Record, Distance };
 
-// The decimals of the number to go to: segments and records are whole
-// numbers, metres have centimetres.
-constexpr int GoToDecimals(GoToKind kind) {
-    return kind == GoToKind::Distance ? 2 : 0;
-}
-
 // The part of the view a segment fills.
 inline constexpr double kSegmentSpan = 0.8;
+
+// The number the user typed, with spaces around it and a decimal point or
+// comma ("12.345", "12,345"); NaN for a text that is no number, which GoTo
+// says in words.
+double TypedNumber(std::string_view typed);
 
 // Nothing once the view frames the place; else why it cannot, in words for
 // the user: "Segment 80 is not on the track: its segments are 0 to 74."

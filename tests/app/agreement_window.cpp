@@ -129,7 +129,7 @@ void Step(TForm1& form, const json& step, const std::filesystem::path& samples,
         dialog.Kind()->setCurrentIndex(step["kind"] == "segment"  ? 0
                                        : step["kind"] == "record" ? 1
                                                                   : 2);
-        dialog.Number()->setValue(step["value"].get<double>());
+        dialog.Number()->setText(QString::number(step["value"].get<double>()));
         dialog.GoButton()->click();
     } else if (what == "follow") {
         form.Button3->click();

@@ -261,6 +261,18 @@ TEST_F(ViewTest, GoToFramesARecordTypedInAndSaysWhatIsNotOnTheTrack) {
     EXPECT_EQ(dialog->Why()->text(), "Record 250 is not on the track: its records are 0 to 99.");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Placement(), before);
+    // The whole reason reads: its lines fit the label, the label the dialog.
+    QLabel* why = dialog->Why();
+    EXPECT_GE(why->height(), why->heightForWidth(why->width()));
+    EXPECT_TRUE(dialog->rect().contains(QRect(why->mapTo(dialog, QPoint(0, 0)), why->size())));
+
+    // Any number as typed: a fraction of a record is said in words.
+    dialog->Number()->selectAll();
+    QTest::keyClicks(dialog->Number(), "12.345");
+    QTest::keyClick(dialog->Number(), Qt::Key_Return);
+    EXPECT_EQ(dialog->Why()->text(),
+              "Record 12.345 is not on the track: records are whole numbers, 0 to 99.");
+    EXPECT_EQ(Placement(), before);
 
     dialog->Number()->selectAll();
     QTest::keyClicks(dialog->Number(), "60");

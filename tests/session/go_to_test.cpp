@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "tests/support/open_fixture.h"
 #include "tests/support/pixel_of.h"
@@ -112,6 +113,17 @@ TEST_F(GoToTest, APlaceNotOnTheTrackIsSaidAndNothingMoves) {
         EXPECT_EQ(Go(c.kind, c.value), c.text);
         EXPECT_EQ(state->scene.camera.Position.X, camera.X);
         EXPECT_EQ(state->scene.camera.Position.Z, camera.Z);
+    }
+}
+
+// What the user types into Go To: a number with a point or a comma, with
+// spaces around it; anything else is no number.
+TEST(TypedNumberTest, ReadsWhatAUserTypes) {
+    const std::pair<const char*, double> numbers[] = {
+        {"12.345", 12.345}, {" 12,345 ", 12.345}, {"+3", 3.0}, {"-0.5", -0.5}, {"250", 250.0}};
+    for (const auto& [text, value] : numbers) EXPECT_EQ(TypedNumber(text), value) << text;
+    for (const char* text : {"", "  ", "twelve", "12 m", "1,2.3", "12..3", "0x10"}) {
+        EXPECT_TRUE(std::isnan(TypedNumber(text))) << text;
     }
 }
 

@@ -266,10 +266,10 @@ class Viewer {
     val Side() { return Out(session_.SideView()); }
     // Go To: kind "segment", "record" or "distance" (metres); goToRefusal
     // says why the view cannot frame the place.
-    val GoTo(const std::string& kind, double value) {
-        return Out(session_.GoTo(GoToKindNamed(kind), value));
+    // The number as the user typed it.
+    val GoTo(const std::string& kind, const std::string& typed) {
+        return Out(session_.GoTo(GoToKindNamed(kind), TypedNumber(typed)));
     }
-    int GoToDecimalsOf(const std::string& kind) const { return GoToDecimals(GoToKindNamed(kind)); }
     // Line Width: 1, 2 or 3 pixels of the drawing buffer.
     void SetLineWidth(int pixels) {
         if (view_) view_->SetLineWidth(pixels);
@@ -617,7 +617,6 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("alongTheLap", &Viewer::AlongTheLap)
         .function("side", &Viewer::Side)
         .function("goTo", &Viewer::GoTo)
-        .function("goToDecimals", &Viewer::GoToDecimalsOf)
         .function("setLineWidth", &Viewer::SetLineWidth)
         .function("showGroups", &Viewer::ShowGroupList)
         .function("setShown", &Viewer::SetShown)

@@ -241,16 +241,12 @@ async function start() {
   $('go-to-kind').addEventListener('change', () => {
     $('go-to-why').textContent = '';
   });
-  // Any number as typed, with a point or a comma; the core says what is not
-  // on the track, or that the text is no number.
-  const typedNumber = (text) => {
-    const typed = text.trim().replace(',', '.');
-    return typed === '' ? NaN : Number(typed);
-  };
+  // Any number as typed: the core reads it and says what is not on the
+  // track, or that the text is no number.
   goToBox.querySelector('form').addEventListener('submit', (event) => {
     if (event.submitter?.value !== 'go') return;
     event.preventDefault();
-    const out = viewer.goTo($('go-to-kind').value, typedNumber($('go-to-number').value));
+    const out = viewer.goTo($('go-to-kind').value, $('go-to-number').value);
     if (out.goToRefusal) {
       $('go-to-why').textContent = out.goToRefusal;
       $('go-to-number').select();
