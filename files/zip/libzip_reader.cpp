@@ -112,9 +112,16 @@ ZipStatus LibzipReader::Open(const std::string& path, std::unique_ptr<ZipArchive
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return {Fault::Io, errno};
+    // A zip is read where its directory lies, at its end: a folder, a FIFO
+    // or a device is none.
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno != 0 ? errno : EINVAL;
+    int error = 0;
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? EISDIR : ESPIPE;
+    }
+    if (error != 0) {
         ::close(fd);
         return {Fault::Io, error};
     }

@@ -1,9 +1,11 @@
 // Tracks inside a zip, opened as it came: the listing's rules, the track
 // folders it holds, the member reader's refusals, and reloads.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -191,6 +193,28 @@ TEST_F(ZipArchiveTest, ABadZipGetsOneMessageAndTheViewKeepsItsTrack) {
         EXPECT_EQ(told.dialogFiles, std::vector<std::optional<std::string>>{
                                         bad.member.empty() ? zip : InZip(bad.member)});
         EXPECT_EQ(state->track->TrackFile, (dir / "TRACK.TRK").string());
+    }
+}
+
+TEST_F(ZipArchiveTest, AZipThatIsNoFileSaysSoWithoutWaiting) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "I/O error 21"},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "I/O error 29"},
+        {"not there", [](const fs::path&) {}, "File not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path zip = dir / (std::string(c.what) + ".zip");
+        c.make(zip);
+        told = Told{};
+        Open(zip.string());
+        ExpectStopped(OpenOutcome::IoFailed, IoError(c.text), false);
     }
 }
 
