@@ -7,6 +7,7 @@
 
 #include "app/surface_format.h"
 #include "tests/app/form_fixture.h"
+#include "viewer/gl/software_frame.h"
 #include "viewer/navigation.h"
 #include "viewer/palette.h"
 
@@ -358,6 +359,61 @@ TEST_F(RenderTest, AtTheStartSizeTheViewDrawsTheFramesItDrewBefore) {
         EXPECT_EQ(differ, 0);
         EXPECT_GT(barPixels, 100);
     }
+}
+
+// Where the page has no WebGL it draws the software frame: the view's frame
+// of the whole track, each lit pixel of one with a pixel of its colour at most
+// one pixel away in the other, for all but 2 % of them (where a line crosses
+// the middle of a pixel, the GPU and the software frame may round to either
+// side, and which of two lines a pixel apart shows follows that; the scale
+// bar's label, which the window paints over the frame and the page lays over
+// its canvas, is among them: 0.8 % and 0.2 % today). Without
+// the axes: the axes figure and the axis lines lie on each other, each
+// through its own matrix, and there the GPU's depths decide pixel by pixel
+// which one shows (the tests above allow either).
+TEST_F(RenderTest, TheSoftwareFrameIsTheViewsFrameWithinAPixel) {
+    dialogs->choices.push_back(std::string(VIRELAP_GUI_SAMPLES_DIR) + "/harbour/HARBOUR.TRK");
+    form->Open1->trigger();
+    ASSERT_TRUE(dialogs->errors.empty());
+    form->session().SetShown(ShowGroup::Axes, false);
+    form->session().WholeTrack();
+    const QImage frame = Frame();
+    ViewOrientation orientation = form->session().Orientation();
+    gl::SoftwareFrame software;
+    software.Draw(form->session().DrawnScene(), form->session().ViewSize(), frame.width(),
+                  frame.height(), orientation);
+    QImage drawn(software.Pixels().data(), software.Width(), software.Height(),
+                 QImage::Format_RGBA8888);
+    drawn = drawn.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(drawn.size(), frame.size());
+
+    auto lit = [](QColor c) { return c.red() + c.green() + c.blue() > 24; };
+    auto unmatched = [&](const QImage& a, const QImage& b, int& count) {
+        int lost = 0;
+        count = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QColor c = a.pixelColor(x, y);
+                if (!lit(c)) continue;
+                ++count;
+                bool found = false;
+                for (int dy = -1; dy <= 1 && !found; ++dy) {
+                    for (int dx = -1; dx <= 1 && !found; ++dx) {
+                        const QPoint p(x + dx, y + dy);
+                        found = b.rect().contains(p) && Near(b.pixelColor(p), c);
+                    }
+                }
+                if (!found) ++lost;
+            }
+        }
+        return lost;
+    };
+    int count = 0;
+    const int lostInSoftware = unmatched(frame, drawn, count);
+    EXPECT_GT(count, 1000);
+    EXPECT_LE(lostInSoftware, count / 50) << "of " << count << " lit pixels of the view";
+    const int lostInView = unmatched(drawn, frame, count);
+    EXPECT_LE(lostInView, count / 50) << "of " << count << " lit pixels of the software frame";
 }
 
 }  // namespace
