@@ -98,7 +98,8 @@ run_checks "scripts/check-package.sh" "$root/scripts/check-package.sh" || result
 # The browser page: the WebAssembly build in build-web/ (only what changed),
 # the table of the number texts as WebAssembly under Node.js, virelap-dump
 # as WebAssembly against the native one, and the page in
-# headless Chromium and in Firefox against the site served on 127.0.0.1.
+# headless Chromium and in Firefox against the site served on 127.0.0.1: its
+# tests, its drawings without WebGL 2, and the page as an offline app.
 building=build-web/
 "$root/scripts/web.sh"
 building=""
