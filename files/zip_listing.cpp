@@ -21,12 +21,13 @@ bool LeavesTheArchive(const std::string& name) {
     return false;
 }
 
-// "" for a member at the top; a folder's own entry ("harbour/") is no file.
+// "" for a member at the top.
 std::string MemberFolder(const std::string& name) {
     const size_t slash = name.rfind('/');
     return slash == std::string::npos ? std::string() : name.substr(0, slash);
 }
 
+// A folder's own entry ("harbour/") is no file.
 bool IsFolderEntry(const std::string& name) {
     return !name.empty() && name.back() == '/';
 }

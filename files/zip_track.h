@@ -18,7 +18,7 @@ namespace virelap {
 
 class ZipTrack {
   public:
-    // Opens the archive at path read only and checks its listing.
+    // Opens the zip at the path `archive` read only and checks its listing.
     StageResult Open(const std::string& archive);
     const std::vector<ZipEntry>& Entries() const { return zip_->Entries(); }
     // The member of that exact name, unpacked into file; "File not found"
