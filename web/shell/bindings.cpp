@@ -3,6 +3,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "session/profile_csv.h"
 #include "session/session.h"
 #include "session/track_stamps.h"
+#include "session/watch_text.h"
 #include "session/zip_choice.h"
 #include "web/shell/page_texts.h"
 #include "web/shell/page_view.h"
@@ -66,6 +68,15 @@ const char* OpenKindName(OpenKind kind) {
             return "change";
     }
     return "open";
+}
+
+TrackSource SourceNamed(const std::string& name) {
+    return name == "folder"            ? TrackSource::Folder
+           : name == "files"           ? TrackSource::Files
+           : name == "chosenFiles"     ? TrackSource::ChosenFiles
+           : name == "chosenFilesOnly" ? TrackSource::ChosenFilesOnly
+           : name == "sample"          ? TrackSource::Sample
+                                       : TrackSource::None;
 }
 
 ViewKey KeyNamed(const std::string& name, bool& known) {
@@ -444,6 +455,17 @@ class Viewer {
         }
         return list;
     }
+    // Whether the files of the track on screen are watched, for where they
+    // came from: "folder", "files", "chosenFiles", "chosenFilesOnly",
+    // "sample" or "" for none.
+    std::string WatchTextOf(const std::string& source) const {
+        return WatchText(SourceNamed(source));
+    }
+    // What to choose instead of a track file chosen alone; "" for anything
+    // else.
+    std::string AloneTextOf(int chosenFiles, const std::string& fileName) const {
+        return AloneText(static_cast<size_t>(std::max(chosenFiles, 0)), fileName).value_or("");
+    }
     // Help > Mouse and Keys: per row [mouse or key, where, what it does].
     val MouseAndKeys() const {
         val rows = val::array();
@@ -640,6 +662,8 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("moveTargetTo", &Viewer::MoveTargetTo)
         .function("commands", &Viewer::Commands)
         .function("mouseAndKeys", &Viewer::MouseAndKeys)
+        .function("watchText", &Viewer::WatchTextOf)
+        .function("aloneText", &Viewer::AloneTextOf)
         .function("exportName", &Viewer::ExportName);
 }
 

@@ -72,6 +72,7 @@ const membersOf = (sample, folder) => readdirSync(join(samples, sample)).map(
 
 const status = (page) => page.$eval('#status', (e) => e.textContent);
 const readout = (page) => page.$eval('#readout', (e) => e.textContent);
+const watching = (page) => page.$eval('#watching', (e) => e.textContent);
 const logText = (page) => page.$eval('#log', (e) => e.textContent);
 const opened = (page) => page.evaluate(() => window.virelap.opened);
 async function openFiles(page, paths) {
@@ -117,7 +118,7 @@ try {
       const note = which === 'chromium'
         ? 'Not watching: opened from chosen files — use Open folder… to reload by itself'
         : 'Not watching: this browser gives the page chosen files only — Reload (F5) reads them again';
-      expect((await status(page)).endsWith(` · ${note}`), `status "${await status(page)}"`);
+      expect((await watching(page)) === note, `the status line's second row "${await watching(page)}"`);
       const frame = await frameColours(page);
       expect(frame.traces.count > 200, `only ${frame.traces.count} pink pixels`);
     });
@@ -164,8 +165,17 @@ try {
   await check('open a sample through #sample=', async () => {
     await untilOpened(page, 1);
     expect((await page.title()) === 'HARBOUR.TRK - Virelap', `title "${await page.title()}"`);
+    // A sample never changes: F5 says so, and it is not watched.
+    await page.focus('#view');
+    await page.keyboard.press('F5');
+    await page.waitForFunction(() => /^Reloaded HARBOUR\.TRK at \d\d:\d\d:\d\d: no file changed/
+      .test(document.getElementById('status').textContent), { timeout: 5000 }).catch(async () => {
+      throw new Error(`after F5 the status "${await status(page)}"`);
+    });
+    expect((await watching(page)) === 'Not watching: a sample does not change', `"${await watching(page)}"`);
+    const count = await opened(page);
     await page.evaluate(() => { location.hash = '#sample=ridgeway'; });
-    await untilOpened(page, 2);
+    await untilOpened(page, count + 1);
     expect((await page.title()) === 'RIDGEWAY.DAT - Virelap', `title "${await page.title()}"`);
   });
 
@@ -409,6 +419,19 @@ try {
     await page.click('#message-box button');
   });
 
+  await check('a track file chosen alone: the box says what to choose instead', async () => {
+    const before = await opened(page);
+    await openFiles(page, [join(samples, 'harbour', 'HARBOUR.TRK')]);
+    await page.waitForSelector('#message-box[open]', { timeout: 10000 });
+    const said = 'The browser gave the page HARBOUR.TRK alone; choose its folder with Open folder…, or choose all seven files';
+    const text = await page.$eval('#message-text', (e) => e.textContent);
+    expect(text === said, `the box says "${text}"`);
+    expect((await status(page)) === said, `status "${await status(page)}"`);
+    expect((await opened(page)) === before, 'an open ran');
+    await page.keyboard.press('Enter');
+    expect(!(await page.$('#message-box[open]')), 'Enter left the box open');
+  });
+
   await check('a missing lap file: the box names the file and its folder', async () => {
     const folder = copyOf('harbour', 'harbour');
     rmSync(join(folder, 'Pass2.LP'));
@@ -568,6 +591,7 @@ try {
       await window.virelap.openFolderHandle(folder);
     }, bytes);
     expect((await page.title()) === 'HARBOUR.TRK - Virelap', `title "${await page.title()}"`);
+    expect((await watching(page)) === 'Watching the folder', `the status line's second row "${await watching(page)}"`);
     await page.click('#whole-track');
     const camera = await page.evaluate(() => window.virelap.viewer.camera().join(' '));
     const before = await opened(page);

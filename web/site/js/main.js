@@ -48,13 +48,6 @@ function chooseTrack(paths) {
   });
 }
 
-// What an open of chosen or dropped files means for reloads: the page cannot
-// watch them. Where the browser has no folder picker, Open folder… gives
-// chosen files too.
-const notWatching = () => ('showDirectoryPicker' in window
-  ? 'Not watching: opened from chosen files — use Open folder… to reload by itself'
-  : 'Not watching: this browser gives the page chosen files only — Reload (F5) reads them again');
-
 async function start() {
   wireDialogs();
   const wasmBinary = await fetchShown(new URL('../virelap.wasm', import.meta.url));
@@ -106,10 +99,21 @@ async function start() {
 
   // What an open did: the log, then the box over it (the core asks for none
   // after a change on disk, which says how it ended in the status line only).
+  // Whether the page watches the files on screen, for where they came from.
+  const watching = (source) => {
+    const kind = source instanceof FolderSource ? 'folder'
+      : source instanceof HandleListSource ? 'files'
+        : source instanceof SampleSource ? 'sample'
+          : source instanceof FileListSource ? ('showDirectoryPicker' in window ? 'chosenFiles' : 'chosenFilesOnly')
+            : '';
+    const text = viewer.watchText(kind);
+    $('watching').textContent = text;
+    $('watching').title = text;
+  };
   const show = (out, kind) => {
     if (out.opened === null) return;
-    const unwatched = kind === 'open' && out.opened.completed && opener.current?.source instanceof FileListSource;
-    render(unwatched ? viewer.post(`${out.status} · ${notWatching()}`) : out);
+    if (kind === 'open' && out.opened.completed) watching(opener.current?.source);
+    render(out);
     appendLog(out.opened.log);
     if (out.opened.message) showMessage(out.opened.message);
     if (out.opened.completed) page.opened += 1;
@@ -123,6 +127,16 @@ async function start() {
 
   const open = async (source) => {
     if (source === null) return null;
+    // A track file chosen alone: its lap files were not given to the page.
+    if (source instanceof FileListSource) {
+      const paths = await source.list();
+      const alone = paths.length > 0 ? viewer.aloneText(paths.length, paths[0].slice(paths[0].lastIndexOf('/') + 1)) : '';
+      if (alone) {
+        say(alone);
+        showMessage({ text: alone, details: '', beep: true });
+        return null;
+      }
+    }
     try {
       return await opener.open(source);
     } catch (error) {
