@@ -1,7 +1,11 @@
 #include "app/mouse_and_keys_window.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "session/mouse_and_keys.h"
 
@@ -9,9 +13,11 @@ namespace virelap {
 
 namespace {
 QTableWidgetItem* Cell(std::string_view text) {
-    auto* item =
-        new QTableWidgetItem(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    auto* item = new QTableWidgetItem(shown);
     item->setFlags(Qt::ItemIsEnabled);
+    // Whole, should a narrow screen cut the cell short.
+    item->setToolTip(shown);
     return item;
 }
 }  // namespace
@@ -26,20 +32,34 @@ MouseAndKeysWindow::MouseAndKeysWindow(QWidget* parent)
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
-    table_->setWordWrap(true);
+    // A row a line: the window takes the width of the longest text instead.
+    table_->setWordWrap(false);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (int row = 0; row < static_cast<int>(kMouseAndKeys.size()); ++row) {
         const MouseOrKey& entry = kMouseAndKeys[static_cast<size_t>(row)];
         table_->setItem(row, 0, Cell(entry.Input));
         table_->setItem(row, 1, Cell(entry.Where));
         table_->setItem(row, 2, Cell(entry.Does));
     }
+    table_->resizeColumnsToContents();
     table_->horizontalHeader()->setStretchLastSection(true);
-    table_->resizeColumnToContents(0);
-    table_->resizeColumnToContents(1);
     auto* column = new QVBoxLayout(this);
     column->addWidget(table_);
-    resize(760, 420);
-    table_->resizeRowsToContents();
+
+    // Every column and row shown whole, as far as the screen allows.
+    const QMargins margins = column->contentsMargins();
+    int width = table_->frameWidth() * 2 + margins.left() + margins.right();
+    for (int c = 0; c < table_->columnCount(); ++c) width += table_->columnWidth(c);
+    int height = table_->frameWidth() * 2 + margins.top() + margins.bottom() +
+                 table_->horizontalHeader()->sizeHint().height();
+    for (int r = 0; r < table_->rowCount(); ++r) height += table_->rowHeight(r);
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize room =
+        screen != nullptr ? screen->availableGeometry().size() : QSize(width, height);
+    resize(std::min(width, room.width()), std::min(height, room.height()));
+
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 }  // namespace virelap

@@ -1,5 +1,6 @@
 // Help > Mouse and Keys: the table of the mouse and the keys
-// (session/mouse_and_keys.h) in a small window of its own, not modal.
+// (session/mouse_and_keys.h) in a small window of its own, not modal: a row a
+// line, as wide as its texts where the screen allows; Escape closes it.
 #pragma once
 
 #include <QTableWidget>

@@ -1,7 +1,9 @@
 // The keys reach the view after every completed open, so that Home, the
 // first key the README teaches, works right after `virelap PATH`; Help >
 // Mouse and Keys lists the mouse and the keys; About still only beeps.
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTest>
 
 #include "app/mouse_and_keys_window.h"
@@ -80,9 +82,24 @@ TEST_F(FocusAndHelpTest, MouseAndKeysListsTheTableAndAboutStillOnlyBeeps) {
         EXPECT_EQ(table->item(row, 1)->text().toStdString(), entry.Where);
         EXPECT_EQ(table->item(row, 2)->text().toStdString(), entry.Does);
     }
-    // Small: within the main window's size, on the screen.
-    EXPECT_LE(window->width(), form->width());
-    EXPECT_LE(window->height(), form->height());
+    // A row a line, every text whole, within the screen.
+    const QRect available = window->screen()->availableGeometry();
+    EXPECT_LE(window->width(), available.width());
+    EXPECT_LE(window->height(), available.height());
+    const QFontMetrics metrics(table->font());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        EXPECT_LT(table->rowHeight(row), 2 * metrics.lineSpacing()) << row;
+        for (int column = 0; column < 3; ++column) {
+            EXPECT_LE(metrics.horizontalAdvance(table->item(row, column)->text()),
+                      table->columnWidth(column))
+                << row << ", " << column;
+        }
+    }
+    EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+    EXPECT_LE(table->verticalHeader()->length(), table->viewport()->height());
+    // Escape closes it.
+    QTest::keyClick(table, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
 
     const int windows = static_cast<int>(QApplication::topLevelWidgets().size());
     form->About1->trigger();
