@@ -57,22 +57,23 @@ ShowPanel::ShowPanel(std::function<void(ShowGroup, bool shown)> apply, QWidget* 
         const bool on = settings.value(SettingsKey(info), info.ShownAtStart).toBool();
         apply_(info.Group, on);
 
-        QCheckBox* box = boxes_[i] = new QCheckBox(caption, this);
-        box->setObjectName("Show_" + key);
-        box->setIcon(Swatch(info));
-        box->setIconSize(kSwatchSize);
-        box->setChecked(on);
-        column->addWidget(box);
-
         QAction* item = items_[i] = menu_->addAction(Swatch(info), caption);
         item->setObjectName("Show1_" + key);
         item->setCheckable(true);
         item->setChecked(on);
 
-        // Each side sets the other; a setChecked that changes nothing emits
-        // nothing, so the pair settles after one round.
-        connect(box, &QCheckBox::toggled, item, &QAction::setChecked);
-        connect(item, &QAction::toggled, box, &QCheckBox::setChecked);
+        if (info.InBox) {
+            QCheckBox* box = boxes_[i] = new QCheckBox(caption, this);
+            box->setObjectName("Show_" + key);
+            box->setIcon(Swatch(info));
+            box->setIconSize(kSwatchSize);
+            box->setChecked(on);
+            column->addWidget(box);
+            // Each side sets the other; a setChecked that changes nothing emits
+            // nothing, so the pair settles after one round.
+            connect(box, &QCheckBox::toggled, item, &QAction::setChecked);
+            connect(item, &QAction::toggled, box, &QCheckBox::setChecked);
+        }
         connect(item, &QAction::toggled, this,
                 [this, group = info.Group](bool checked) { Apply(group, checked); });
     }

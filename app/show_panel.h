@@ -22,6 +22,7 @@ class ShowPanel : public QGroupBox {
 
     // View > Show; the panel owns it.
     QMenu* Menu() const { return menu_; }
+    // Null for a group that only View > Show offers.
     QCheckBox* Box(ShowGroup group) const { return boxes_[static_cast<size_t>(group)]; }
     QAction* Item(ShowGroup group) const { return items_[static_cast<size_t>(group)]; }
 

@@ -3,6 +3,7 @@
 #include "geometry/change_rows.h"
 #include "geometry/fixed_text.h"
 #include "model/lap_files.h"
+#include "model/number_text.h"
 
 namespace virelap {
 
@@ -25,7 +26,7 @@ std::string FindingText(const LineFinding& finding) {
     return "not a number";
 }
 
-std::string Counted(int32_t count, const char* one, const char* many) {
+std::string Counted(int64_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
@@ -73,6 +74,16 @@ std::string BoundaryReasonText(const BoundaryTraceReason& reason) {
     }
     return what + ", " + MetresFigure(reason.BeyondMetres) + " beyond the " +
            SideName(reason.Side) + "-side trace";
+}
+
+std::string LineCheckSummary(const LapLineCheck& check) {
+    int64_t lines = 0;
+    for (const LapLineFigures& figures : check.Figures) lines += figures.Judged ? 1 : 0;
+    return Counted(lines, "line", "lines") + ", " +
+           Counted(check.RecordsPlaced, "record", "records") + ", " +
+           Counted(static_cast<int64_t>(check.Findings.size()), "finding", "findings") +
+           "; kink limit " + ShortestText(check.KinkDegrees) + " deg, " +
+           Counted(check.SegmentsWithoutSurfaces, "segment", "segments") + " without surfaces";
 }
 
 std::string LineFiguresText(int32_t file, const LapLineFigures& figures) {

@@ -32,6 +32,9 @@ const char* SideName(RoadSide side);
 // "Pit.LP record 1234, 3.20 m beyond the max-side trace"
 std::string BoundaryReasonText(const BoundaryTraceReason& reason);
 
+// "6 lines, 2000 records, 3 findings; kink limit 10 deg, 0 segments without surfaces"
+std::string LineCheckSummary(const LapLineCheck& check);
+
 // "Race.LP: 1853.21 m long, largest step 0.05 m at record 12, 0 records off the road"
 std::string LineFiguresText(int32_t file, const LapLineFigures& figures);
 

@@ -119,6 +119,8 @@ OpenResult OpenVersion(State& state, const std::string& path, const OpenOptions&
     const LogLines built = RebuildScene(state, options.Progress);
     result.Log.insert(result.Log.end(), built.begin(), built.end());
     if (options.CheckLines) result.LineCheck = CheckLinesOnScreen(state, *options.CheckLines);
+    state.scene.LineFindings.Set(result.LineCheck ? FindingMarksOf(state, *result.LineCheck)
+                                                  : std::vector<JoinBar>{});
     state.scene.Joins.Set(result.Check ? BarsOf(*result.Check) : std::vector<JoinBar>{});
     return result;
 }

@@ -6,9 +6,11 @@
 #include "files/track_path.h"
 #include "geometry/change_rows.h"
 #include "geometry/join_figure_text.h"
+#include "geometry/lap_line_rows.h"
 #include "session/change_marks.h"
 #include "session/follow_commands.h"
 #include "session/half_written.h"
+#include "session/line_check.h"
 #include "session/message_detail.h"
 #include "session/track_inputs.h"
 #include "session/view_commands.h"
@@ -33,14 +35,15 @@ Session::Session(std::string title)
     : state_(MakeState()), view_(*state_), title_(std::move(title)) {
     RefreshJoins();
     RefreshChanges();
+    RefreshLines();
     Refreshed();
 }
 
 const SessionOutput& Session::Open(const std::string& path, const OpenOptions& options,
                                    ClockTime at) {
     TrackDigest read;
-    OpenResult result =
-        OpenTrack(*state_, path, options, [&read](const Track& track) { read = DigestOf(track); });
+    OpenResult result = OpenTrack(*state_, path, WithLineOptions(options),
+                                  [&read](const Track& track) { read = DigestOf(track); });
     if (result.Completed()) {
         current_ = path;
         read_ = std::move(read);
@@ -56,7 +59,7 @@ const SessionOutput& Session::Reload(OpenKind kind, ClockTime at, const OpenOpti
     }
     const std::string path = *current_;
     TrackDigest read;
-    OpenResult result = ReloadTrack(*state_, path, options,
+    OpenResult result = ReloadTrack(*state_, path, WithLineOptions(options),
                                     [&read](const Track& track) { read = DigestOf(track); });
     if (result.Completed()) {
         result.Summary.ChangedFiles = ChangedFiles(read_, read);
@@ -84,10 +87,12 @@ const SessionOutput& Session::Opened(OpenResult result, OpenKind kind, const std
                 if (join.Open) openJoins_.push_back(join);
             }
         }
+        lineCheck_ = result.LineCheck;
         profile_.reset();
         ++output_.ProfileRevision;
         RefreshJoins();
         RefreshChanges();
+        RefreshLines();
     }
     posted_ = OpenStatus(result, kind, path, {at});
     measureShown_ = false;
@@ -281,6 +286,26 @@ const SessionOutput& Session::FrameJoin(size_t row) {
     return Refreshed();
 }
 
+const SessionOutput& Session::FrameLineFinding(size_t row) {
+    if (lineCheck_ && row < lineCheck_->Findings.size())
+        virelap::FrameChange(*state_, PlaceOf(lineCheck_->Findings[row]), view_.Size());
+    Begin();
+    return Refreshed();
+}
+
+const SessionOutput& Session::SetLineJudged(int32_t file, bool judged) {
+    if (file >= 0 && file < kLapFileCount) {
+        lineOptions_.Lines[static_cast<size_t>(file)] = judged;
+        if (lineCheck_) {
+            lineCheck_ = CheckLinesOnScreen(*state_, lineOptions_);
+            state_->scene.LineFindings.Set(FindingMarksOf(*state_, *lineCheck_));
+        }
+        RefreshLines();
+    }
+    Begin();
+    return Refreshed();
+}
+
 const SessionOutput& Session::FrameChange(size_t row) {
     const std::optional<VersionChanges>& changes = state_->previous.changes;
     if (changes) {
@@ -349,6 +374,24 @@ void Session::Begin() {
     output_.GoToRefusal.reset();
     output_.FollowStepped = false;
     output_.Reload = {};
+}
+
+void Session::RefreshLines() {
+    output_.LinesJudged = lineOptions_.Lines;
+    output_.LineRows.clear();
+    if (!lineCheck_) {
+        output_.LineSummary = "No track open.";
+    } else {
+        output_.LineSummary = LineCheckSummary(*lineCheck_);
+        for (const LineFindingRow& row : LineFindingRows(*lineCheck_))
+            output_.LineRows.push_back({row.Line, row.Records, row.Segments, row.Finding, row.At});
+    }
+    ++output_.LinesRevision;
+}
+
+OpenOptions Session::WithLineOptions(OpenOptions options) const {
+    if (options.CheckLines) options.CheckLines = lineOptions_;
+    return options;
 }
 
 void Session::RefreshJoins() {

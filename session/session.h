@@ -120,6 +120,11 @@ class Session {
     // Nothing moves for a row past the list or without a place to show.
     const SessionOutput& FrameJoin(size_t row);
     const SessionOutput& FrameChange(size_t row);
+    const SessionOutput& FrameLineFinding(size_t row);
+    // A lap file judged by the lap line check, or left out (Pit.LP leaves the
+    // racing surfaces by design on many tracks): the track on screen is
+    // checked again, and so is every track opened after.
+    const SessionOutput& SetLineJudged(int32_t file, bool judged);
     // A click in the profiles: the target to the centre line there.
     const SessionOutput& MoveTargetTo(double metres);
 
@@ -160,6 +165,9 @@ class Session {
     const SessionOutput& Advised(const ReloadAdvice& advice);
     void RefreshJoins();
     void RefreshChanges();
+    void RefreshLines();
+    // The shell's open options, with the session's own for the lap line check.
+    OpenOptions WithLineOptions(OpenOptions options) const;
 
     std::unique_ptr<State> state_;
     ViewController view_;
@@ -171,6 +179,8 @@ class Session {
     FollowTicks ticks_;
     std::optional<TrackCheck> check_;
     std::vector<JoinFigures> openJoins_;
+    LapLineCheckOptions lineOptions_;
+    std::optional<LapLineCheck> lineCheck_;
     std::optional<ProfileTable> profile_;
     // What the last open or reload returned, and how it ran.
     std::optional<OpenResult> lastResult_;

@@ -5,6 +5,7 @@
 // shell renders this value and decides nothing of its own.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -89,12 +90,19 @@ struct SessionOutput {
     // What the last reload changed.
     std::string ChangeSummary;
     std::vector<ChangeRowShown> ChangeRows;
+    // The lap line check's findings on the track on screen, as the rows of
+    // View > Lap Line Check (line, records, segments, finding, largest at),
+    // and the lines it judges.
+    std::string LineSummary;
+    std::vector<std::vector<std::string>> LineRows;
+    std::array<bool, kLapFileCount> LinesJudged{true, true, true, true, true, true};
     bool HasPreviousVersion = false;
     // There is a track to reload.
     bool CanReload = false;
     // Move whenever the rows of the joins, or of the changes, change.
     uint64_t JoinsRevision = 0;
     uint64_t ChangesRevision = 0;
+    uint64_t LinesRevision = 0;
     // Moves whenever the profiles' table (of the current or of the previous
     // version) changes.
     uint64_t ProfileRevision = 0;

@@ -23,6 +23,9 @@ inline constexpr Rgba ScaleBarColor{0.85f, 0.85f, 0.85f, 1.0f};
 // no mark has.
 inline constexpr Rgba PreviousColor{0.41f, 0.41f, 0.41f, 1.0f};
 inline constexpr Rgba ChangeColor{0.4f, 1.0f, 0.0f, 1.0f};
+// The lap line check's findings, over every line: a magenta that none of
+// the seven lines along the lap has.
+inline constexpr Rgba LineFindingColor{1.0f, 0.0f, 0.85f, 1.0f};
 
 // In the order of the lap files: MinRace, Pass1, Race, Pass2, MaxRace, Pit.
 inline constexpr std::array<Rgba, kLapFileCount> LapPalette = [] {

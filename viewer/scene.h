@@ -110,6 +110,10 @@ class Scene {
     ShownGroups Shown;
     // The track check's bars at the joins of the track last opened.
     JoinMarks Joins{&Changes};
+    // The lap line check's findings: along each finding's records of its
+    // line, and a tick up from its largest, as segments in the bars' form
+    // (Open for all).
+    JoinMarks LineFindings{&Changes};
     // Where the view marks the node the readout is pinned to, over the lines;
     // no line of a Show group.
     std::optional<TCoordinates> PinMark;

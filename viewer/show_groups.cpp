@@ -16,6 +16,7 @@ constexpr std::array<Rgba, 1> kOpenJoinSwatch = {OpenJoinColor};
 constexpr std::array<Rgba, 1> kSegmentJoinSwatch = {SegmentJoinColor};
 constexpr std::array<Rgba, 1> kPreviousSwatch = {PreviousColor};
 constexpr std::array<Rgba, 1> kChangeSwatch = {ChangeColor};
+constexpr std::array<Rgba, 1> kLineFindingSwatch = {LineFindingColor};
 
 ShowGroupInfo LapLinesItemGroup(int i) {
     const LapLinesListItem& item = kLapLinesList[static_cast<size_t>(i)];
@@ -40,6 +41,7 @@ const std::array<ShowGroupInfo, kShowGroupCount>& ShowGroups() {
         {ShowGroup::SegmentJoins, "Segment joins", "segmentJoins", kSegmentJoinSwatch, false},
         {ShowGroup::PreviousVersion, "Previous version", "previousVersion", kPreviousSwatch},
         {ShowGroup::Changes, "Changes", "changes", kChangeSwatch},
+        {ShowGroup::LineFindings, "Line findings", "lineFindings", kLineFindingSwatch, true, false},
     }};
     return groups;
 }

@@ -33,9 +33,10 @@ enum class ShowGroup {
     SegmentJoins,     // a tick at every join
     PreviousVersion,  // the lines as they were before the last reload
     Changes,          // the parts of the lines that moved in it
+    LineFindings,     // the lap line check's findings
 };
 
-inline constexpr size_t kShowGroupCount = 14;
+inline constexpr size_t kShowGroupCount = 15;
 
 // The group of line i of the Lap Lines List (0 the centre line).
 constexpr ShowGroup GroupOfLapLinesItem(int i) {
@@ -49,6 +50,9 @@ struct ShowGroupInfo {
     std::string_view Key;  // the name of the choice in the settings
     std::span<const Rgba> Swatch;
     bool ShownAtStart = true;  // before the settings hold a choice
+    // Whether the window's Show box has a row for it, besides View > Show:
+    // the box at the window's start size has room for fourteen.
+    bool InBox = true;
 };
 
 // In the order the window lists them.

@@ -53,6 +53,10 @@ TEST_F(ShowPanelTest, SitsInTheEmptyColumnAndOverlapsNoControl) {
     for (const ShowGroupInfo& info : ShowGroups()) {
         SCOPED_TRACE(info.Caption);
         QCheckBox* box = panel->Box(info.Group);
+        if (!info.InBox) {
+            EXPECT_EQ(box, nullptr);
+            continue;
+        }
         EXPECT_EQ(box->text().toStdString(), info.Caption);
         EXPECT_FALSE(box->icon().isNull());
         EXPECT_EQ(box->isChecked(), info.ShownAtStart);
@@ -76,28 +80,34 @@ TEST_F(ShowPanelTest, ViewShowItemsMirrorTheCheckboxesBothWays) {
     for (const ShowGroupInfo& info : ShowGroups()) {
         SCOPED_TRACE(info.Caption);
         QAction* item = items[static_cast<qsizetype>(info.Group)];
-        QCheckBox* box = form->Show1Panel->Box(info.Group);
         EXPECT_EQ(item, form->Show1Panel->Item(info.Group));
-        EXPECT_EQ(item->text(), box->text());
+        EXPECT_EQ(item->text().toStdString(), info.Caption);
+        // A group that only View > Show offers is chosen there; the box
+        // of the others mirrors the item.
+        QCheckBox* box = form->Show1Panel->Box(info.Group);
+        const auto click = [&] { box != nullptr ? ClickBox(box) : item->trigger(); };
+        const auto boxChecked = [&] {
+            return box != nullptr ? box->isChecked() : item->isChecked();
+        };
         EXPECT_TRUE(item->isCheckable());
         EXPECT_EQ(item->isChecked(), info.ShownAtStart);
         EXPECT_EQ(state().scene.Shown.Shows(info.Group), info.ShownAtStart);
         if (!info.ShownAtStart) {
-            ClickBox(box);
+            click();
             EXPECT_TRUE(item->isChecked());
             EXPECT_TRUE(state().scene.Shown.Shows(info.Group));
         }
 
-        ClickBox(box);
-        EXPECT_FALSE(box->isChecked());
+        click();
+        EXPECT_FALSE(boxChecked());
         EXPECT_FALSE(item->isChecked());
         EXPECT_FALSE(state().scene.Shown.Shows(info.Group));
         item->trigger();
-        EXPECT_TRUE(box->isChecked());
+        EXPECT_TRUE(boxChecked());
         EXPECT_TRUE(item->isChecked());
         EXPECT_TRUE(state().scene.Shown.Shows(info.Group));
         item->trigger();
-        EXPECT_FALSE(box->isChecked());
+        EXPECT_FALSE(boxChecked());
         EXPECT_FALSE(state().scene.Shown.Shows(info.Group));
         // The other groups stay as they were: hidden before, as they started after.
         for (const ShowGroupInfo& other : ShowGroups()) {
@@ -127,7 +137,9 @@ TEST_F(ShowPanelTest, TheChoiceIsKeptForTheNextWindow) {
     for (const ShowGroupInfo& info : ShowGroups()) {
         SCOPED_TRACE(info.Caption);
         const bool on = expected[static_cast<size_t>(info.Group)];
-        EXPECT_EQ(next->Show1Panel->Box(info.Group)->isChecked(), on);
+        if (info.InBox) {
+            EXPECT_EQ(next->Show1Panel->Box(info.Group)->isChecked(), on);
+        }
         EXPECT_EQ(next->Show1Panel->Item(info.Group)->isChecked(), on);
     }
 }
@@ -188,7 +200,8 @@ std::vector<ShowGroupInfo> LineGroups() {
     std::vector<ShowGroupInfo> groups;
     for (const ShowGroupInfo& info : ShowGroups()) {
         if (info.Group != ShowGroup::OpenJoins && info.Group != ShowGroup::SegmentJoins &&
-            info.Group != ShowGroup::PreviousVersion && info.Group != ShowGroup::Changes) {
+            info.Group != ShowGroup::PreviousVersion && info.Group != ShowGroup::Changes &&
+            info.Group != ShowGroup::LineFindings) {
             groups.push_back(info);
         }
     }

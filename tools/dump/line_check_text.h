@@ -9,8 +9,6 @@
 
 namespace virelap::dump {
 
-// "6 lines, 2000 records, 3 findings; kink limit 10 deg, 0 segments without surfaces"
-std::string LineCheckSummary(const LapLineCheck& check);
 // "Max-side boundary trace: Pit.LP record 1234, 3.20 m beyond the max-side trace"
 std::string BoundaryReasonLine(const BoundaryTraceReason& reason);
 

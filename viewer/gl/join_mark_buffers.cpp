@@ -26,7 +26,7 @@ GLsizei Upload(const GlApi& gl, GLuint& buffer, const std::vector<float>& vertic
 }  // namespace
 
 JoinMarkBuffers::~JoinMarkBuffers() {
-    for (GLuint buffer : {ticks_, open_}) {
+    for (GLuint buffer : {ticks_, open_, findings_}) {
         if (buffer != 0) gl_.glDeleteBuffers(1, &buffer);
     }
 }
@@ -45,6 +45,12 @@ void JoinMarkBuffers::Load(const JoinMarks& marks) {
 
 void JoinMarkBuffers::Draw(const Scene& scene) {
     if (revision_ != scene.Joins.Revision()) Load(scene.Joins);
+    if (findingRevision_ != scene.LineFindings.Revision()) {
+        std::vector<float> marks;
+        for (const JoinBar& bar : scene.LineFindings.Bars()) AddBar(marks, bar);
+        findingVertices_ = Upload(gl_, findings_, marks);
+        findingRevision_ = scene.LineFindings.Revision();
+    }
     if (tickVertices_ > 0 && scene.Shown.Shows(ShowGroup::SegmentJoins)) {
         DrawSolidSegments(gl_, shaders_.Solid(), ticks_, tickVertices_, SegmentJoinColor);
     }
@@ -52,6 +58,11 @@ void JoinMarkBuffers::Draw(const Scene& scene) {
         // Over the lines: a join under a lap line must still show.
         gl_.glDisable(GL_DEPTH_TEST);
         DrawSolidSegments(gl_, shaders_.Solid(), open_, openVertices_, OpenJoinColor);
+        gl_.glEnable(GL_DEPTH_TEST);
+    }
+    if (findingVertices_ > 0 && scene.Shown.Shows(ShowGroup::LineFindings)) {
+        gl_.glDisable(GL_DEPTH_TEST);
+        DrawSolidSegments(gl_, shaders_.Solid(), findings_, findingVertices_, LineFindingColor);
         gl_.glEnable(GL_DEPTH_TEST);
     }
 }

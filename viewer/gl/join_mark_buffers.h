@@ -1,7 +1,8 @@
 // Draws the track check's bars (viewer/join_marks.h): every join's tick in
 // grey, among the lines, when Show has "Segment joins"; the open joins' bars
-// in amber over everything, depth test off for them, when it has "Open joins".
-// The bars go to the GPU only when they changed.
+// in amber over everything, depth test off for them, when it has "Open joins";
+// and the lap line check's findings over everything when it has "Line
+// findings". The marks go to the GPU only when they changed.
 #pragma once
 
 #include <cstdint>
@@ -28,11 +29,14 @@ class JoinMarkBuffers {
 
     const GlApi& gl_;
     const LineShaders& shaders_;
-    GLuint ticks_ = 0;  // every bar
-    GLuint open_ = 0;   // the open joins' bars
+    GLuint ticks_ = 0;     // every bar
+    GLuint open_ = 0;      // the open joins' bars
+    GLuint findings_ = 0;  // the lap line check's marks
     GLsizei tickVertices_ = 0;
     GLsizei openVertices_ = 0;
-    uint64_t revision_ = 0;  // of the marks loaded; 0 before any
+    GLsizei findingVertices_ = 0;
+    uint64_t revision_ = 0;         // of the bars loaded; 0 before any
+    uint64_t findingRevision_ = 0;  // of the findings' marks loaded
 };
 
 }  // namespace virelap::gl
