@@ -160,9 +160,10 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::BuildDocks() {
-    // The windows beside the view: Track Check, Profiles, Changes.
+    // The windows beside the view: Track Check, Lap Line Check, Profiles, Changes.
     const auto show = [this](const SessionOutput& output) { Show(output); };
     trackCheck_ = new TrackCheckView(*this, session_, *viewMenu_->View1, show);
+    lapLineCheck_ = new LapLineCheckView(*this, session_, *viewMenu_->View1, show);
     profilesDock_ = new SideDock(
         *this, "ProfilesDock", "Profiles",
         [this] {
@@ -201,8 +202,8 @@ void TForm1::BuildDocks() {
     }
 }
 
-std::array<SideDock*, 3> TForm1::Docks() const {
-    return {trackCheck_->Dock(), profilesDock_, changes_->Dock()};
+std::array<SideDock*, 4> TForm1::Docks() const {
+    return {trackCheck_->Dock(), lapLineCheck_->Dock(), profilesDock_, changes_->Dock()};
 }
 
 void TForm1::SaveDocks() {
@@ -394,6 +395,7 @@ void TForm1::Show(const SessionOutput& output) {
     ShowProgress(output.Progress);
     Button3->setChecked(output.Following);
     trackCheck_->Show(output);
+    lapLineCheck_->Show(output);
     changes_->Show(output);
     if (profiles_ != nullptr) {
         // The plots first: the pin then moves their cursor.

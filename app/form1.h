@@ -19,6 +19,7 @@
 #include "app/follow_timer.h"
 #include "app/form_layout.h"
 #include "app/glscene_viewer.h"
+#include "app/lap_line_check_view.h"
 #include "app/show_panel.h"
 #include "app/side_dock.h"
 #include "app/status_line.h"
@@ -49,6 +50,7 @@ class TForm1 : public QMainWindow {
     TrackOpener& opener() { return *opener_; }
     ViewMenu& viewMenu() { return *viewMenu_; }
     TrackCheckView& trackCheck() { return *trackCheck_; }
+    LapLineCheckView& lapLineCheck() { return *lapLineCheck_; }
     ChangesView& changes() { return *changes_; }
 
     // After every input: what the session returned, in the controls, and a
@@ -126,7 +128,7 @@ class TForm1 : public QMainWindow {
     void BuildReadout();
     void BuildDocks();
     // Track Check, Profiles and Changes.
-    std::array<SideDock*, 3> Docks() const;
+    std::array<SideDock*, 4> Docks() const;
     // The client area's size at the start size: the outer 1024 x 768 less the
     // desktop's frame, the menu bar, the status line and the border.
     QSize StartClientSize() const;
@@ -146,7 +148,8 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<WheelForwarder> wheel_;
     ViewMenu* viewMenu_ = nullptr;          // a child of the form
     TrackCheckView* trackCheck_ = nullptr;  // likewise
-    ChangesView* changes_ = nullptr;        // likewise
+    LapLineCheckView* lapLineCheck_ = nullptr;
+    ChangesView* changes_ = nullptr;  // likewise
     bool sized_ = false;
     QSize decorations_{0, 0};  // of the desktop's frame, once shown
     FormLayout* layout_ = nullptr;

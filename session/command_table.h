@@ -28,6 +28,7 @@ enum class Command {
     FullScreen,
     SmoothLines,
     TrackCheck,
+    LapLineCheck,
     Profiles,
     Changes,
     MouseAndKeys,
@@ -47,7 +48,7 @@ struct CommandEntry {
 };
 
 // In the order of the menus.
-inline constexpr std::array<CommandEntry, 21> kCommands = {{
+inline constexpr std::array<CommandEntry, 22> kCommands = {{
     {Command::Open, "open", "&File", "&Open", "Ctrl+O"},
     {Command::Reload, "reload", "&File", "Re&load", "F5"},
     {Command::ReloadWhenFilesChange, "reloadWhenFilesChange", "&File", "Reload &When Files Change",
@@ -66,6 +67,7 @@ inline constexpr std::array<CommandEntry, 21> kCommands = {{
     {Command::FullScreen, "fullScreen", "&View", "&Full Screen", "F11"},
     {Command::SmoothLines, "smoothLines", "&View", "&Smooth Lines", ""},
     {Command::TrackCheck, "trackCheck", "&View", "Track &Check", ""},
+    {Command::LapLineCheck, "lapLineCheck", "&View", "Lap Li&ne Check", ""},
     {Command::Profiles, "profiles", "&View", "&Profiles", ""},
     {Command::Changes, "changes", "&View", "C&hanges", ""},
     {Command::MouseAndKeys, "mouseAndKeys", "&Help", "&Mouse and Keys", "F1"},

@@ -65,7 +65,7 @@ class ViewTest : public FormFixture {
 TEST_F(ViewTest, ViewMenuSitsBetweenFileAndHelpWithItsItems) {
     const ViewMenu& view = form->viewMenu();
     const auto items = view.View1->actions();
-    ASSERT_EQ(items.size(), 16);
+    ASSERT_EQ(items.size(), 17);
     EXPECT_EQ(items[0], view.WholeTrack1);
     EXPECT_EQ(items[0]->text(), "&Top (Whole Track)");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::Key_Home));
@@ -97,11 +97,13 @@ TEST_F(ViewTest, ViewMenuSitsBetweenFileAndHelpWithItsItems) {
     EXPECT_TRUE(items[10]->isSeparator());
     EXPECT_EQ(items[11], form->trackCheck().TrackCheck1);
     EXPECT_EQ(items[11]->text(), "Track &Check");
-    EXPECT_EQ(items[12], form->Profiles1);
-    EXPECT_EQ(items[13], form->changes().Changes1);
-    EXPECT_EQ(items[13]->text(), "C&hanges");
-    EXPECT_TRUE(items[14]->isSeparator());
-    EXPECT_EQ(items[15]->menu(), form->Show1Panel->Menu());
+    EXPECT_EQ(items[12], form->lapLineCheck().LapLineCheck1);
+    EXPECT_EQ(items[12]->text(), "Lap Li&ne Check");
+    EXPECT_EQ(items[13], form->Profiles1);
+    EXPECT_EQ(items[14], form->changes().Changes1);
+    EXPECT_EQ(items[14]->text(), "C&hanges");
+    EXPECT_TRUE(items[15]->isSeparator());
+    EXPECT_EQ(items[16]->menu(), form->Show1Panel->Menu());
     EXPECT_FALSE(form->GLSceneViewer1->SmoothLines());
     // The keys of File > Open and File > Exit leave their captions as they are.
     EXPECT_EQ(form->Open1->text(), "&Open");
