@@ -14,26 +14,24 @@ constexpr QSize kLeast{420, 160};
 // The lines the user left out, by their keys in the settings ("pit").
 const char* const kLeftOutKey = "lapLineCheck/leftOut";
 
-QString KeyOf(int file) {
-    const std::string_view key = LapLineOfFile(file).ShowKey;
-    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
-}
 }  // namespace
 
 LapLineCheckView::LapLineCheckView(QMainWindow& window, Session& session, QMenu& viewMenu,
                                    std::function<void(const SessionOutput&)> shown)
     : QObject(&window), session_(session), shown_(std::move(shown)) {
     const QStringList leftOut = QSettings().value(kLeftOutKey).toStringList();
-    for (int k = 0; k < kLapFileCount; ++k) {
-        if (leftOut.contains(KeyOf(k))) session_.SetLineJudged(k, false);
+    const std::vector<JudgedLine> lines = session_.Output().JudgedLines;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        if (leftOut.contains(QString::fromStdString(lines[k].Key)))
+            session_.SetLineJudged(static_cast<int32_t>(k), false);
     }
     dock_ = new SideDock(
         window, "LapLineCheckDock", "Lap Line Check",
         [this] {
             auto* table = new LapLineCheckWindow(
+                session_.Output(),
                 [this](int row) { shown_(session_.FrameLineFinding(static_cast<size_t>(row))); },
                 [this](int file, bool judged) { Judge(file, judged); });
-            table->Show(session_.Output());
             rows_ = session_.Output().LinesRevision;
             return table;
         },
@@ -60,8 +58,8 @@ void LapLineCheckView::LapLineCheckClick() {
 void LapLineCheckView::Judge(int file, bool judged) {
     const SessionOutput& output = session_.SetLineJudged(file, judged);
     QStringList leftOut;
-    for (int k = 0; k < kLapFileCount; ++k) {
-        if (!output.LinesJudged[static_cast<size_t>(k)]) leftOut.append(KeyOf(k));
+    for (const JudgedLine& line : output.JudgedLines) {
+        if (!line.Judged) leftOut.append(QString::fromStdString(line.Key));
     }
     QSettings().setValue(kLeftOutKey, leftOut);
     shown_(output);

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <array>
 
 namespace virelap {
 
@@ -12,34 +13,31 @@ constexpr std::array<const char*, 5> kColumns = {"Line", "Records", "Segments", 
 
 }  // namespace
 
-LapLineCheckWindow::LapLineCheckWindow(std::function<void(int)> chosen,
+LapLineCheckWindow::LapLineCheckWindow(const SessionOutput& output, std::function<void(int)> chosen,
                                        std::function<void(int, bool)> judged)
     : RowTable("LapLineCheck", kColumns, std::move(chosen)) {
     setObjectName("LapLineCheckWindow");
     setWindowTitle("Lap Line Check");
     auto* ticks = new QHBoxLayout;
-    for (int k = 0; k < kLapFileCount; ++k) {
-        const LapLinesListItem& item = LapLineOfFile(k);
-        QCheckBox* tick = ticks_[static_cast<size_t>(k)] = new QCheckBox(
-            QString::fromUtf8(item.Caption.data(), static_cast<qsizetype>(item.Caption.size())),
-            this);
-        tick->setObjectName(
-            "LapLineCheck_" +
-            QString::fromUtf8(item.ShowKey.data(), static_cast<qsizetype>(item.ShowKey.size())));
-        tick->setChecked(true);
+    for (const JudgedLine& line : output.JudgedLines) {
+        const int k = static_cast<int>(ticks_.size());
+        auto* tick = new QCheckBox(QString::fromStdString(line.Caption), this);
+        tick->setObjectName("LapLineCheck_" + QString::fromStdString(line.Key));
         connect(tick, &QCheckBox::toggled, this, [judged, k](bool on) { judged(k, on); });
         ticks->addWidget(tick);
+        ticks_.push_back(tick);
     }
     ticks->addStretch();
     static_cast<QVBoxLayout*>(layout())->insertLayout(1, ticks);
+    Show(output);
 }
 
 void LapLineCheckWindow::Show(const SessionOutput& output) {
     Fill(QString::fromStdString(output.LineSummary), output.LineRows);
-    for (int k = 0; k < kLapFileCount; ++k) {
+    for (size_t k = 0; k < ticks_.size() && k < output.JudgedLines.size(); ++k) {
         // The output's state, not a choice of the user's.
-        const QSignalBlocker blocker(ticks_[static_cast<size_t>(k)]);
-        ticks_[static_cast<size_t>(k)]->setChecked(output.LinesJudged[static_cast<size_t>(k)]);
+        const QSignalBlocker blocker(ticks_[k]);
+        ticks_[k]->setChecked(output.JudgedLines[k].Judged);
     }
 }
 

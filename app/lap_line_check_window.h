@@ -4,20 +4,21 @@
 #pragma once
 
 #include <QCheckBox>
-#include <array>
 #include <functional>
+#include <vector>
 
 #include "app/row_table.h"
-#include "model/lap_lines_list.h"
 #include "session/session_output.h"
 
 namespace virelap {
 
 class LapLineCheckWindow : public RowTable {
   public:
-    // chosen gets the index of the row chosen, judged the lap file whose
-    // tick the user changed and its new state.
-    LapLineCheckWindow(std::function<void(int)> chosen, std::function<void(int, bool)> judged);
+    // A tick for each of the output's lap lines. chosen gets the index of
+    // the row chosen, judged the lap file whose tick the user changed and
+    // its new state.
+    LapLineCheckWindow(const SessionOutput& output, std::function<void(int)> chosen,
+                       std::function<void(int, bool)> judged);
 
     // The rows and the ticks as the output has them; the rows keep no selection.
     void Show(const SessionOutput& output);
@@ -25,7 +26,7 @@ class LapLineCheckWindow : public RowTable {
     QCheckBox* Tick(int file) const { return ticks_[static_cast<size_t>(file)]; }
 
   private:
-    std::array<QCheckBox*, kLapFileCount> ticks_{};
+    std::vector<QCheckBox*> ticks_;
 };
 
 }  // namespace virelap

@@ -377,7 +377,12 @@ void Session::Begin() {
 }
 
 void Session::RefreshLines() {
-    output_.LinesJudged = lineOptions_.Lines;
+    output_.JudgedLines.clear();
+    for (int32_t k = 0; k < kLapFileCount; ++k) {
+        const LapLinesListItem& item = LapLineOfFile(k);
+        output_.JudgedLines.push_back({std::string(item.Caption), std::string(item.ShowKey),
+                                       lineOptions_.Lines[static_cast<size_t>(k)]});
+    }
     output_.LineRows.clear();
     if (!lineCheck_) {
         output_.LineSummary = "No track open.";

@@ -5,7 +5,6 @@
 // shell renders this value and decides nothing of its own.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -65,6 +64,14 @@ struct ChangeRowShown {
     std::string At;
 };
 
+// A lap line as the lap line check's ticks show it: its name in the Lap
+// Lines List, its key in the settings, and whether the check judges it.
+struct JudgedLine {
+    std::string Caption;  // "Race"
+    std::string Key;      // "race"
+    bool Judged = true;
+};
+
 struct SessionOutput {
     // The status line's first row: the measure while it is new, else the
     // last status posted (a new one hides the measure until it changes).
@@ -95,7 +102,7 @@ struct SessionOutput {
     // and the lines it judges.
     std::string LineSummary;
     std::vector<std::vector<std::string>> LineRows;
-    std::array<bool, kLapFileCount> LinesJudged{true, true, true, true, true, true};
+    std::vector<JudgedLine> JudgedLines;  // one per lap file, in the order of the files
     bool HasPreviousVersion = false;
     // There is a track to reload.
     bool CanReload = false;
