@@ -76,12 +76,12 @@ rm -f "$index"
 
 # The service worker, after SITE: the site's files and a version that changes
 # with any of them, so that a site served anew installs anew.
-files="$(cd "$site" && find . -type f ! -name sw.js -printf '%P\n' | LC_ALL=C sort)"
-version="$(cd "$site" && sha256sum $files | sha256sum | cut -c1-16)"
+mapfile -t files < <(cd "$site" && find . -type f ! -name sw.js -printf '%P\n' | LC_ALL=C sort)
+version="$(cd "$site" && sha256sum "${files[@]}" | sha256sum | cut -c1-16)"
 worker="$(mktemp)"
 {
     printf "const SITE = { version: '%s', files: [\n" "$version"
-    printf "  '%s',\n" $files
+    printf "  '%s',\n" "${files[@]}"
     printf '] };\n'
     cat "$root/web/worker/sw.js"
 } >"$worker"
