@@ -190,6 +190,8 @@ void TForm1::BuildDocks() {
         }
     }
     for (SideDock* dock : Docks()) {
+        // The log says what an open or a check found: in sight beside them.
+        dock->KeepClearOf(Memo1);
         connect(dock, &QDockWidget::dockLocationChanged, this, [this] {
             SaveDocks();
             KeepOnScreenSoon();

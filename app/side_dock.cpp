@@ -80,14 +80,30 @@ void SideDock::PlaceFirst() {
     setFloating(true);
     const QScreen* screen = window_.screen();
     if (screen == nullptr) return;
+    const auto global = [](const QWidget* w) {
+        return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    };
     const QWidget* view = window_.centralWidget();
-    const QRect viewRect =
-        view == nullptr ? QRect() : QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
-    // The frame's decorations are not known before it shows: the place is
-    // for the frame as it will be, the geometry for the inside.
+    const QRect viewRect = view == nullptr ? QRect() : global(view);
+    std::vector<QRect> clear;
+    for (const QWidget* part : keepClear_) {
+        if (part->isVisible()) clear.push_back(global(part));
+    }
+    for (const SideDock* other : window_.findChildren<SideDock*>()) {
+        if (other != this && other->isFloating() && other->isVisible()) {
+            clear.push_back(other->frameGeometry());
+        }
+    }
+    // No smaller than the dock is with its title and the contents at their least.
+    const QSize least = least_.expandedTo(minimumSizeHint());
     const QRect place = FloatingPlace(screen->availableGeometry(), window_.frameGeometry(),
-                                      viewRect, wanted_, least_);
-    setGeometry(place);
+                                      viewRect, wanted_.expandedTo(least), least, clear);
+    // The frame's decorations are not known before it shows: taken as the
+    // main window's, the place is for the frame as it will be.
+    const QRect frame = window_.frameGeometry();
+    const QRect inside = window_.geometry();
+    setGeometry(place.adjusted(inside.left() - frame.left(), inside.top() - frame.top(),
+                               inside.right() - frame.right(), inside.bottom() - frame.bottom()));
 }
 
 void SideDock::KeepOnScreen() {

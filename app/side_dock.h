@@ -1,7 +1,8 @@
 // A window beside the main one, Profiles or Track Check: a dock widget that
 // the user can dock at the bottom or the right of the main window, or let
 // float. It first opens floating, placed within the screen beside the main
-// window where there is room (app/dock_placement.h), so that the main window
+// window where there is room, clear of the log and of the other side windows
+// (app/dock_placement.h), so that the main window
 // keeps its size and layout until the user docks it; docked, the main window
 // grows to keep the controls where they are. A floating one always lies
 // within the available area of its screen.
@@ -12,6 +13,7 @@
 #include <QMainWindow>
 #include <QSize>
 #include <functional>
+#include <vector>
 
 namespace virelap {
 
@@ -37,6 +39,8 @@ class SideDock : public QDockWidget {
     bool Placed() const { return placed_; }
     // Within the screen, when floating.
     void KeepOnScreen();
+    // A part of the main window that it must not cover when it first opens.
+    void KeepClearOf(const QWidget* widget) { keepClear_.push_back(widget); }
 
   protected:
     bool event(QEvent* event) override;
@@ -54,6 +58,7 @@ class SideDock : public QDockWidget {
     std::function<QWidget*()> make_;
     QSize wanted_;
     QSize least_;
+    std::vector<const QWidget*> keepClear_;
     bool placed_ = false;  // by the first Open, or by the settings
     bool checkPending_ = false;
 };

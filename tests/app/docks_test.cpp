@@ -13,6 +13,11 @@
 #include "app/start_up.h"
 #include "tests/app/form_fixture.h"
 
+// The rectangles in gtest's messages.
+inline void PrintTo(const QRect& r, std::ostream* out) {
+    *out << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+
 namespace virelap::testing {
 namespace {
 
@@ -20,26 +25,43 @@ TEST(DockPlacementTest, BesideTheWindowWhereThereIsRoomElseWhereItHidesLeastOfTh
     const QRect screen(0, 0, 1920, 1080);
     const QRect window(190, 112, 1024, 768);
     const QRect view(195, 135, 790, 600);
+    const QRect log(195, 740, 1001, 81);
+    const QRect profiles(1214, 112, 706, 560);
+    const QRect check(1214, 672, 706, 300);
     struct Case {
         const char* name;
         QRect screen;
         QSize wanted;
+        std::vector<QRect> clear;
         QRect expected;
     };
     const Case cases[] = {
         // 706 pixels free on the right: level with the window's top.
-        {"right, as wanted", screen, {700, 300}, {1214, 112, 700, 300}},
-        {"right, narrower than wanted", screen, {1000, 560}, {1214, 112, 706, 560}},
+        {"right, as wanted", screen, {700, 300}, {}, {1214, 112, 700, 300}},
+        {"right, narrower than wanted", screen, {1000, 560}, {log}, profiles},
+        // Below the one already there, then below the window.
+        {"right, below another", screen, {740, 300}, {log, profiles}, check},
+        {"below the window", screen, {720, 260}, {log, profiles, check}, {190, 880, 720, 200}},
+        {"right, as much as is left", screen, {1000, 560}, {check}, {1214, 112, 706, 560}},
         // Only 200 free below, 190 on the left: too little; then the corner
         // that hides least of the view.
-        {"no room", {0, 0, 1280, 1024}, {720, 300}, {0, 724, 720, 300}},
-        {"larger than the screen", {0, 0, 800, 600}, {1000, 800}, {0, 0, 800, 600}},
+        {"no room", {0, 0, 1280, 1024}, {720, 300}, {}, {0, 724, 720, 300}},
+        {"no room, the log kept clear", {0, 0, 1280, 1024}, {720, 300}, {log}, {560, 0, 720, 300}},
+        // Nowhere as large as wanted without covering the log or another:
+        // as small as it works at.
+        {"no room, smaller",
+         {0, 0, 1280, 1024},
+         {720, 600},
+         {log, {560, 0, 720, 300}},
+         {0, 824, 420, 200}},
+        {"larger than the screen", {0, 0, 800, 600}, {1000, 800}, {}, {0, 0, 800, 600}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QRect place = FloatingPlace(c.screen, window, view, c.wanted, {420, 240});
+        const QRect place = FloatingPlace(c.screen, window, view, c.wanted, {420, 200}, c.clear);
         EXPECT_EQ(place, c.expected);
         EXPECT_TRUE(c.screen.contains(place));
+        for (const QRect& r : c.clear) EXPECT_FALSE(place.intersects(r));
     }
     EXPECT_EQ(WithinScreen({1200, 900, 300, 200}, {0, 0, 1280, 1024}), QRect(980, 824, 300, 200));
     EXPECT_EQ(WithinScreen({-50, -10, 300, 200}, {0, 0, 1280, 1024}), QRect(0, 0, 300, 200));
@@ -75,11 +97,29 @@ TEST_F(DocksTest, EachOpensFloatingWithinTheScreenAndTheWindowKeepsItsLayout) {
     EXPECT_NE(form->profilesWindow(), nullptr);
     EXPECT_EQ(form->frameGeometry(), QRect(190, 112, 1024, 768));
     ExpectControlsInPlace();
-    // None covers the whole view, as the old profiles window did.
+    // Beside one another, the log in sight; none covers the whole view, as
+    // the old profiles window did.
+    const QRect log(form->Memo1->mapToGlobal(QPoint(0, 0)), form->Memo1->size());
     const QRect view(form->GLSceneViewer1->mapToGlobal(QPoint(16, 0)), QSize(784, 600));
-    for (SideDock* dock : Docks()) {
-        EXPECT_LT(dock->frameGeometry().intersected(view).height(), view.height() / 2)
-            << dock->objectName().toStdString();
+    const std::vector<SideDock*> docks = Docks();
+    for (size_t i = 0; i < docks.size(); ++i) {
+        const QRect frame = docks[i]->frameGeometry();
+        SCOPED_TRACE(docks[i]->objectName().toStdString());
+        EXPECT_FALSE(frame.intersects(log)) << ::testing::PrintToString(frame);
+        EXPECT_LT(frame.intersected(view).height(), view.height());
+        for (size_t j = i + 1; j < docks.size(); ++j) {
+            EXPECT_FALSE(frame.intersects(docks[j]->frameGeometry()))
+                << ::testing::PrintToString(frame) << " and "
+                << ::testing::PrintToString(docks[j]->frameGeometry()) << " of "
+                << docks[j]->objectName().toStdString();
+        }
+    }
+    // With room beside the window, as at 1920 x 1080, none covers it.
+    if (Available().width() >= 1920) {
+        for (SideDock* dock : docks) {
+            EXPECT_FALSE(dock->frameGeometry().intersects(form->frameGeometry()))
+                << dock->objectName().toStdString();
+        }
     }
 }
 
