@@ -326,6 +326,11 @@ class Viewer {
         return row < 0 ? Out(session_.Output())
                        : Out(session_.FrameChange(static_cast<size_t>(row)));
     }
+    val FrameLineFinding(int row) {
+        return row < 0 ? Out(session_.Output())
+                       : Out(session_.FrameLineFinding(static_cast<size_t>(row)));
+    }
+    val SetLineJudged(int file, bool judged) { return Out(session_.SetLineJudged(file, judged)); }
     val ForgetPreviousVersion() { return Out(session_.ForgetPreviousVersion()); }
     // The open joins and the changes as lists of rows: {summary, rows}.
     val Joins() const {
@@ -337,6 +342,28 @@ class Viewer {
             rows.call<void>("push", Strings(row));
         }
         list.set("rows", rows);
+        return list;
+    }
+    // The lap line check's findings as {summary, rows, lines}, lines each
+    // {caption, key, judged}.
+    val LineFindings() const {
+        const SessionOutput& output = session_.Output();
+        val list = val::object();
+        list.set("summary", output.LineSummary);
+        val rows = val::array();
+        for (const std::vector<std::string>& row : output.LineRows) {
+            rows.call<void>("push", Strings(row));
+        }
+        list.set("rows", rows);
+        val lines = val::array();
+        for (const JudgedLine& line : output.JudgedLines) {
+            val item = val::object();
+            item.set("caption", line.Caption);
+            item.set("key", line.Key);
+            item.set("judged", line.Judged);
+            lines.call<void>("push", item);
+        }
+        list.set("lines", lines);
         return list;
     }
     val Changes() const {
@@ -561,6 +588,7 @@ class Viewer {
         out.set("canReload", output.CanReload);
         out.set("joinsRevision", static_cast<double>(output.JoinsRevision));
         out.set("changesRevision", static_cast<double>(output.ChangesRevision));
+        out.set("linesRevision", static_cast<double>(output.LinesRevision));
         out.set("profileRevision", static_cast<double>(output.ProfileRevision));
         out.set("sceneRevision", static_cast<double>(output.SceneRevision));
         out.set("keyTaken", keyTaken && output.KeyTaken);
@@ -648,9 +676,12 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("tick", &Viewer::Tick)
         .function("frameJoin", &Viewer::FrameJoin)
         .function("frameChange", &Viewer::FrameChange)
+        .function("frameLineFinding", &Viewer::FrameLineFinding)
+        .function("setLineJudged", &Viewer::SetLineJudged)
         .function("forgetPreviousVersion", &Viewer::ForgetPreviousVersion)
         .function("joins", &Viewer::Joins)
         .function("changes", &Viewer::Changes)
+        .function("lineFindings", &Viewer::LineFindings)
         .function("profile", &Viewer::Profile)
         .function("profileRange", &Viewer::ProfileRange)
         .function("profileWheel", &Viewer::ProfileWheel)

@@ -10,7 +10,7 @@
 import { spawnSync } from 'node:child_process';
 import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { COLOURS, frameColours, pixelOf } from './frame.mjs';
 import { BROWSERS, launch, newPage, ready } from './browser.mjs';
 import { root } from './paths.mjs';
@@ -550,6 +550,24 @@ try {
     const middleY = (mark.minY + mark.maxY) / 2;
     expect(Math.abs(middleX - near.width / 2) < 0.1 * near.width &&
       Math.abs(middleY - near.height / 2) < 0.1 * near.height, `the mark lies at ${middleX}, ${middleY}`);
+  });
+
+  await check('a race line off the road: the status line, the Lap Line Check list, a row framing it, a tick leaving the line out', async () => {
+    const folder = join(work, 'off-road');
+    spawnSync(join(dirname(nativeDump), 'virelap-make-sample'), ['--off-road', 'harbour', folder]);
+    const before = await openFiles(page, filesOf(folder));
+    await untilOpened(page, before + 1);
+    expect(/ · Lap lines: 3 findings \(View > Lap Line Check\)$/.test(await status(page)), `status "${await status(page)}"`);
+    const rows = async () => page.$$eval('#lines-table tbody tr', (r) => r.map((row) => row.cells[1].textContent));
+    const listed = await rows();
+    expect(listed.length === 3 && listed[1] === 'records 479–518', `the list holds ${listed.join(', ')}`);
+    const revision = await page.evaluate(() => window.virelap.viewer.revision());
+    await page.click('#lines-table tbody tr:nth-child(2)');
+    expect((await page.evaluate(() => window.virelap.viewer.revision())) !== revision, 'the view did not move');
+    await page.click('#judge-race');
+    expect((await rows()).length === 0, 'Race.LP left out still listed');
+    await page.click('#judge-race');
+    expect((await rows()).length === 3, 'Race.LP judged again is not listed');
   });
 
   await check('Reload (F5) reads the chosen files again', async () => {

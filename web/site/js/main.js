@@ -13,6 +13,7 @@ import { ViewEvents } from './view_events.js';
 import {
   appendLog, buildLapLines, buildShowPanel, showChanges, showMessage, showProgress, showReadout, showStatus,
   showTrackCheck,
+  showLapLineCheck, restoreJudgedLines,
 } from './panels.js';
 
 const $ = (id) => document.getElementById(id);
@@ -60,7 +61,7 @@ async function start() {
   window.virelap = page; // for the tests and benchmarks, and for a look from the console
   // Every input answers with what the page shows: it renders that, and only
   // what changed.
-  const shown = { joins: null, changes: null, profile: null };
+  const shown = { joins: null, changes: null, lines: null, profile: null };
   const render = (out) => {
     showStatus(out.status);
     showReadout(out.readout);
@@ -74,6 +75,11 @@ async function start() {
     if (out.joinsRevision !== shown.joins) {
       shown.joins = out.joinsRevision;
       showTrackCheck(viewer.joins(), (row) => render(viewer.frameJoin(row)));
+    }
+    if (out.linesRevision !== shown.lines) {
+      shown.lines = out.linesRevision;
+      showLapLineCheck(viewer.lineFindings(), (row) => render(viewer.frameLineFinding(row)),
+        (file, on) => render(viewer.setLineJudged(file, on)));
     }
     if (out.changesRevision !== shown.changes) {
       shown.changes = out.changesRevision;
@@ -95,6 +101,7 @@ async function start() {
 
   buildLapLines(viewer.lapLines(), (index) => render(viewer.setFollowLine(index)));
   buildShowPanel(viewer.showGroups(), (key, on) => render(viewer.setShown(key, on)));
+  restoreJudgedLines(viewer.lineFindings(), (file, on) => render(viewer.setLineJudged(file, on)));
   $('forget-previous').addEventListener('click', () => render(viewer.forgetPreviousVersion()));
 
   // What an open did: the log, then the box over it (the core asks for none

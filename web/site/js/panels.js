@@ -147,6 +147,39 @@ export function showTrackCheck(check, choose) {
   showRows('check-summary', 'check-table', check, choose);
 }
 
+const judgedKey = (key) => 'virelap.lapLineCheck.' + key;
+
+// The lap lines the browser keeps left out from an earlier visit, handed to
+// judge(file, false) before the first open.
+export function restoreJudgedLines(check, judge) {
+  check.lines.forEach((line, file) => {
+    if (localStorage.getItem(judgedKey(line.key)) === 'false') judge(file, false);
+  });
+}
+
+// The lap line check's findings; a chosen row frames its finding, and a
+// tick per lap line judges it or leaves it out (judge(file, on)), kept in
+// the browser as the desktop keeps it in its settings.
+export function showLapLineCheck(check, choose, judge) {
+  const ticks = $('lines-judged');
+  if (ticks.children.length !== check.lines.length) {
+    ticks.replaceChildren(...check.lines.map((line, file) => {
+      const label = document.createElement('label');
+      const box = document.createElement('input');
+      box.type = 'checkbox';
+      box.id = `judge-${line.key}`;
+      box.addEventListener('change', () => {
+        localStorage.setItem(judgedKey(line.key), String(box.checked));
+        judge(file, box.checked);
+      });
+      label.append(box, ` ${line.caption}`);
+      return label;
+    }));
+  }
+  check.lines.forEach((line, file) => { ticks.children[file].firstChild.checked = line.judged; });
+  showRows('lines-summary', 'lines-table', check, choose);
+}
+
 // What the last reload changed; a chosen row frames it.
 export function showChanges(changes, choose) {
   showRows('changes-summary', 'changes-table', changes, choose);
