@@ -1,13 +1,15 @@
 // Opens a track in the viewer's window, turns the camera so that the track
 // shows in perspective, and writes the window as a PNG.
 //
-//   virelap-screenshot [--size W,H] [--profiles] [--reload-from DIR] [--changes] [--join]
+//   virelap-screenshot [--size W,H] [--profiles] [--lap-lines ROW] [--reload-from DIR] [--changes]
+//   [--join]
 //                      [--zoom RATIO] [--pin X,Y] TRACK OUT.png [PITCH TURN]
 //
 // PITCH and TURN are the degrees the camera orbits from the view of View >
 // Top (defaults 40 and -25; 0 0 is that view itself). --size makes the
 // window's outer size W x H first, --profiles docks View > Profiles at the
-// bottom of the window. --reload-from opens a scratch copy of TRACK's
+// bottom of the window, --lap-lines docks View > Lap Line Check there and
+// frames its finding ROW (from 0). --reload-from opens a scratch copy of TRACK's
 // folder, saves DIR's files over the copy as an editor saves them and
 // reloads; --changes then frames the first row of View > Changes. --join
 // frames the first open join as View > Track Check does, --zoom then moves
@@ -74,7 +76,9 @@ int main(int argc, char** argv) {
                                  "X,Y");
     const QCommandLineOption size("size", "The window's outer size, W,H.", "W,H");
     const QCommandLineOption profiles("profiles", "Dock View > Profiles at the bottom.");
-    parser.addOptions({reloadFrom, changes, join, zoom, pin, size, profiles});
+    const QCommandLineOption lapLines(
+        "lap-lines", "Dock View > Lap Line Check at the bottom and frame its finding ROW.", "ROW");
+    parser.addOptions({reloadFrom, changes, join, zoom, pin, size, profiles, lapLines});
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     const QStringList at = parser.value(pin).split(',');
@@ -125,6 +129,11 @@ int main(int argc, char** argv) {
         form.profilesDock()->setFloating(false);
         form.addDockWidget(Qt::BottomDockWidgetArea, form.profilesDock());
     }
+    if (parser.isSet(lapLines)) {
+        form.lapLineCheck().LapLineCheckClick();
+        form.lapLineCheck().Dock()->setFloating(false);
+        form.addDockWidget(Qt::BottomDockWidgetArea, form.lapLineCheck().Dock());
+    }
     if (parser.isSet(size)) {
         const QSize wanted(outer[0].toInt(), outer[1].toInt());
         form.resize(form.size() + wanted - form.frameGeometry().size());
@@ -163,6 +172,15 @@ int main(int argc, char** argv) {
         }
         rows->setCurrentCell(0, 0);
         form.changes().Dock()->hide();
+    }
+    if (parser.isSet(lapLines)) {
+        QTableWidget* rows = form.lapLineCheck().Window()->Table();
+        const int row = parser.value(lapLines).toInt();
+        if (row < 0 || row >= rows->rowCount()) {
+            std::fprintf(stderr, "virelap-screenshot: the lap lines have no finding %d\n", row);
+            return 1;
+        }
+        rows->setCurrentCell(row, 0);
     }
     if (parser.isSet(zoom)) session.ScaleDistance(parser.value(zoom).toFloat());
     form.Show(session.Output());
