@@ -3,14 +3,11 @@
 #include "geometry/geometry.h"
 #include "geometry/line_nodes.h"
 #include "geometry/point_extent.h"
+#include "geometry/step_point_floats.h"
 #include "geometry/step_points.h"
 #include "geometry/units.h"
 
 namespace virelap {
-
-namespace {
-constexpr long double kScale = kTrackUnitsPerMetre<float>;
-}  // namespace
 
 bool PlaceStepPoints(const Track& track, PointTables& points, const TrackLineTargets& lines,
                      int32_t StepIndex, int32_t StepRow, int32_t ArcCenterX, int32_t ArcCenterY,
@@ -27,36 +24,34 @@ bool PlaceStepPoints(const Track& track, PointTables& points, const TrackLineTar
 
     TLinePoint& M = points.CenterPoints()[step];
     if (turn) {
-        M.X = static_cast<float>((CenterRadius * a.Cos + ArcCenterX) / kScale);
-        M.Y = static_cast<float>((CenterRadius * a.Sin + ArcCenterY) / kScale);
+        M.X = step_detail::TurnCentre(CenterRadius, a.Cos, ArcCenterX);
+        M.Y = step_detail::TurnCentre(CenterRadius, a.Sin, ArcCenterY);
     } else {
-        M.X = static_cast<float>(P.X + (firstDLat * a.Sin) / kScale);
-        M.Y = static_cast<float>(P.Y - (firstDLat * a.Cos) / kScale);
+        // P.Y less the move is P.Y plus the move the other way, to the bit.
+        M.X = step_detail::StraightCentre(P.X, firstDLat, a.Sin);
+        M.Y = step_detail::StraightCentre(P.Y, firstDLat, -a.Cos);
     }
     M.Dist = P.Dist;
     M.DLat = 0.0f;
     M.Heading = P.Heading;
-    M.Z = static_cast<float>(HeightAtDLat(track, points, StepRow, 0));
+    M.Z = SceneHeightAtDLat(track, points, StepRow, 0);
     M.Color = lines.Center.Color;
     AppendNode(lines.Center, M);
 
-    const long double centreRadius = CenterRadius / kScale;
-    const long double centreX = ArcCenterX / kScale;
-    const long double centreY = ArcCenterY / kScale;
+    const step_detail::ScaledArc arc = step_detail::ScaleArc(CenterRadius, ArcCenterX, ArcCenterY);
     for (int k = 0; k < kLapFileCount; ++k) {
         TLinePoint& L = points.LapPoints(k)[step];
         const float e = track.LapFiles[static_cast<size_t>(k)].Records[step].DLat;
         L.Dist = P.Dist;
         L.DLat = e;
         if (turn) {
-            const long double rho = centreRadius - e;
-            L.X = static_cast<float>(rho * a.Cos + centreX);
-            L.Y = static_cast<float>(rho * a.Sin + centreY);
+            L.X = step_detail::TurnLapPoint(arc, arc.X, arc.QuickX, e, a.Cos);
+            L.Y = step_detail::TurnLapPoint(arc, arc.Y, arc.QuickY, e, a.Sin);
         } else {
-            L.X = static_cast<float>(M.X - a.Sin * e);
-            L.Y = static_cast<float>(M.Y + a.Cos * e);
+            L.X = step_detail::StraightLapPoint(M.X, -a.Sin, e);
+            L.Y = step_detail::StraightLapPoint(M.Y, a.Cos, e);
         }
-        L.Z = static_cast<float>(HeightAtDLat(track, points, StepRow, SceneToTrack(e)));
+        L.Z = SceneHeightAtDLat(track, points, StepRow, SceneToTrack(e));
         const NodeTarget& line = lines.Laps[static_cast<size_t>(k)];
         L.Color = line.Color;
         AppendNode(line, L);

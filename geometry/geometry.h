@@ -27,6 +27,9 @@ BoundaryTraces AddBoundaryTraces(Track& track);
 // between the traces of row StepRow.
 long double HeightAtDLat(const Track& track, const PointTables& points, int32_t StepRow,
                          int32_t DLat);
+// The same height as the points store it: its float.
+float SceneHeightAtDLat(const Track& track, const PointTables& points, int32_t StepRow,
+                        int32_t DLat);
 
 
 // What a build did, for the progress bar, follow mode and the log.

@@ -88,16 +88,24 @@ inline float SumToScene(double sum, double sizes, const Exact& exact) {
 // precision first, then to the nearest int32, ties to even. A value outside the
 // int32 range gives INT32_MIN, the processor's "integer indefinite". Inline:
 // every lap point of a build takes it.
-inline int32_t RoundToTrackInt(long double value) {
-    const float single = static_cast<float>(value);
+inline int32_t RoundSingleToTrackInt(float single) {
     if (!(single >= -2147483648.0f && single < 2147483648.0f)) return INT32_MIN;
     // rint rounds as nearbyint does, ties to even, without saving and restoring
     // the floating-point environment: the same integer, several times faster.
     return static_cast<int32_t>(std::lrint(single));
 }
+inline int32_t RoundToTrackInt(long double value) {
+    return RoundSingleToTrackInt(static_cast<float>(value));
+}
 
 // Scene units to track units: the product with 19685, then the rounding rule.
+// A float's 24 bits times the 15 of 19685 are exact in double: Quick, the
+// product is taken there.
 inline int32_t SceneToTrack(float sceneValue) {
+    if constexpr (kQuickSceneFloats) {
+        return RoundSingleToTrackInt(
+            static_cast<float>(static_cast<double>(sceneValue) * kTrackUnitsPerMetre<double>));
+    }
     return RoundToTrackInt(static_cast<long double>(sceneValue) *
                            static_cast<long double>(kTrackUnitsPerMetre<float>));
 }

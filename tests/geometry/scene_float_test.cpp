@@ -8,9 +8,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <random>
 
+#include "geometry/height_at_dlat.h"
 #include "geometry/segment_rows.h"
+#include "geometry/step_point_floats.h"
 #include "geometry/units.h"
 
 namespace virelap {
@@ -105,6 +108,127 @@ TEST(QuickRows, HeightIsTheFloatOfTheLongDoubleCubic) {
         const double t = fraction(random);
         EXPECT_EQ(Bits(row_detail::SceneHeight<true>(r, t)),
                   Bits(row_detail::SceneHeight<false>(r, t)));
+    }
+}
+
+// A scene float f and the value midway to the next float up: where the
+// double computation alone could round the other way.
+long double TieAbove(float f) {
+    return (static_cast<long double>(f) + std::nextafter(f, INFINITY)) / 2;
+}
+
+TEST(QuickHeights, AreTheFloatsOfTheLongDoubleInterpolation) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> dlat(-400000.0f, 400000.0f);
+    std::uniform_real_distribution<float> height(-3000.0f, 3000.0f);
+    auto expectSame = [](const TLinePoint& lower, const TLinePoint& upper, double d) {
+        EXPECT_EQ(Bits(height_detail::InterpolateAsFloat<true>(lower, upper, d)),
+                  Bits(height_detail::InterpolateAsFloat<false>(lower, upper, d)))
+            << lower.DLat << " " << upper.DLat << " " << d;
+    };
+    for (int i = 0; i < 100000; ++i) {
+        TLinePoint lower;
+        TLinePoint upper;
+        lower.DLat = std::round(dlat(random));
+        upper.DLat = lower.DLat + std::round(std::fabs(dlat(random))) + 1;
+        lower.Z = height(random);
+        upper.Z = height(random);
+        const double d = std::round(lower.DLat + (upper.DLat - lower.DLat) * (i % 7) / 6.0);
+        expectSame(lower, upper, d);
+        // A DLat (not a track integer, to come nearer) where the height lies
+        // next to a tie between two floats, and a few doubles beyond it.
+        const long double tie = TieAbove(height(random));
+        const auto share = (tie - lower.Z) / (static_cast<long double>(upper.Z) - lower.Z);
+        if (share > 0 && share < 1) {
+            double near = static_cast<double>(lower.DLat + share * (upper.DLat - lower.DLat));
+            for (int step = 0; step < 3; ++step) {
+                expectSame(lower, upper, near);
+                near = std::nextafter(near, INFINITY);
+            }
+        }
+        // Halfway between a float and the next, the interpolation is a tie
+        // itself; a track unit or two to either side of a wide pair, it lies
+        // within a double's rounding of one.
+        upper.Z = std::nextafter(lower.Z, INFINITY);
+        lower.DLat = -0x1p28f;
+        upper.DLat = 0x1p28f;
+        for (double near : {-2.0, -1.0, 0.0, 1.0, 2.0}) expectSame(lower, upper, near);
+    }
+}
+
+TEST(QuickStepPoints, AreTheFloatsOfTheLongDoubleComputations) {
+    std::mt19937_64 random(13);
+    std::uniform_int_distribution<int32_t> place(-40000000, 40000000);
+    std::uniform_int_distribution<int32_t> radius(-4000000, 4000000);
+    std::uniform_real_distribution<double> angle(-3.2, 3.2);
+    std::uniform_real_distribution<float> metres(-2000.0f, 2000.0f);
+    std::uniform_real_distribution<float> side(-40.0f, 40.0f);
+    using namespace step_detail;
+    // Each computation as a function of its long double sine or cosine, the
+    // value to search near a tie with.
+    struct Case {
+        const char* name;
+        std::function<float(bool, long double)> at;    // quick or not, at the angle's value
+        std::function<long double(long double)> near;  // the value that gives the tie
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int32_t r = radius(random);
+        const int32_t c = place(random);
+        const int32_t cy = place(random);
+        const float point = metres(random);
+        const float e = side(random);
+        const long double dlat = radius(random);
+        const ScaledArc arc = ScaleArc<true>(r, c, cy);
+        const long double tie = TieAbove(metres(random));
+        const Case cases[] = {
+            {"turn centre",
+             [&](bool quick, long double q) {
+                 return quick ? TurnCentre<true>(r, q, c) : TurnCentre<false>(r, q, c);
+             },
+             [&](long double t) { return (t * kScale - c) / r; }},
+            {"straight centre",
+             [&](bool quick, long double q) {
+                 return quick ? StraightCentre<true>(point, dlat, q)
+                              : StraightCentre<false>(point, dlat, q);
+             },
+             [&](long double t) { return (t - point) * kScale / dlat; }},
+            {"turn lap point",
+             [&](bool quick, long double q) {
+                 return quick ? TurnLapPoint<true>(arc, arc.X, arc.QuickX, e, q)
+                              : TurnLapPoint<false>(arc, arc.X, arc.QuickX, e, q);
+             },
+             [&](long double t) { return (t - arc.X) / (arc.Radius - e); }},
+            {"straight lap point",
+             [&](bool quick, long double q) {
+                 return quick ? StraightLapPoint<true>(point, q, e)
+                              : StraightLapPoint<false>(point, q, e);
+             },
+             [&](long double t) { return (t - point) / e; }},
+        };
+        for (const Case& one : cases) {
+            long double q = std::cos(static_cast<long double>(angle(random)));
+            EXPECT_EQ(Bits(one.at(true, q)), Bits(one.at(false, q))) << one.name;
+            q = one.near(tie);
+            if (!(std::fabs(q) <= 1.0L)) continue;  // no angle gives this tie
+            for (int step = 0; step < 3; ++step) {
+                EXPECT_EQ(Bits(one.at(true, q)), Bits(one.at(false, q))) << one.name;
+                q = std::nextafter(q, INFINITY);
+            }
+        }
+    }
+}
+
+TEST(QuickSceneToTrack, TheDoubleProductIsTheLongDoubleOne) {
+    std::mt19937 random(17);
+    std::uniform_int_distribution<uint32_t> bits;
+    for (int i = 0; i < 100000; ++i) {
+        const uint32_t pattern = bits(random);
+        float f = 0.0f;
+        std::memcpy(&f, &pattern, sizeof f);
+        if (std::isnan(f)) continue;
+        const long double wide = static_cast<long double>(f) * kDivisor;
+        EXPECT_EQ(static_cast<long double>(static_cast<double>(f) * kTrackUnitsPerMetre<double>),
+                  wide);
     }
 }
 
