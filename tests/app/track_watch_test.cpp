@@ -42,6 +42,10 @@ class TrackWatchTest : public TrackOpenerTest {
         const TLinePoint now = state().Points.LapPoints(kRace)[40];
         return std::hypot(now.X - before.X, now.Y - before.Y);
     }
+    bool IsWatched(const fs::path& path) const {
+        const std::vector<std::string> watched = form->opener().Watcher().Watched();
+        return std::ranges::find(watched, path.string()) != watched.end();
+    }
     // Waits for a reload that puts the Race line back where it was.
     bool BackTo(const TLinePoint& before) {
         return QTest::qWaitFor([&] { return RaceMovedBy(before) < 1.0f; }, kReloadMilliseconds);
@@ -147,11 +151,15 @@ TEST_F(TrackWatchTest, AFolderAboveTheTracksFolderThatGoesAndComesBackReloads) {
         ASSERT_TRUE(dialogs->errors.empty());
         const TLinePoint before = state().Points.LapPoints(kRace)[40];
 
+        // Every folder on the way is watched, the one that holds P too.
+        EXPECT_TRUE(IsWatched(dir.path()) && IsWatched(top) && IsWatched(top / "Q"));
         way.away(top);
         ASSERT_TRUE(WaitForStatus(kGone, kReloadMilliseconds)) << Status();
+        EXPECT_TRUE(IsWatched(dir.path()));
         way.back(top);
         ASSERT_TRUE(WaitForStatus(kReloaded, kReloadMilliseconds)) << Status();
         EXPECT_GT(RaceMovedBy(before), 11.0f);
+        EXPECT_TRUE(IsWatched(top) && IsWatched(top / "Q") && IsWatched(top / "Q" / "Race.LP"));
         // Watched again: the next save reloads as well.
         Replace(top / "Q" / "Race.LP", writer::Serialize(writer::UniformLap(100, -4.0f)));
         EXPECT_TRUE(BackTo(before)) << Status();
@@ -169,6 +177,9 @@ TEST_F(TrackWatchTest, ALinkToTheFolderPointedElsewhereReloads) {
     OpenWithDialog((dir / "cur" / "TRACK.TRK").string());
     ASSERT_TRUE(dialogs->errors.empty());
     const TLinePoint before = state().Points.LapPoints(kRace)[40];
+    // The link's own folder, where it may be replaced, and the folder it
+    // leads to.
+    EXPECT_TRUE(IsWatched(dir.path()) && IsWatched(dir / "cur"));
 
     // As `ln -sfn V2 cur` does it: a new link renamed over the old one.
     fs::create_directory_symlink("V2", dir / "cur.new");
