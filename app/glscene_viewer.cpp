@@ -52,14 +52,14 @@ uint8_t ModifiersOf(Qt::KeyboardModifiers modifiers) {
     return bits;
 }
 
-PointerEvent PointerOf(const QMouseEvent& event) {
+}  // namespace
+
+PointerEvent TGLSceneViewer::PointerOf(const QMouseEvent& event) {
     return {{event.position().x(), event.position().y()},
             ButtonOf(event.button()),
             ButtonsOf(event.buttons()),
             ModifiersOf(event.modifiers())};
 }
-
-}  // namespace
 
 TGLSceneViewer::TGLSceneViewer(Session& session, QWidget* parent)
     : QOpenGLWidget(parent), session_(session) {

@@ -49,6 +49,8 @@ class TGLSceneViewer : public QOpenGLWidget {
 
     // The key of a key press, as the view controller takes it.
     static std::optional<ViewKey> KeyOf(const QKeyEvent& event);
+    // A mouse event as the session takes it.
+    static PointerEvent PointerOf(const QMouseEvent& event);
 
   protected:
     void initializeGL() override;

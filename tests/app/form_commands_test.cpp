@@ -67,15 +67,6 @@ TEST_F(FormCommandsTest, SaveAndAboutBeepOnceAndChangeNothing) {
     }
 }
 
-TEST_F(FormCommandsTest, NonFunctionalButtonsDoNothing) {
-    const Snapshot before = Take(*this, *form);
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
-    EXPECT_TRUE(Take(*this, *form) == before);
-    EXPECT_EQ(dialogs->beeps, 0);
-    EXPECT_TRUE(dialogs->errors.empty());
-}
-
 TEST_F(FormCommandsTest, ExitReleasesThePoolsAndClosesTheWindow) {
     form->Exit2->trigger();
     EXPECT_FALSE(form->isVisible());

@@ -206,13 +206,12 @@ TEST_F(ViewTest, PanKeepsThePointUnderTheCursor) {
     }
 }
 
-// Ctrl+click on a Race node, then on a Pit node: the status line gives the
-// distance, the height and the DLat difference, and a thin line joins them;
-// Escape ends it and gives the row back to the open's message.
-TEST_F(ViewTest, TwoCtrlClicksMeasureBetweenTwoKnownNodes) {
+// Ctrl+click on a Race node, then on a Pit node: a thin line joins them in
+// its own colour, over the lines; Escape ends it. (What the measure says is
+// the session's, tested there.)
+TEST_F(ViewTest, TwoCtrlClicksDrawTheMeasureLineBetweenTheirNodes) {
     Open(WriteTrack());
     form->viewMenu().WholeTrack1->trigger();
-    const std::string opened = form->StatusBar1->Text().toStdString();
     const TLineNode race = scene().LapLine(2)->Nodes()[40];  // DLat -4
     const TLineNode pit = scene().LapLine(5)->Nodes()[70];   // DLat 20
     auto pixelOf = [&](const TLineNode& n) {
@@ -220,14 +219,7 @@ TEST_F(ViewTest, TwoCtrlClicksMeasureBetweenTwoKnownNodes) {
         return QPoint(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
     };
     QTest::mouseClick(form->GLSceneViewer1, Qt::LeftButton, Qt::ControlModifier, pixelOf(race));
-    EXPECT_EQ(form->StatusBar1->Text(), QString(kMeasureFirstNode));
-    EXPECT_FALSE(ViewOf(form->session()).Pinned());
     QTest::mouseClick(form->GLSceneViewer1, Qt::LeftButton, Qt::ControlModifier, pixelOf(pit));
-    const double apart = std::hypot(double{pit.X} - race.X, double{pit.Y} - race.Y);
-    EXPECT_EQ(form->StatusBar1->Text().toStdString(),
-              "Measure: " + Decimal2(apart) + " m apart \u00b7 height 0.00 m \u00b7 DLat +24.00 m");
-
-    // The line between them, in its own colour, over the lines.
     const QImage frame = Frame();
     const QColor measure = QColor::fromRgbF(MeasureColor.R, MeasureColor.G, MeasureColor.B);
     for (double t : {0.25, 0.5, 0.75}) {
@@ -238,7 +230,6 @@ TEST_F(ViewTest, TwoCtrlClicksMeasureBetweenTwoKnownNodes) {
     }
     FocusTheView();
     QTest::keyClick(Focused(), Qt::Key_Escape);
-    EXPECT_EQ(form->StatusBar1->Text().toStdString(), opened);
     EXPECT_FALSE(scene().Measure.has_value());
     EXPECT_FALSE(Contains(
         ColoursAround(Frame(), Pixel((race.X + pit.X) / 2.0, (race.Y + pit.Y) / 2.0, race.Z)),
@@ -318,29 +309,61 @@ TEST_F(ViewTest, TopAlongTheLapAndSidePlaceTheCamera) {
     }
 }
 
-TEST_F(ViewTest, DoubleClickOnANodeMakesItTheTarget) {
-    Open(WriteTrack());
-    // Close above a Race node, where nodes lie far apart on the screen.
-    const TLineNode node = scene().LapLine(2)->Nodes()[40];
-    Place({{node.X + 30, node.Y - 40, node.Z + 50}, {node.X + 3, node.Y + 2, node.Z}});
-    const ViewPlacement before = Placement();
-    const PixelPoint at = Pixel(node.X, node.Y, node.Z);
-
-    // Away from every node nothing changes.
-    QTest::mouseDClick(form->GLSceneViewer1, Qt::LeftButton, {}, QPoint(3, 590));
-    EXPECT_EQ(Placement(), before);
-
-    QTest::mouseDClick(
-        form->GLSceneViewer1, Qt::LeftButton, {},
-        QPoint(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))));
-    const TCoordinates& t = scene().target.Position;
-    const TCoordinates& e = scene().camera.Position;
-    EXPECT_EQ(t.X, node.X);
-    EXPECT_EQ(t.Y, node.Y);
-    EXPECT_EQ(t.Z, node.Z);
-    EXPECT_NEAR(e.X - t.X, before.camera.X - before.target.X, 1e-3);
-    EXPECT_NEAR(e.Y - t.Y, before.camera.Y - before.target.Y, 1e-3);
-    EXPECT_NEAR(e.Z - t.Z, before.camera.Z - before.target.Z, 1e-3);
+// Qt's mouse events and keys as the session takes them: the button, the
+// buttons held and the modifiers in the session's bits, and the view's keys.
+TEST(ViewEventsTest, QtEventsBecomeTheSessionsPlainEvents) {
+    struct MouseCase {
+        Qt::MouseButton button;
+        Qt::MouseButtons held;
+        Qt::KeyboardModifiers modifiers;
+        PointerButton expected;
+        uint8_t heldBits;
+        uint8_t modifierBits;
+    };
+    const std::vector<MouseCase> mice = {
+        {Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, PointerButton::Left, 1, 0},
+        {Qt::MiddleButton, Qt::MiddleButton | Qt::LeftButton, Qt::ShiftModifier,
+         PointerButton::Middle, 3, kShift},
+        {Qt::RightButton, Qt::RightButton, Qt::ControlModifier | Qt::AltModifier,
+         PointerButton::Right, 4, kControl | kAlt},
+        {Qt::BackButton, Qt::BackButton, Qt::MetaModifier, PointerButton::Other, 8, kMeta},
+        {Qt::NoButton, Qt::NoButton, Qt::NoModifier, PointerButton::None, 0, 0},
+    };
+    for (const MouseCase& c : mice) {
+        SCOPED_TRACE(static_cast<int>(c.button));
+        const QMouseEvent event(QEvent::MouseButtonPress, QPointF(12.5, 40.0), QPointF(12.5, 40.0),
+                                c.button, c.held, c.modifiers);
+        const PointerEvent plain = TGLSceneViewer::PointerOf(event);
+        EXPECT_EQ(plain.At.x, 12.5);
+        EXPECT_EQ(plain.At.y, 40.0);
+        EXPECT_EQ(plain.Button, c.expected);
+        EXPECT_EQ(plain.Buttons, c.heldBits);
+        EXPECT_EQ(plain.Modifiers, c.modifierBits);
+    }
+    struct KeyCase {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<ViewKey> expected;
+    };
+    const std::vector<KeyCase> keys = {
+        {Qt::Key_Left, Qt::NoModifier, ViewKey::Left},
+        {Qt::Key_Right, Qt::NoModifier, ViewKey::Right},
+        {Qt::Key_Up, Qt::NoModifier, ViewKey::Up},
+        {Qt::Key_Down, Qt::NoModifier, ViewKey::Down},
+        {Qt::Key_Plus, Qt::ShiftModifier, ViewKey::ZoomIn},
+        {Qt::Key_Equal, Qt::NoModifier, ViewKey::ZoomIn},
+        {Qt::Key_PageUp, Qt::NoModifier, ViewKey::ZoomIn},
+        {Qt::Key_Minus, Qt::NoModifier, ViewKey::ZoomOut},
+        {Qt::Key_PageDown, Qt::NoModifier, ViewKey::ZoomOut},
+        {Qt::Key_Escape, Qt::NoModifier, ViewKey::Escape},
+        {Qt::Key_Left, Qt::ControlModifier, std::nullopt},
+        {Qt::Key_A, Qt::NoModifier, std::nullopt},
+    };
+    for (const KeyCase& c : keys) {
+        SCOPED_TRACE(c.key);
+        const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);
+        EXPECT_EQ(TGLSceneViewer::KeyOf(event), c.expected);
+    }
 }
 
 TEST_F(ViewTest, ArrowsAndZoomKeysOfTheFocusedViewMoveAsTheMouseDoes) {

@@ -1,7 +1,8 @@
 // The session over a track folder: a reload lists the files whose contents
 // changed since the last open; a message whose text alone does not say what
 // is wrong gets its detail; a reload after a change that finds a file still
-// being written is told apart.
+// being written is told apart; the status line shows a measure over the last
+// status until a new status comes.
 #include "session/session.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 
 #include "session/half_written.h"
+#include "session/measure_text.h"
 #include "session/session_inspector.h"
 #include "support/temp_folder.h"
 #include "support/track_writer.h"
@@ -130,6 +132,33 @@ TEST_F(SessionTest, ALapFileShortOfRecordsOrATrackCutShortLooksHalfWritten) {
     const std::optional<OpenResult> missing = ReloadIn(session);
     ASSERT_TRUE(missing.has_value());
     EXPECT_FALSE(LooksHalfWritten(*missing, Track()));
+}
+
+// The measure is a Ctrl+click's: it shows over the open's status; a new
+// status (a reload) hides it until the measure changes again, and once it
+// ends the row gives back the last status.
+TEST_F(SessionTest, TheStatusShowsTheMeasureUntilANewStatusComes) {
+    session.Resize({800, 600});
+    // Straight above the start of the centre line: its first node mid-view.
+    session.BackToStart();
+    const PixelPoint middle{400, 300};
+    const auto ctrlClick = [&] {
+        session.Press(
+            {middle, PointerButton::Left, static_cast<uint8_t>(PointerButton::Left), kControl});
+        return session.Release({middle, PointerButton::Left, 0, kControl}).Status.Text();
+    };
+    EXPECT_EQ(session.Output().Status.Text().rfind("Opened TRACK.TRK: ", 0), 0u);
+    EXPECT_EQ(ctrlClick(), kMeasureFirstNode);
+
+    session.Reload(OpenKind::Reload, {10, 42, 7});
+    const std::string reloaded = session.Output().Status.Text();
+    EXPECT_EQ(reloaded.rfind("Reloaded TRACK.TRK at 10:42:07", 0), 0u) << reloaded;
+    EXPECT_EQ(session.Output().Measure, kMeasureFirstNode);
+
+    const std::string measured = ctrlClick();
+    EXPECT_EQ(measured.rfind("Measure: 0.00 m apart", 0), 0u) << measured;
+    EXPECT_EQ(session.Key(ViewKey::Escape).Status.Text(), reloaded);
+    EXPECT_EQ(session.Output().Measure, "");
 }
 
 }  // namespace

@@ -783,6 +783,27 @@ try {
     expect((await target()) !== before, 'a click of two pixels left the target where it was');
   });
 
+  // The DOM's mouse events as the session takes them, in the bits the core
+  // exports: the button pressed, the buttons held and the modifiers.
+  await check("the DOM's mouse events become the session's plain events", async () => {
+    const wrong = await page.evaluate(() => {
+      const { view, viewer } = window.virelap;
+      const bits = viewer.eventBits();
+      const cases = [
+        [{ button: 0, buttons: 1 }, bits.left, bits.left, 0],
+        [{ button: 1, buttons: 4 | 1, shiftKey: true }, bits.middle, bits.middle | bits.left, bits.shift],
+        [{ button: 2, buttons: 2, ctrlKey: true, altKey: true }, bits.right, bits.right, bits.control | bits.alt],
+        [{ button: 3, buttons: 8, metaKey: true }, bits.other, bits.other, bits.meta],
+      ];
+      return cases.filter(([init, button, buttons, modifiers]) => {
+        const event = new MouseEvent('mousedown', init);
+        return view.buttonOf(event) !== button || view.buttonsOf(event) !== buttons ||
+          view.modifiersOf(event) !== modifiers;
+      }).map(([init]) => JSON.stringify(init));
+    });
+    expect(wrong.length === 0, `translated wrongly: ${wrong.join(', ')}`);
+  });
+
   await check('no errors on the console', async () => {
     for (const p of pages) consoleErrors.push(...p.errors);
     expect(consoleErrors.length === 0, consoleErrors.join(' | '));
