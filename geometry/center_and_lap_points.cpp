@@ -20,16 +20,18 @@ bool PlaceStepPoints(const Track& track, PointTables& points, const TrackLineTar
 
     const TLinePoint& P = points.TracePoints[0][static_cast<size_t>(StepRow)];
     const SinCos a = SinCosOf(P.Heading);
-    const long double firstDLat = track.Tables.TrkHeader.TraceDLat[0];
+    const double quickSin = static_cast<double>(a.Sin);
+    const double quickCos = static_cast<double>(a.Cos);
+    const int32_t firstDLat = track.Tables.TrkHeader.TraceDLat[0];
 
     TLinePoint& M = points.CenterPoints()[step];
     if (turn) {
-        M.X = step_detail::TurnCentre(CenterRadius, a.Cos, ArcCenterX);
-        M.Y = step_detail::TurnCentre(CenterRadius, a.Sin, ArcCenterY);
+        M.X = step_detail::TurnCentre(CenterRadius, a.Cos, quickCos, ArcCenterX);
+        M.Y = step_detail::TurnCentre(CenterRadius, a.Sin, quickSin, ArcCenterY);
     } else {
         // P.Y less the move is P.Y plus the move the other way, to the bit.
-        M.X = step_detail::StraightCentre(P.X, firstDLat, a.Sin);
-        M.Y = step_detail::StraightCentre(P.Y, firstDLat, -a.Cos);
+        M.X = step_detail::StraightCentre(P.X, firstDLat, a.Sin, quickSin);
+        M.Y = step_detail::StraightCentre(P.Y, firstDLat, -a.Cos, -quickCos);
     }
     M.Dist = P.Dist;
     M.DLat = 0.0f;
@@ -45,11 +47,11 @@ bool PlaceStepPoints(const Track& track, PointTables& points, const TrackLineTar
         L.Dist = P.Dist;
         L.DLat = e;
         if (turn) {
-            L.X = step_detail::TurnLapPoint(arc, arc.X, arc.QuickX, e, a.Cos);
-            L.Y = step_detail::TurnLapPoint(arc, arc.Y, arc.QuickY, e, a.Sin);
+            L.X = step_detail::TurnLapPoint(arc, arc.X, arc.QuickX, e, a.Cos, quickCos);
+            L.Y = step_detail::TurnLapPoint(arc, arc.Y, arc.QuickY, e, a.Sin, quickSin);
         } else {
-            L.X = step_detail::StraightLapPoint(M.X, -a.Sin, e);
-            L.Y = step_detail::StraightLapPoint(M.Y, a.Cos, e);
+            L.X = step_detail::StraightLapPoint(M.X, -a.Sin, -quickSin, e);
+            L.Y = step_detail::StraightLapPoint(M.Y, a.Cos, quickCos, e);
         }
         L.Z = SceneHeightAtDLat(track, points, StepRow, SceneToTrack(e));
         const NodeTarget& line = lines.Laps[static_cast<size_t>(k)];

@@ -39,6 +39,8 @@ void SetAngle(RowFrame& frame, long double radians) {
     const SinCos sc = SinCosOf(radians);
     frame.Sin = sc.Sin;
     frame.Cos = sc.Cos;
+    frame.QuickSin = static_cast<double>(sc.Sin);
+    frame.QuickCos = static_cast<double>(sc.Cos);
     frame.Heading = static_cast<float>(radians);
 }
 
@@ -59,6 +61,7 @@ RowFrame StraightRowFrame(const TSegmentHeader& header, RowPlace place, int32_t 
             frame.Along = header.Length;
             break;
     }
+    frame.QuickAlong = static_cast<double>(frame.Along);
     return frame;
 }
 

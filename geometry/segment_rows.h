@@ -37,8 +37,12 @@ struct RowFrame {
     long double Cos = 1.0L;
     float Heading = 0.0f;      // stored in every row, radians
     long double Along = 0.0L;  // straight: track units from the segment's start
-    double T = 0.0;            // fraction of Length, for the height cubic
-    int32_t Dist = 0;          // track distance of the rows
+    // Sin, Cos and Along rounded to double, once for all the set's traces.
+    double QuickSin = 0.0;
+    double QuickCos = 1.0;
+    double QuickAlong = 0.0;
+    double T = 0.0;    // fraction of Length, for the height cubic
+    int32_t Dist = 0;  // track distance of the rows
 };
 
 // D is the distance from the segment's start of a Step row (P - Start,
@@ -68,11 +72,12 @@ inline float SceneHeight(const TTraceRecord& r, double t) {
     return TrackToScene(Height(r, t));
 }
 
-// a + p * q in scene units: a a track integer, p and q long doubles.
+// a + p * q in scene units: a a track integer, p and q long doubles, quickP
+// and quickQ the same rounded to double.
 template <bool Quick = kQuickSceneFloats>
-inline float SceneSum(int32_t a, long double p, long double q) {
+inline float SceneSum(int32_t a, long double p, long double q, double quickP, double quickQ) {
     if constexpr (Quick) {
-        const double product = static_cast<double>(p) * static_cast<double>(q);
+        const double product = quickP * quickQ;
         return SumToScene(a + product, std::fabs(static_cast<double>(a)) + std::fabs(product),
                           [&] { return a + p * q; });
     }
@@ -97,8 +102,8 @@ inline TLinePoint StraightTraceRow(const TSegmentRecord& segment, int trace, int
                                    const RowFrame& frame) {
     const TTraceRecord& r = segment.Traces[static_cast<size_t>(trace)];
     TLinePoint row = row_detail::RowBase(r, traceDLat, frame);
-    row.X = row_detail::SceneSum(r.X, frame.Along, frame.Cos);
-    row.Y = row_detail::SceneSum(r.Y, frame.Along, frame.Sin);
+    row.X = row_detail::SceneSum(r.X, frame.Along, frame.Cos, frame.QuickAlong, frame.QuickCos);
+    row.Y = row_detail::SceneSum(r.Y, frame.Along, frame.Sin, frame.QuickAlong, frame.QuickSin);
     return row;
 }
 
@@ -108,8 +113,11 @@ inline TLinePoint TurnTraceRow(const TSegmentRecord& segment, int trace, int32_t
     TLinePoint row = row_detail::RowBase(r, traceDLat, frame);
     // The centre plus the radius turned: a sum is the same either way round.
     const long double radius = r.X;
-    row.X = row_detail::SceneSum(segment.Header.CenterX, radius, frame.Cos);
-    row.Y = row_detail::SceneSum(segment.Header.CenterY, radius, frame.Sin);
+    const double quickRadius = r.X;
+    row.X = row_detail::SceneSum(segment.Header.CenterX, radius, frame.Cos, quickRadius,
+                                 frame.QuickCos);
+    row.Y = row_detail::SceneSum(segment.Header.CenterY, radius, frame.Sin, quickRadius,
+                                 frame.QuickSin);
     return row;
 }
 

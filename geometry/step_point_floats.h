@@ -1,10 +1,11 @@
 // The coordinates of a step's centre and lap points as the floats the points
 // store: where long double is binary128 in software, computed in double first
 // with a bound on the double's error (the same floats, several times faster),
-// as the rows' own coordinates are. Sin and Cos are the long double sine and
-// cosine of the row's heading; every double rounding errs by at most 2^-53
-// of its result, so together they lie within 2^-50 of the terms' sizes, and
-// the bounds allow sixteen times that and more.
+// as the rows' own coordinates are. The long double sine and cosine of the
+// row's heading come with their doubles, rounded once for the step's points;
+// every double rounding errs by at most 2^-53 of its result, so together
+// they lie within 2^-50 of the terms' sizes, and the bounds allow sixteen
+// times that and more.
 #pragma once
 
 #include <cmath>
@@ -19,10 +20,10 @@ inline constexpr double kQuickScale = kTrackUnitsPerMetre<double>;
 
 // A turn's centre point: the arc's centre plus the radius turned, to scene units.
 template <bool Quick = kQuickSceneFloats>
-inline float TurnCentre(int32_t radius, long double turned, int32_t centre) {
+inline float TurnCentre(int32_t radius, long double turned, double quickTurned, int32_t centre) {
     auto exact = [&] { return static_cast<float>((radius * turned + centre) / kScale); };
     if constexpr (Quick) {
-        const double product = radius * static_cast<double>(turned);
+        const double product = radius * quickTurned;
         return NearestFloat(
             (product + centre) / kQuickScale,
             (std::fabs(product) + std::fabs(static_cast<double>(centre))) / kQuickScale * 0x1p-46,
@@ -34,10 +35,10 @@ inline float TurnCentre(int32_t radius, long double turned, int32_t centre) {
 // A straight's centre point: the first trace's point moved sideways by its
 // DLat (track units), along the normal's component `normal`.
 template <bool Quick = kQuickSceneFloats>
-inline float StraightCentre(float point, long double dlat, long double normal) {
+inline float StraightCentre(float point, int32_t dlat, long double normal, double quickNormal) {
     auto exact = [&] { return static_cast<float>(point + (dlat * normal) / kScale); };
     if constexpr (Quick) {
-        const double moved = static_cast<double>(dlat) * static_cast<double>(normal) / kQuickScale;
+        const double moved = dlat * quickNormal / kQuickScale;
         return NearestFloat(point + moved,
                             (std::fabs(static_cast<double>(point)) + std::fabs(moved)) * 0x1p-46,
                             exact);
@@ -71,13 +72,13 @@ inline ScaledArc ScaleArc(int32_t radius, int32_t x, int32_t y) {
 // plus the arc centre's coordinate (`centre`, `quickCentre`), all in scene units.
 template <bool Quick = kQuickSceneFloats>
 inline float TurnLapPoint(const ScaledArc& arc, long double centre, double quickCentre, float dlat,
-                          long double turned) {
+                          long double turned, double quickTurned) {
     auto exact = [&] {
         const long double rho = arc.Radius - dlat;
         return static_cast<float>(rho * turned + centre);
     };
     if constexpr (Quick) {
-        const double sum = (arc.QuickRadius - dlat) * static_cast<double>(turned) + quickCentre;
+        const double sum = (arc.QuickRadius - dlat) * quickTurned + quickCentre;
         return NearestFloat(sum,
                             (std::fabs(arc.QuickRadius) + std::fabs(static_cast<double>(dlat)) +
                              std::fabs(quickCentre)) *
@@ -90,10 +91,10 @@ inline float TurnLapPoint(const ScaledArc& arc, long double centre, double quick
 // A lap point on a straight: the centre point moved sideways by the record's
 // DLat (scene units), along the normal's component `normal`.
 template <bool Quick = kQuickSceneFloats>
-inline float StraightLapPoint(float centre, long double normal, float dlat) {
+inline float StraightLapPoint(float centre, long double normal, double quickNormal, float dlat) {
     auto exact = [&] { return static_cast<float>(centre + normal * dlat); };
     if constexpr (Quick) {
-        const double moved = static_cast<double>(normal) * dlat;
+        const double moved = quickNormal * dlat;
         return NearestFloat(centre + moved,
                             (std::fabs(static_cast<double>(centre)) + std::fabs(moved)) * 0x1p-46,
                             exact);

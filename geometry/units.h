@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "model/units.h"
 
@@ -49,8 +50,15 @@ inline float NearestFloat(double approximation, double bound, const Exact& exact
     const double size = std::fabs(approximation);
     if (size > 0x1p-60 && size < 0x1p60) {
         const float rounded = static_cast<float>(approximation);
-        const float neighbour = std::nextafter(
-            rounded, approximation > static_cast<double>(rounded) ? INFINITY : -INFINITY);
+        // The float next to it on the approximation's side, one step of its
+        // bits from zero or towards it: a normal float here, and nextafter
+        // is a call into the C library.
+        uint32_t bits = 0;
+        std::memcpy(&bits, &rounded, sizeof bits);
+        bits = std::fabs(approximation) > std::fabs(static_cast<double>(rounded)) ? bits + 1
+                                                                                  : bits - 1;
+        float neighbour = 0.0f;
+        std::memcpy(&neighbour, &bits, sizeof neighbour);
         const double tie = (static_cast<double>(rounded) + static_cast<double>(neighbour)) / 2;
         if (std::fabs(approximation - tie) > bound) return rounded;
     }

@@ -83,16 +83,17 @@ TEST(QuickRows, XAndYAreTheFloatsOfTheLongDoubleSum) {
         const int32_t a = place(random);
         const long double p = along(random);
         const long double q = std::cos(static_cast<long double>(angle(random)));
-        EXPECT_EQ(Bits(row_detail::SceneSum<true>(a, p, q)),
-                  Bits(row_detail::SceneSum<false>(a, p, q)));
+        const auto d = [](long double v) { return static_cast<double>(v); };
+        EXPECT_EQ(Bits(row_detail::SceneSum<true>(a, p, q, d(p), d(q))),
+                  Bits(row_detail::SceneSum<false>(a, p, q, d(p), d(q))));
         // The same sum a few long double steps from a tie between two floats.
         const float f = metres(random);
         const long double tie =
             (static_cast<long double>(f) + std::nextafter(f, INFINITY)) / 2 * kDivisor;
         long double near = (tie - a) / q;
         for (int step = 0; step < 3; ++step) {
-            EXPECT_EQ(Bits(row_detail::SceneSum<true>(a, near, q)),
-                      Bits(row_detail::SceneSum<false>(a, near, q)));
+            EXPECT_EQ(Bits(row_detail::SceneSum<true>(a, near, q, d(near), d(q))),
+                      Bits(row_detail::SceneSum<false>(a, near, q, d(near), d(q))));
             near = std::nextafter(near, INFINITY);
         }
     }
@@ -177,31 +178,34 @@ TEST(QuickStepPoints, AreTheFloatsOfTheLongDoubleComputations) {
         const int32_t cy = place(random);
         const float point = metres(random);
         const float e = side(random);
-        const long double dlat = radius(random);
+        const int32_t dlat = radius(random);
         const ScaledArc arc = ScaleArc<true>(r, c, cy);
         const long double tie = TieAbove(metres(random));
         const Case cases[] = {
             {"turn centre",
              [&](bool quick, long double q) {
-                 return quick ? TurnCentre<true>(r, q, c) : TurnCentre<false>(r, q, c);
+                 return quick ? TurnCentre<true>(r, q, static_cast<double>(q), c)
+                              : TurnCentre<false>(r, q, static_cast<double>(q), c);
              },
              [&](long double t) { return (t * kScale - c) / r; }},
             {"straight centre",
              [&](bool quick, long double q) {
-                 return quick ? StraightCentre<true>(point, dlat, q)
-                              : StraightCentre<false>(point, dlat, q);
+                 return quick ? StraightCentre<true>(point, dlat, q, static_cast<double>(q))
+                              : StraightCentre<false>(point, dlat, q, static_cast<double>(q));
              },
              [&](long double t) { return (t - point) * kScale / dlat; }},
             {"turn lap point",
              [&](bool quick, long double q) {
-                 return quick ? TurnLapPoint<true>(arc, arc.X, arc.QuickX, e, q)
-                              : TurnLapPoint<false>(arc, arc.X, arc.QuickX, e, q);
+                 return quick ? TurnLapPoint<true>(arc, arc.X, arc.QuickX, e, q,
+                                                   static_cast<double>(q))
+                              : TurnLapPoint<false>(arc, arc.X, arc.QuickX, e, q,
+                                                    static_cast<double>(q));
              },
              [&](long double t) { return (t - arc.X) / (arc.Radius - e); }},
             {"straight lap point",
              [&](bool quick, long double q) {
-                 return quick ? StraightLapPoint<true>(point, q, e)
-                              : StraightLapPoint<false>(point, q, e);
+                 return quick ? StraightLapPoint<true>(point, q, static_cast<double>(q), e)
+                              : StraightLapPoint<false>(point, q, static_cast<double>(q), e);
              },
              [&](long double t) { return (t - point) / e; }},
         };
