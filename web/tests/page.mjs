@@ -541,6 +541,25 @@ try {
     expect(rows.includes(`${straight}/${straight + 1}`), `the list holds ${rows.join(', ')}`);
     const far = await frameColours(page);
     expect(far.openJoins.count > 0, 'no amber mark in the frame');
+    // The list below the view, through View > Track Check as the status line
+    // says: every column whole, at a laptop's size and a large screen's, and
+    // no horizontal scrollbar.
+    await menu('menu-track-check');
+    for (const [width, height] of [[1366, 768], [1920, 1080]]) {
+      await page.setViewport({ width, height });
+      const cut = await page.evaluate(() => {
+        const panel = document.getElementById('track-check').getBoundingClientRect();
+        const cells = [...document.querySelectorAll('#check-table th, #check-table tbody tr:first-child td')];
+        return cells.filter((cell) => {
+          const box = cell.getBoundingClientRect();
+          return box.width === 0 || box.right > panel.right + 0.5 || cell.scrollWidth > cell.clientWidth;
+        }).map((cell) => cell.textContent);
+      });
+      expect(cut.length === 0, `at ${width}x${height} cut: ${cut.join(', ')}`);
+      const wide = await page.evaluate(() => document.documentElement.scrollWidth - innerWidth);
+      expect(wide <= 0, `at ${width}x${height} the page is ${wide} pixels wider than the window`);
+    }
+    await page.setViewport({ width: 1280, height: 860 });
     const revision = await page.evaluate(() => window.virelap.viewer.revision());
     await page.click(`#check-table tbody tr:nth-child(${rows.indexOf(`${straight}/${straight + 1}`) + 1})`);
     expect((await page.evaluate(() => window.virelap.viewer.revision())) !== revision, 'the view did not move');
@@ -550,6 +569,7 @@ try {
     const middleY = (mark.minY + mark.maxY) / 2;
     expect(Math.abs(middleX - near.width / 2) < 0.1 * near.width &&
       Math.abs(middleY - near.height / 2) < 0.1 * near.height, `the mark lies at ${middleX}, ${middleY}`);
+    await page.click('#close-bottom');
   });
 
   await check('a race line off the road: the status line, the Lap Line Check list, a row framing it, a tick leaving the line out', async () => {
@@ -562,12 +582,14 @@ try {
     const listed = await rows();
     expect(listed.length === 3 && listed[1] === 'records 479–518', `the list holds ${listed.join(', ')}`);
     const revision = await page.evaluate(() => window.virelap.viewer.revision());
+    await menu('menu-lap-line-check');
     await page.click('#lines-table tbody tr:nth-child(2)');
     expect((await page.evaluate(() => window.virelap.viewer.revision())) !== revision, 'the view did not move');
     await page.click('#judge-race');
     expect((await rows()).length === 0, 'Race.LP left out still listed');
     await page.click('#judge-race');
     expect((await rows()).length === 3, 'Race.LP judged again is not listed');
+    await page.click('#close-bottom');
   });
 
   await check('Reload (F5) reads the chosen files again', async () => {
@@ -632,7 +654,9 @@ try {
     const where = await changeRows();
     expect(where.length > 0 && where[0].startsWith('Race.LP records '), `the list holds ${where.join(', ')}`);
     const revision = await page.evaluate(() => window.virelap.viewer.revision());
+    await menu('menu-changes');
     await page.click('#changes-table tbody tr:nth-child(1)');
+    await page.click('#close-bottom');
     expect((await page.evaluate(() => window.virelap.viewer.revision())) !== revision, 'the row framed nothing');
     // The profiles: the previous Race line dashed where it moved, in each plot.
     await page.click('#profiles');
@@ -644,7 +668,9 @@ try {
       const [ghost, race] = [plot.data[plot.data.length - 1], plot.data[plot.series.length - 5]];
       return ghost.some((v, i) => v !== undefined && race[i] !== undefined && Math.abs(v - race[i]) > 0.5);
     });
+    await page.click('#tab-changes');
     await page.click('#forget-previous');
+    await page.click('#tab-profiles');
     const without = await plotted();
     await page.click('#profiles');
     expect(withGhost.every((n, i) => n === without[i] + 1), `series with the previous version ${withGhost}, without ${without}`);

@@ -322,16 +322,32 @@ async function start() {
   $('help').addEventListener('click', mouseAndKeys);
   $('start-help').addEventListener('click', mouseAndKeys);
 
-  $('profiles').addEventListener('click', () => {
-    const pane = $('profiles-pane');
-    pane.hidden = !pane.hidden;
-    $('profiles').setAttribute('aria-pressed', String(!pane.hidden));
-    if (!pane.hidden) {
+  // The panel below the view: one of Profiles, Track Check and Changes, or
+  // none. Only the panel shown is not hidden, so that the profiles know when
+  // they are seen.
+  const panels = ['profiles-pane', 'track-check', 'lap-line-check', 'changes'];
+  const showPanel = (shown) => {
+    for (const id of panels) $(id).hidden = id !== shown;
+    $('bottom-pane').hidden = shown === null;
+    for (const tab of document.querySelectorAll('#bottom-pane [role="tab"]')) {
+      tab.setAttribute('aria-selected', String(tab.dataset.panel === shown));
+    }
+    $('profiles').setAttribute('aria-pressed', String(shown === 'profiles-pane'));
+    if (shown === 'profiles-pane') {
       profiles.refill();
       const out = viewer.output();
       profiles.cursors(out.followAt, out.pinned);
     }
-  });
+  };
+  page.showPanel = showPanel;
+  for (const control of document.querySelectorAll('#bottom-pane [role="tab"], #view-menu [data-panel]')) {
+    control.addEventListener('click', () => {
+      viewMenu.open = false;
+      showPanel(control.dataset.panel);
+    });
+  }
+  $('close-bottom').addEventListener('click', () => showPanel(null));
+  $('profiles').addEventListener('click', () => showPanel($('profiles-pane').hidden ? 'profiles-pane' : null));
 
   // Export View: the frame as drawn, or at twice the pixels from the same
   // camera, read from the canvas right after it is drawn.
