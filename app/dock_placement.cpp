@@ -44,15 +44,17 @@ std::optional<QRect> ShortOf(QRect place, const std::vector<QRect>& clear, QSize
     return place;
 }
 
-// In free, level with the window's top-left corner or below or right of
-// one of clear, in that order: the first place that covers none of clear.
+// In free, packed from its corner at the window (its top-left, beside the
+// window's right or bottom edge), or below or right of one of clear, in that
+// order: the first place that covers none of clear. Packed, the room takes
+// as many as it can.
 std::optional<QRect> BesideInRoom(const QRect& free, const QRect& window, QSize wanted, QSize least,
                                   const std::vector<QRect>& clear) {
     const QSize size = Fitted(wanted, free.size());
-    std::vector<int> lefts = {
-        std::clamp(window.left(), free.left(), free.right() + 1 - size.width())};
-    std::vector<int> tops = {
-        std::clamp(window.top(), free.top(), free.bottom() + 1 - size.height())};
+    std::vector<int> lefts = {free.right() < window.left() ? free.right() + 1 - size.width()
+                                                           : free.left()};
+    std::vector<int> tops = {free.bottom() < window.top() ? free.bottom() + 1 - size.height()
+                                                          : free.top()};
     for (const QRect& r : clear) {
         lefts.push_back(r.right() + 1);
         tops.push_back(r.bottom() + 1);

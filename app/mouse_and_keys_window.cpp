@@ -2,8 +2,8 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -57,9 +57,14 @@ MouseAndKeysWindow::MouseAndKeysWindow(QWidget* parent)
     const QSize room =
         screen != nullptr ? screen->availableGeometry().size() : QSize(width, height);
     resize(std::min(width, room.width()), std::min(height, room.height()));
+}
 
-    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
+void MouseAndKeysWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace virelap

@@ -14,6 +14,9 @@ class MouseAndKeysWindow : public QWidget {
 
     QTableWidget* Table() const { return table_; }
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     QTableWidget* table_;
 };

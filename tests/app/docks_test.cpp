@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/dock_placement.h"
+#include "app/lap_line_check_view.h"
 #include "app/profiles_window.h"
 #include "app/start_up.h"
 #include "tests/app/form_fixture.h"
@@ -26,8 +27,8 @@ TEST(DockPlacementTest, BesideTheWindowWhereThereIsRoomElseWhereItHidesLeastOfTh
     const QRect window(190, 112, 1024, 768);
     const QRect view(195, 135, 790, 600);
     const QRect log(195, 740, 1001, 81);
-    const QRect profiles(1214, 112, 706, 560);
-    const QRect check(1214, 672, 706, 300);
+    const QRect profiles(1214, 0, 706, 560);
+    const QRect check(1214, 560, 706, 300);
     struct Case {
         const char* name;
         QRect screen;
@@ -36,13 +37,22 @@ TEST(DockPlacementTest, BesideTheWindowWhereThereIsRoomElseWhereItHidesLeastOfTh
         QRect expected;
     };
     const Case cases[] = {
-        // 706 pixels free on the right: level with the window's top.
-        {"right, as wanted", screen, {700, 300}, {}, {1214, 112, 700, 300}},
+        // 706 pixels free on the right: at its top, beside the window.
+        {"right, as wanted", screen, {700, 300}, {}, {1214, 0, 700, 300}},
         {"right, narrower than wanted", screen, {1000, 560}, {log}, profiles},
         // Below the one already there, then below the window.
         {"right, below another", screen, {740, 300}, {log, profiles}, check},
-        {"below the window", screen, {720, 260}, {log, profiles, check}, {190, 880, 720, 200}},
-        {"right, as much as is left", screen, {1000, 560}, {check}, {1214, 112, 706, 560}},
+        {"right, below both", screen, {720, 260}, {log, profiles, check}, {1214, 860, 706, 220}},
+        {"below the window",
+         screen,
+         {740, 300},
+         {log, profiles, check, {1214, 860, 706, 220}},
+         {0, 880, 740, 200}},
+        {"right, as much as is left",
+         screen,
+         {1000, 560},
+         {{1214, 400, 706, 300}},
+         {1214, 0, 706, 400}},
         // Only 200 free below, 190 on the left: too little; then the corner
         // that hides least of the view.
         {"no room", {0, 0, 1280, 1024}, {720, 300}, {}, {0, 724, 720, 300}},
@@ -71,7 +81,8 @@ class DocksTest : public FormFixture {
   protected:
     QRect Available() const { return form->screen()->availableGeometry(); }
     std::vector<SideDock*> Docks() const {
-        return {form->profilesDock(), form->trackCheck().Dock(), form->changes().Dock()};
+        return {form->profilesDock(), form->trackCheck().Dock(), form->changes().Dock(),
+                form->lapLineCheck().Dock()};
     }
     void ExpectControlsInPlace() {
         EXPECT_EQ(form->GLSceneViewer1->geometry(), QRect(-16, 0, 800, 600));
@@ -87,6 +98,7 @@ TEST_F(DocksTest, EachOpensFloatingWithinTheScreenAndTheWindowKeepsItsLayout) {
     form->Profiles1->trigger();
     form->trackCheck().TrackCheck1->trigger();
     form->changes().Changes1->trigger();
+    form->lapLineCheck().LapLineCheck1->trigger();
     for (SideDock* dock : Docks()) {
         SCOPED_TRACE(dock->objectName().toStdString());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
