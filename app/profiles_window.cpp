@@ -107,6 +107,15 @@ ProfilesWindow::ProfilesWindow(Session& session, QWidget* parent)
         previousHeight_[i] = AddSeries(height_, Drawing::Raster, colour, Qt::DashLine, {});
         HideFromLegend(height_.chart, previousHeight_[i]);
     }
+    // A dot at each finding of the lap line check, in the colour of its marks in the view.
+    findings_ = new QScatterSeries(lateral_.chart);
+    findings_->setColor(Colour(LineFindingColor));
+    findings_->setBorderColor(Colour(LineFindingColor));
+    findings_->setMarkerSize(7.0);
+    lateral_.chart->addSeries(findings_);
+    findings_->attachAxis(lateral_.x);
+    findings_->attachAxis(lateral_.y);
+    HideFromLegend(lateral_.chart, findings_);
     for (Chart* chart : {&lateral_, &height_}) {
         chart->follow = AddSeries(*chart, Drawing::Raster, kCursorColour, Qt::SolidLine, {});
         chart->pinned = AddSeries(*chart, Drawing::Raster, kCursorColour, Qt::DashLine, {});
@@ -329,6 +338,12 @@ void ProfilesWindow::MoveTargetTo(double metres) {
 }
 
 void ProfilesWindow::Show(const SessionOutput& output) {
+    if (output.LinesRevision != findingsShown_) {
+        findingsShown_ = output.LinesRevision;
+        QList<QPointF> points;
+        for (const ProfilePoint& p : output.LineFindingPoints) points.append({p.Metres, p.Value});
+        findings_->replace(points);
+    }
     if (output.FollowAt == followAt_ && output.Pinned == pinnedAt_) return;
     followAt_ = output.FollowAt;
     pinnedAt_ = output.Pinned;

@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QValueAxis>
 #include <QWidget>
 #include <array>
@@ -60,6 +61,7 @@ class ProfilesWindow : public QWidget {
     const QLineSeries* PreviousLateral(int i) const {
         return previousLateral_[static_cast<size_t>(i)];
     }
+    const QScatterSeries* Findings() const { return findings_; }
     const QLineSeries* PreviousHeight(int i) const {
         return previousHeight_[static_cast<size_t>(i)];
     }
@@ -139,6 +141,10 @@ class ProfilesWindow : public QWidget {
     ProfileAxis axis_;
     std::optional<double> followAt_;
     std::optional<double> pinnedAt_;
+    // The lap line check's findings on the lateral plot, and the output's
+    // LinesRevision they show.
+    QScatterSeries* findings_ = nullptr;
+    uint64_t findingsShown_ = 0;
 };
 
 }  // namespace virelap

@@ -1,12 +1,14 @@
 #include "session/session.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "files/output_refusal.h"
 #include "files/track_path.h"
 #include "geometry/change_rows.h"
 #include "geometry/join_figure_text.h"
 #include "geometry/lap_line_rows.h"
+#include "geometry/step_length.h"
 #include "session/change_marks.h"
 #include "session/follow_commands.h"
 #include "session/half_written.h"
@@ -384,12 +386,22 @@ void Session::RefreshLines() {
                                        lineOptions_.Lines[static_cast<size_t>(k)]});
     }
     output_.LineRows.clear();
+    output_.LineFindingPoints.clear();
     if (!lineCheck_) {
         output_.LineSummary = "No track open.";
     } else {
         output_.LineSummary = LineCheckSummary(*lineCheck_);
         for (const LineFindingRow& row : LineFindingRows(*lineCheck_))
             output_.LineRows.push_back({row.Line, row.Records, row.Segments, row.Finding, row.At});
+        // Record k lies k step lengths along the lap, as the profiles place it.
+        const double stepMetres = StepLengthOf(*state_->track) / kTrackUnitsPerMetre<double>;
+        for (const LineFinding& finding : lineCheck_->Findings) {
+            const float dlat = state_->track->LapFiles[static_cast<size_t>(finding.File)]
+                                   .Records[static_cast<size_t>(finding.LargestAt)]
+                                   .DLat;
+            if (std::isfinite(dlat))
+                output_.LineFindingPoints.push_back({finding.LargestAt * stepMetres, dlat});
+        }
     }
     ++output_.LinesRevision;
 }

@@ -64,6 +64,12 @@ struct ChangeRowShown {
     std::string At;
 };
 
+// A point of the profiles: metres along the lap, and a DLat or a height in metres.
+struct ProfilePoint {
+    double Metres = 0.0;
+    double Value = 0.0;
+};
+
 // A lap line as the lap line check's ticks show it: its name in the Lap
 // Lines List, its key in the settings, and whether the check judges it.
 struct JudgedLine {
@@ -103,6 +109,9 @@ struct SessionOutput {
     std::string LineSummary;
     std::vector<std::vector<std::string>> LineRows;
     std::vector<JudgedLine> JudgedLines;  // one per lap file, in the order of the files
+    // Where the profiles' lateral plot marks each finding: the metres along
+    // the lap of its largest record and that record's DLat.
+    std::vector<ProfilePoint> LineFindingPoints;
     bool HasPreviousVersion = false;
     // There is a track to reload.
     bool CanReload = false;

@@ -2,8 +2,10 @@
 // runs 3 m off the road for 40 records: said in the status line, listed in
 // View > Lap Line Check, framed from its rows and marked in the view; a line
 // left out there is checked no more, in this window and the next.
+#include <QScatterSeries>
 #include <QTest>
 
+#include "app/profiles_window.h"
 #include "tests/app/form_fixture.h"
 #include "tools/make_sample/layout_plan.h"
 #include "tools/make_sample/named_layouts.h"
@@ -69,6 +71,16 @@ TEST_F(LapLineCheckTest, FindingsAreSaidListedFramedAndMarked) {
     EXPECT_FALSE(PixelsOf(frame, Colour(LineFindingColor)).empty());
     form->Show1Panel->Item(ShowGroup::LineFindings)->setChecked(false);
     EXPECT_TRUE(PixelsOf(Frame(), Colour(LineFindingColor)).empty());
+
+    // The profiles mark each finding's largest record on the lateral plot.
+    form->ProfilesClick();
+    ASSERT_NE(form->profilesWindow(), nullptr);
+    const QScatterSeries* dots = form->profilesWindow()->Findings();
+    ASSERT_EQ(dots->count(), 3);
+    const double step = 1853.39 / 2000;  // metres from one record to the next, about
+    EXPECT_NEAR(dots->at(1).x(), 479 * step, 1.0);
+    EXPECT_FLOAT_EQ(static_cast<float>(dots->at(1).y()),
+                    state().track->LapFiles[kRace].Records[479].DLat);
 }
 
 TEST_F(LapLineCheckTest, ALineLeftOutIsCheckedNoMoreAndTheChoiceIsKept) {

@@ -366,6 +366,17 @@ class Viewer {
         list.set("lines", lines);
         return list;
     }
+    // Where the profiles' lateral plot marks each finding: [[metres, dlat], ...].
+    val LineFindingPoints() const {
+        val points = val::array();
+        for (const ProfilePoint& p : session_.Output().LineFindingPoints) {
+            val point = val::array();
+            point.call<void>("push", p.Metres);
+            point.call<void>("push", p.Value);
+            points.call<void>("push", point);
+        }
+        return points;
+    }
     val Changes() const {
         const SessionOutput& output = session_.Output();
         val list = val::object();
@@ -682,6 +693,7 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("joins", &Viewer::Joins)
         .function("changes", &Viewer::Changes)
         .function("lineFindings", &Viewer::LineFindings)
+        .function("lineFindingPoints", &Viewer::LineFindingPoints)
         .function("profile", &Viewer::Profile)
         .function("profileRange", &Viewer::ProfileRange)
         .function("profileWheel", &Viewer::ProfileWheel)

@@ -581,6 +581,8 @@ try {
     const rows = async () => page.$$eval('#lines-table tbody tr', (r) => r.map((row) => row.cells[1].textContent));
     const listed = await rows();
     expect(listed.length === 3 && listed[1] === 'records 479–518', `the list holds ${listed.join(', ')}`);
+    const dots = await page.evaluate(() => window.virelap.profiles.findingPoints.length);
+    expect(dots === 3, `the profiles mark ${dots} findings`);
     const revision = await page.evaluate(() => window.virelap.viewer.revision());
     await menu('menu-lap-line-check');
     await page.click('#lines-table tbody tr:nth-child(2)');

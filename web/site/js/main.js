@@ -80,6 +80,7 @@ async function start() {
       shown.lines = out.linesRevision;
       showLapLineCheck(viewer.lineFindings(), (row) => render(viewer.frameLineFinding(row)),
         (file, on) => render(viewer.setLineJudged(file, on)));
+      profiles.findings(viewer.lineFindingPoints());
     }
     if (out.changesRevision !== shown.changes) {
       shown.changes = out.changesRevision;

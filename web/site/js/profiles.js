@@ -50,6 +50,9 @@ export class Profiles {
     this.table = null;
     this.followAt = null;
     this.pinnedAt = null;
+    this.findingPoints = []; // [metres, dlat] of each lap line finding
+    // In the colour of the findings' Show group, as the view marks them.
+    this.findingColour = viewer.showGroups().find((group) => group.key === 'lineFindings').swatch[0];
     this.pressed = null; // the plot the left button went down on
     new ResizeObserver(() => this.resize()).observe(lateralBox.parentElement);
     window.addEventListener('mousemove', (event) => {
@@ -141,7 +144,12 @@ export class Profiles {
       cursor: { drag: { x: false, y: false }, sync: { key: 'profiles' }, points: { show: false } },
       scales: { x: { time: false, auto: false }, y: { range: bounds } },
       axes: [{ ...AXIS, ...ticked(this.viewer), size: 30 }, { ...AXIS, ...ticked(this.viewer), size: 46 }],
-      hooks: { draw: [(u) => this.drawCursors(u)] },
+      hooks: {
+        draw: [(u) => {
+          if (box === this.boxes[0]) this.drawFindings(u);
+          this.drawCursors(u);
+        }],
+      },
     };
     const plot = new uPlot(options, data, box);
     this.handle(plot);
@@ -166,6 +174,29 @@ export class Profiles {
     };
     mark(this.followAt, []);
     mark(this.pinnedAt, [6 * devicePixelRatio, 4 * devicePixelRatio]);
+  }
+
+  // A dot at each finding of the lap line check, in the colour of its marks
+  // in the view.
+  drawFindings(u) {
+    const ctx = u.ctx;
+    ctx.save();
+    ctx.fillStyle = this.findingColour;
+    for (const [metres, dlat] of this.findingPoints) {
+      const x = u.valToPos(metres, 'x', true);
+      const y = u.valToPos(dlat, 'y', true);
+      if (x < u.bbox.left || x > u.bbox.left + u.bbox.width) continue;
+      ctx.beginPath();
+      ctx.arc(x, y, 3.5 * devicePixelRatio, 0, 2 * Math.PI);
+      ctx.fill();
+    }
+    ctx.restore();
+  }
+
+  // The lap line check's findings changed.
+  findings(points) {
+    this.findingPoints = points;
+    if (this.plots.length > 0) this.plots[0].redraw(false, false);
   }
 
   handle(plot) {
