@@ -1,5 +1,6 @@
 #include "app/profiles_window.h"
 
+#include <QBoxLayout>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLegendMarker>
@@ -125,7 +126,7 @@ ProfilesWindow::ProfilesWindow(Session& session, QWidget* parent)
 
     Plots = new QWidget(this);
     Plots->setObjectName("Plots");
-    auto* plots = new QVBoxLayout(Plots);
+    auto* plots = new QBoxLayout(QBoxLayout::TopToBottom, Plots);
     plots->setContentsMargins(0, 0, 0, 0);
     plots->setSpacing(0);
     LateralPlot = new ProfilePlot(lateral_.chart, axis_, Plots);
@@ -134,6 +135,7 @@ ProfilesWindow::ProfilesWindow(Session& session, QWidget* parent)
     HeightPlot->setObjectName("HeightPlot");
     plots->addWidget(LateralPlot, 3);
     plots->addWidget(HeightPlot, 2);
+    Plots->installEventFilter(this);
     // Once the charts have laid out, when what lies around a legend is known.
     for (QChart* chart : {lateral_.chart, height_.chart}) {
         connect(chart, &QChart::plotAreaChanged, this, &ProfilesWindow::SharePlotsHeight);
@@ -178,14 +180,41 @@ std::optional<int> LegendRoom(const ProfilePlot& plot, int lines) {
 
 }  // namespace
 
+bool ProfilesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Plots && event->type() == QEvent::Resize) {
+        // Side by side where the room is more than twice as wide as it is
+        // high, as docked below the view: each plot then has the whole
+        // height for its titles and its legend.
+        auto* plots = static_cast<QBoxLayout*>(Plots->layout());
+        const auto direction = Plots->width() > 2 * Plots->height() ? QBoxLayout::LeftToRight
+                                                                    : QBoxLayout::TopToBottom;
+        if (plots->direction() != direction) {
+            plots->setDirection(direction);
+            SharePlotsHeight();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ProfilesWindow::SideBySide() const {
+    return static_cast<QBoxLayout*>(Plots->layout())->direction() == QBoxLayout::LeftToRight;
+}
+
 void ProfilesWindow::SharePlotsHeight() {
+    auto* plots = static_cast<QBoxLayout*>(Plots->layout());
+    if (SideBySide()) {
+        if (plots->stretch(0) != plots->stretch(1)) {
+            plots->setStretch(0, 1);
+            plots->setStretch(1, 1);
+        }
+        return;
+    }
     const std::optional<int> lateral = LegendRoom(*LateralPlot, kLapLineCount);
     const std::optional<int> height = LegendRoom(*HeightPlot, kFollowLineCount);
     if (!lateral || !height) return;
     const int room = LateralPlot->height() + HeightPlot->height();
     int heightShare = room * 2 / 5;
     if (heightShare < *height) heightShare = std::min(*height, std::max(room - *lateral, room / 2));
-    auto* plots = static_cast<QVBoxLayout*>(Plots->layout());
     // Unchanged, so that the layout this sets off ends here.
     if (plots->stretch(0) == room - heightShare && plots->stretch(1) == heightShare) return;
     plots->setStretch(0, room - heightShare);

@@ -80,7 +80,11 @@ class ProfilesWindow : public QWidget {
     QPushButton* ExportPngButton = nullptr;
     QPushButton* ExportCsvButton = nullptr;
 
+    // The plots beside one another rather than one above the other.
+    bool SideBySide() const;
+
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
@@ -112,7 +116,8 @@ class ProfilesWindow : public QWidget {
     void ShowRange();
     // Shares the plots' height two to three, but gives the height plot what
     // its legend needs to name all seven lines while the lateral plot keeps
-    // what its six need: a dock is often lower than the window was.
+    // what its six need: a dock is often lower than the window was. Side by
+    // side, each has half the width.
     void SharePlotsHeight();
     void ShowCursors();
     void ShowCursor(const Chart& chart, QLineSeries* series, std::optional<double> at);

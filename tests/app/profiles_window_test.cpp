@@ -4,6 +4,8 @@
 #include "app/profiles_window.h"
 
 #include <QApplication>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QMouseEvent>
 #include <QTest>
 #include <QValueAxis>
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/side_dock.h"
 #include "session/profile_csv.h"
 #include "tests/app/form_fixture.h"
 #include "tests/app/scripted_exports.h"
@@ -367,6 +370,70 @@ TEST_F(ProfilesWindowTest, EveryLegendShowsAllItsLines) {
                     }
                 }
                 EXPECT_TRUE(shown) << kLapLinesList[static_cast<size_t>(line)].Caption;
+            }
+        }
+    }
+}
+
+// The texts a plot shows, each with where it lies in the plot's pixels:
+// titles, tick labels and the legend's names as the chart laid them out.
+std::vector<std::pair<QString, QRect>> ShownTexts(const ProfilePlot& plot) {
+    std::vector<std::pair<QString, QRect>> texts;
+    for (const QGraphicsItem* item : plot.scene()->items()) {
+        if (!item->isVisible()) continue;
+        QString text;
+        if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(item)) {
+            text = rich->toPlainText();
+        } else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item)) {
+            text = simple->text();
+        } else {
+            continue;
+        }
+        if (text.isEmpty()) continue;
+        texts.emplace_back(text, plot.mapFromScene(item->sceneBoundingRect()).boundingRect());
+    }
+    return texts;
+}
+
+// Docked at the bottom or beside the view, as low or as narrow as the dock
+// goes: every title, axis title and legend name whole and within the plot,
+// no tick label cut short.
+TEST_F(ProfilesWindowTest, DockedItsTitlesAxesAndLegendsReadWhole) {
+    Open(WriteProfileTrack("docked", 200));
+    form->Profiles1->trigger();
+    SideDock* dock = form->profilesDock();
+    ProfilesWindow* window = form->profilesWindow();
+    ASSERT_NE(window, nullptr);
+    for (const Qt::DockWidgetArea area : {Qt::BottomDockWidgetArea, Qt::RightDockWidgetArea}) {
+        const bool bottom = area == Qt::BottomDockWidgetArea;
+        SCOPED_TRACE(bottom ? "bottom" : "right");
+        dock->setFloating(false);
+        form->addDockWidget(area, dock);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dock->isVisible() && !dock->isFloating(); }));
+        form->resizeDocks({dock}, {1}, bottom ? Qt::Vertical : Qt::Horizontal);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        for (ProfilePlot* plot : {window->LateralPlot, window->HeightPlot}) {
+            const bool lateral = plot == window->LateralPlot;
+            SCOPED_TRACE(lateral ? "lateral" : "height");
+            std::vector<QString> wanted = {lateral ? "Lateral position" : "Height",
+                                           lateral ? "DLat (m)" : "Height (m)",
+                                           "Distance along the lap (m)"};
+            for (int line = lateral ? 1 : 0; line < kFollowLineCount; ++line) {
+                wanted.push_back(
+                    QString::fromUtf8(kLapLinesList[static_cast<size_t>(line)].Caption.data()));
+            }
+            const std::vector<std::pair<QString, QRect>> texts = ShownTexts(*plot);
+            for (const QString& text : wanted) {
+                const auto found = std::find_if(texts.begin(), texts.end(),
+                                                [&](const auto& t) { return t.first == text; });
+                ASSERT_NE(found, texts.end())
+                    << text.toStdString() << " in " << plot->width() << " x " << plot->height();
+                EXPECT_TRUE(plot->rect().contains(found->second)) << text.toStdString();
+            }
+            for (const auto& [text, where] : texts) {
+                EXPECT_FALSE(text.endsWith("...") || text.endsWith(QChar(0x2026)))
+                    << text.toStdString();
             }
         }
     }
