@@ -19,19 +19,22 @@ bool PlaceStepPoints(const Track& track, PointTables& points, const TrackLineTar
     const bool turn = Mode == kTurnMode;
 
     const TLinePoint& P = points.TracePoints[0][static_cast<size_t>(StepRow)];
-    const SinCos a = SinCosOf(P.Heading);
-    const double quickSin = static_cast<double>(a.Sin);
-    const double quickCos = static_cast<double>(a.Cos);
+    const AngleSinCos<> a(P.Heading);
+    const QuickSinCos& q = a.InDouble();
+    auto sin = [&a] { return a.Exact().Sin; };
+    auto cos = [&a] { return a.Exact().Cos; };
+    // Less a move is plus the move the other way, to the bit.
+    auto minusSin = [&a] { return -a.Exact().Sin; };
+    auto minusCos = [&a] { return -a.Exact().Cos; };
     const int32_t firstDLat = track.Tables.TrkHeader.TraceDLat[0];
 
     TLinePoint& M = points.CenterPoints()[step];
     if (turn) {
-        M.X = step_detail::TurnCentre(CenterRadius, a.Cos, quickCos, ArcCenterX);
-        M.Y = step_detail::TurnCentre(CenterRadius, a.Sin, quickSin, ArcCenterY);
+        M.X = step_detail::TurnCentre(CenterRadius, q.Cos, q.Error, cos, ArcCenterX);
+        M.Y = step_detail::TurnCentre(CenterRadius, q.Sin, q.Error, sin, ArcCenterY);
     } else {
-        // P.Y less the move is P.Y plus the move the other way, to the bit.
-        M.X = step_detail::StraightCentre(P.X, firstDLat, a.Sin, quickSin);
-        M.Y = step_detail::StraightCentre(P.Y, firstDLat, -a.Cos, -quickCos);
+        M.X = step_detail::StraightCentre(P.X, firstDLat, q.Sin, q.Error, sin);
+        M.Y = step_detail::StraightCentre(P.Y, firstDLat, -q.Cos, q.Error, minusCos);
     }
     M.Dist = P.Dist;
     M.DLat = 0.0f;
@@ -47,11 +50,11 @@ bool PlaceStepPoints(const Track& track, PointTables& points, const TrackLineTar
         L.Dist = P.Dist;
         L.DLat = e;
         if (turn) {
-            L.X = step_detail::TurnLapPoint(arc, arc.X, arc.QuickX, e, a.Cos, quickCos);
-            L.Y = step_detail::TurnLapPoint(arc, arc.Y, arc.QuickY, e, a.Sin, quickSin);
+            L.X = step_detail::TurnLapPoint(arc, arc.X, arc.QuickX, e, q.Cos, q.Error, cos);
+            L.Y = step_detail::TurnLapPoint(arc, arc.Y, arc.QuickY, e, q.Sin, q.Error, sin);
         } else {
-            L.X = step_detail::StraightLapPoint(M.X, -a.Sin, -quickSin, e);
-            L.Y = step_detail::StraightLapPoint(M.Y, a.Cos, quickCos, e);
+            L.X = step_detail::StraightLapPoint(M.X, -q.Sin, q.Error, minusSin, e);
+            L.Y = step_detail::StraightLapPoint(M.Y, q.Cos, q.Error, cos, e);
         }
         L.Z = SceneHeightAtDLat(track, points, StepRow, SceneToTrack(e));
         const NodeTarget& line = lines.Laps[static_cast<size_t>(k)];

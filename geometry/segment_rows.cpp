@@ -36,11 +36,7 @@ void PlaceAlong(RowFrame& frame, const TSegmentHeader& header, RowPlace place, i
 }
 
 void SetAngle(RowFrame& frame, long double radians) {
-    const SinCos sc = SinCosOf(radians);
-    frame.Sin = sc.Sin;
-    frame.Cos = sc.Cos;
-    frame.QuickSin = static_cast<double>(sc.Sin);
-    frame.QuickCos = static_cast<double>(sc.Cos);
+    frame.Angle = AngleSinCos<>(radians);
     frame.Heading = static_cast<float>(radians);
 }
 

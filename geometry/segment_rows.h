@@ -33,16 +33,12 @@ RowTests TestRows(const TSegmentHeader& header, int32_t StepLength, int32_t P);
 // What every trace of one row set shares: the angle (taken once per set), the
 // distance along the segment and the fraction of its length.
 struct RowFrame {
-    long double Sin = 0.0L;  // straight: of the heading; turn: of the angle about the centre
-    long double Cos = 1.0L;
+    AngleSinCos<> Angle;       // straight: the heading; turn: the angle about the centre
     float Heading = 0.0f;      // stored in every row, radians
     long double Along = 0.0L;  // straight: track units from the segment's start
-    // Sin, Cos and Along rounded to double, once for all the set's traces.
-    double QuickSin = 0.0;
-    double QuickCos = 1.0;
-    double QuickAlong = 0.0;
-    double T = 0.0;    // fraction of Length, for the height cubic
-    int32_t Dist = 0;  // track distance of the rows
+    double QuickAlong = 0.0;   // Along rounded to double, once for all the set's traces
+    double T = 0.0;            // fraction of Length, for the height cubic
+    int32_t Dist = 0;          // track distance of the rows
 };
 
 // D is the distance from the segment's start of a Step row (P - Start,
@@ -72,16 +68,21 @@ inline float SceneHeight(const TTraceRecord& r, double t) {
     return TrackToScene(Height(r, t));
 }
 
-// a + p * q in scene units: a a track integer, p and q long doubles, quickP
-// and quickQ the same rounded to double.
-template <bool Quick = kQuickSceneFloats>
-inline float SceneSum(int32_t a, long double p, long double q, double quickP, double quickQ) {
+// a + p * q in scene units: a a track integer, p a long double (quickP: its
+// double), q a long double that q() gives (quickQ: a double within
+// quickQError of it).
+template <bool Quick = kQuickSceneFloats, typename Factor>
+inline float SceneSum(int32_t a, long double p, double quickP, double quickQ, double quickQError,
+                      const Factor& q) {
     if constexpr (Quick) {
+        const double units = kTrackUnitsPerMetre<double>;
         const double product = quickP * quickQ;
-        return SumToScene(a + product, std::fabs(static_cast<double>(a)) + std::fabs(product),
-                          [&] { return a + p * q; });
+        const double sizes = std::fabs(static_cast<double>(a)) + std::fabs(product);
+        return NearestFloat((a + product) / units,
+                            (sizes * 0x1p-46 + std::fabs(quickP) * quickQError) / units,
+                            [&] { return TrackToScene(a + p * q()); });
     }
-    return TrackToScene(a + p * q);
+    return TrackToScene(a + p * q());
 }
 
 inline TLinePoint RowBase(const TTraceRecord& r, int32_t traceDLat, const RowFrame& frame) {
@@ -102,8 +103,11 @@ inline TLinePoint StraightTraceRow(const TSegmentRecord& segment, int trace, int
                                    const RowFrame& frame) {
     const TTraceRecord& r = segment.Traces[static_cast<size_t>(trace)];
     TLinePoint row = row_detail::RowBase(r, traceDLat, frame);
-    row.X = row_detail::SceneSum(r.X, frame.Along, frame.Cos, frame.QuickAlong, frame.QuickCos);
-    row.Y = row_detail::SceneSum(r.Y, frame.Along, frame.Sin, frame.QuickAlong, frame.QuickSin);
+    const QuickSinCos& quick = frame.Angle.InDouble();
+    row.X = row_detail::SceneSum(r.X, frame.Along, frame.QuickAlong, quick.Cos, quick.Error,
+                                 [&] { return frame.Angle.Exact().Cos; });
+    row.Y = row_detail::SceneSum(r.Y, frame.Along, frame.QuickAlong, quick.Sin, quick.Error,
+                                 [&] { return frame.Angle.Exact().Sin; });
     return row;
 }
 
@@ -114,10 +118,11 @@ inline TLinePoint TurnTraceRow(const TSegmentRecord& segment, int trace, int32_t
     // The centre plus the radius turned: a sum is the same either way round.
     const long double radius = r.X;
     const double quickRadius = r.X;
-    row.X = row_detail::SceneSum(segment.Header.CenterX, radius, frame.Cos, quickRadius,
-                                 frame.QuickCos);
-    row.Y = row_detail::SceneSum(segment.Header.CenterY, radius, frame.Sin, quickRadius,
-                                 frame.QuickSin);
+    const QuickSinCos& quick = frame.Angle.InDouble();
+    row.X = row_detail::SceneSum(segment.Header.CenterX, radius, quickRadius, quick.Cos,
+                                 quick.Error, [&] { return frame.Angle.Exact().Cos; });
+    row.Y = row_detail::SceneSum(segment.Header.CenterY, radius, quickRadius, quick.Sin,
+                                 quick.Error, [&] { return frame.Angle.Exact().Sin; });
     return row;
 }
 

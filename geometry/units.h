@@ -39,6 +39,54 @@ SinCos SinCosOf(long double radians);
 // times faster. Natively (x87) the plain long double computation is as fast.
 inline constexpr bool kQuickSceneFloats = LDBL_MANT_DIG == 113;
 
+// The sine and cosine in double of an angle given in long double, and how
+// far each may lie from SinCosOf's: the angle rounded to double moves by at
+// most 2^-53 of its size, the C library's double sine and cosine lie within
+// an ulp (at most 2^-53) of the exact ones, and the long double ones nearer
+// still; Error allows four times the sum.
+struct QuickSinCos {
+    double Sin = 0.0;
+    double Cos = 1.0;
+    double Error = 0.0;
+};
+inline QuickSinCos QuickSinCosOf(long double radians) {
+    const double x = static_cast<double>(radians);
+    return {std::sin(x), std::cos(x), (std::fabs(x) + 1) * 0x1p-51};
+}
+
+// The sine and cosine of one angle as the scene floats take them: Quick, in
+// double, and the long double ones (SinCosOf) only when a point next to a
+// tie between two floats asks for them, which few do; otherwise the long
+// double ones at once.
+template <bool Quick = kQuickSceneFloats>
+class AngleSinCos {
+  public:
+    AngleSinCos() = default;
+    explicit AngleSinCos(long double radians) : radians_(radians) {
+        if constexpr (Quick) {
+            inDouble_ = QuickSinCosOf(radians);
+            known_ = false;
+        } else {
+            exact_ = SinCosOf(radians);
+            known_ = true;
+        }
+    }
+    const QuickSinCos& InDouble() const { return inDouble_; }
+    const SinCos& Exact() const {
+        if (!known_) {
+            exact_ = SinCosOf(radians_);
+            known_ = true;
+        }
+        return exact_;
+    }
+
+  private:
+    long double radians_ = 0.0L;
+    QuickSinCos inDouble_;
+    mutable SinCos exact_;
+    mutable bool known_ = true;  // of the angle 0
+};
+
 // The float of a value whose long double computation `exact` gives, from a
 // double approximation of the value and a bound on its error: where the
 // approximation lies farther than the bound from the tie between two floats

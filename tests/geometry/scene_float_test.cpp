@@ -84,17 +84,31 @@ TEST(QuickRows, XAndYAreTheFloatsOfTheLongDoubleSum) {
         const long double p = along(random);
         const long double q = std::cos(static_cast<long double>(angle(random)));
         const auto d = [](long double v) { return static_cast<double>(v); };
-        EXPECT_EQ(Bits(row_detail::SceneSum<true>(a, p, q, d(p), d(q))),
-                  Bits(row_detail::SceneSum<false>(a, p, q, d(p), d(q))));
+        auto factor = [&q] { return q; };
+        EXPECT_EQ(Bits(row_detail::SceneSum<true>(a, p, d(p), d(q), 0.0, factor)),
+                  Bits(row_detail::SceneSum<false>(a, p, d(p), d(q), 0.0, factor)));
         // The same sum a few long double steps from a tie between two floats.
         const float f = metres(random);
         const long double tie =
             (static_cast<long double>(f) + std::nextafter(f, INFINITY)) / 2 * kDivisor;
         long double near = (tie - a) / q;
         for (int step = 0; step < 3; ++step) {
-            EXPECT_EQ(Bits(row_detail::SceneSum<true>(a, near, q, d(near), d(q))),
-                      Bits(row_detail::SceneSum<false>(a, near, q, d(near), d(q))));
+            EXPECT_EQ(Bits(row_detail::SceneSum<true>(a, near, d(near), d(q), 0.0, factor)),
+                      Bits(row_detail::SceneSum<false>(a, near, d(near), d(q), 0.0, factor)));
             near = std::nextafter(near, INFINITY);
+        }
+        // The cosine of an angle taken in double, with its bound.
+        const long double turn = angle(random);
+        const AngleSinCos<true> quick(turn);
+        const AngleSinCos<false> plain(turn);
+        const double cosine = quick.InDouble().Cos;
+        const double error = quick.InDouble().Error;
+        auto exact = [&quick] { return quick.Exact().Cos; };
+        auto plainCos = [&plain] { return plain.Exact().Cos; };
+        near = (tie - a) / plain.Exact().Cos;
+        for (const long double along : {p, near}) {
+            EXPECT_EQ(Bits(row_detail::SceneSum<true>(a, along, d(along), cosine, error, exact)),
+                      Bits(row_detail::SceneSum<false>(a, along, 0.0, 0.0, 0.0, plainCos)));
         }
     }
 }
@@ -157,6 +171,16 @@ TEST(QuickHeights, AreTheFloatsOfTheLongDoubleInterpolation) {
     }
 }
 
+// The cosine of an angle as the quick floats take it (in double, with its
+// bound, and the long double one when asked for) or as the plain ones do,
+// handed to `use`.
+template <bool Quick, typename Use>
+float WithCosine(long double angle, const Use& use) {
+    const AngleSinCos<Quick> a(angle);
+    return use.template operator()<Quick>(a.InDouble().Cos, a.InDouble().Error,
+                                          [&a] { return a.Exact().Cos; });
+}
+
 TEST(QuickStepPoints, AreTheFloatsOfTheLongDoubleComputations) {
     std::mt19937_64 random(13);
     std::uniform_int_distribution<int32_t> place(-40000000, 40000000);
@@ -165,12 +189,11 @@ TEST(QuickStepPoints, AreTheFloatsOfTheLongDoubleComputations) {
     std::uniform_real_distribution<float> metres(-2000.0f, 2000.0f);
     std::uniform_real_distribution<float> side(-40.0f, 40.0f);
     using namespace step_detail;
-    // Each computation as a function of its long double sine or cosine, the
-    // value to search near a tie with.
+    // Each computation of a cosine, and the cosine that gives a tie t.
     struct Case {
         const char* name;
-        std::function<float(bool, long double)> at;    // quick or not, at the angle's value
-        std::function<long double(long double)> near;  // the value that gives the tie
+        std::function<float(bool, long double)> at;    // quick or not, at an angle
+        std::function<long double(long double)> near;  // the cosine that gives the tie
     };
     for (int i = 0; i < 20000; ++i) {
         const int32_t r = radius(random);
@@ -181,42 +204,38 @@ TEST(QuickStepPoints, AreTheFloatsOfTheLongDoubleComputations) {
         const int32_t dlat = radius(random);
         const ScaledArc arc = ScaleArc<true>(r, c, cy);
         const long double tie = TieAbove(metres(random));
+        auto both = [](const auto& use) {
+            return [use](bool quick, long double a) {
+                return quick ? WithCosine<true>(a, use) : WithCosine<false>(a, use);
+            };
+        };
         const Case cases[] = {
-            {"turn centre",
-             [&](bool quick, long double q) {
-                 return quick ? TurnCentre<true>(r, q, static_cast<double>(q), c)
-                              : TurnCentre<false>(r, q, static_cast<double>(q), c);
-             },
+            {"turn centre", both([&]<bool Q>(double q, double error, const auto& exact) {
+                 return TurnCentre<Q>(r, q, error, exact, c);
+             }),
              [&](long double t) { return (t * kScale - c) / r; }},
-            {"straight centre",
-             [&](bool quick, long double q) {
-                 return quick ? StraightCentre<true>(point, dlat, q, static_cast<double>(q))
-                              : StraightCentre<false>(point, dlat, q, static_cast<double>(q));
-             },
+            {"straight centre", both([&]<bool Q>(double q, double error, const auto& exact) {
+                 return StraightCentre<Q>(point, dlat, q, error, exact);
+             }),
              [&](long double t) { return (t - point) * kScale / dlat; }},
-            {"turn lap point",
-             [&](bool quick, long double q) {
-                 return quick ? TurnLapPoint<true>(arc, arc.X, arc.QuickX, e, q,
-                                                   static_cast<double>(q))
-                              : TurnLapPoint<false>(arc, arc.X, arc.QuickX, e, q,
-                                                    static_cast<double>(q));
-             },
+            {"turn lap point", both([&]<bool Q>(double q, double error, const auto& exact) {
+                 return TurnLapPoint<Q>(arc, arc.X, arc.QuickX, e, q, error, exact);
+             }),
              [&](long double t) { return (t - arc.X) / (arc.Radius - e); }},
-            {"straight lap point",
-             [&](bool quick, long double q) {
-                 return quick ? StraightLapPoint<true>(point, q, static_cast<double>(q), e)
-                              : StraightLapPoint<false>(point, q, static_cast<double>(q), e);
-             },
+            {"straight lap point", both([&]<bool Q>(double q, double error, const auto& exact) {
+                 return StraightLapPoint<Q>(point, q, error, exact, e);
+             }),
              [&](long double t) { return (t - point) / e; }},
         };
         for (const Case& one : cases) {
-            long double q = std::cos(static_cast<long double>(angle(random)));
-            EXPECT_EQ(Bits(one.at(true, q)), Bits(one.at(false, q))) << one.name;
-            q = one.near(tie);
+            long double a = angle(random);
+            EXPECT_EQ(Bits(one.at(true, a)), Bits(one.at(false, a))) << one.name;
+            const long double q = one.near(tie);
             if (!(std::fabs(q) <= 1.0L)) continue;  // no angle gives this tie
+            a = std::acos(q);
             for (int step = 0; step < 3; ++step) {
-                EXPECT_EQ(Bits(one.at(true, q)), Bits(one.at(false, q))) << one.name;
-                q = std::nextafter(q, INFINITY);
+                EXPECT_EQ(Bits(one.at(true, a)), Bits(one.at(false, a))) << one.name;
+                a = std::nextafter(a, INFINITY);
             }
         }
     }
