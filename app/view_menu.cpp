@@ -20,6 +20,12 @@ ViewMenu::ViewMenu(TForm1& form) : QObject(&form), form_(form) {
     Side1->setObjectName("Side1");
     BackToStart1 = AddCommand(*View1, Command::BackToStart, this, &ViewMenu::BackToStartClick);
     BackToStart1->setObjectName("BackToStart1");
+    WholeTrackAfterOpen1 = AddCommand(*View1, Command::WholeTrackAfterOpen);
+    WholeTrackAfterOpen1->setObjectName("WholeTrackAfterOpen1");
+    WholeTrackAfterOpen1->setCheckable(true);
+    WholeTrackAfterOpen1->setChecked(form.session().WholeTrackAfterOpen());
+    connect(WholeTrackAfterOpen1, &QAction::toggled, this,
+            [this](bool on) { form_.session().SetWholeTrackAfterOpen(on); });
     View1->addSeparator();
     ZoomToCursor1 = AddCommand(*View1, Command::ZoomToCursor);
     ZoomToCursor1->setObjectName("ZoomToCursor1");

@@ -32,6 +32,7 @@ class ViewMenu : public QObject {
     QAction* AlongTheLap1;
     QAction* Side1;
     QAction* BackToStart1;
+    QAction* WholeTrackAfterOpen1;  // off by default: the start view is the window's
     QAction* ZoomToCursor1;
     QAction* FullScreen1;
     QAction* SmoothLines1;

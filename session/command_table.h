@@ -24,6 +24,7 @@ enum class Command {
     AlongTheLap,
     Side,
     BackToStart,
+    WholeTrackAfterOpen,
     ZoomToCursor,
     FullScreen,
     SmoothLines,
@@ -48,7 +49,7 @@ struct CommandEntry {
 };
 
 // In the order of the menus.
-inline constexpr std::array<CommandEntry, 22> kCommands = {{
+inline constexpr std::array<CommandEntry, 23> kCommands = {{
     {Command::Open, "open", "&File", "&Open", "Ctrl+O"},
     {Command::Reload, "reload", "&File", "Re&load", "F5"},
     {Command::ReloadWhenFilesChange, "reloadWhenFilesChange", "&File", "Reload &When Files Change",
@@ -63,6 +64,7 @@ inline constexpr std::array<CommandEntry, 22> kCommands = {{
     {Command::AlongTheLap, "alongTheLap", "&View", "Along the &Lap", ""},
     {Command::Side, "side", "&View", "S&ide", ""},
     {Command::BackToStart, "backToStart", "&View", "&Back to Start", ""},
+    {Command::WholeTrackAfterOpen, "wholeTrackAfterOpen", "&View", "Whole Track After O&pen", ""},
     {Command::ZoomToCursor, "zoomToCursor", "&View", "&Zoom to Cursor", ""},
     {Command::FullScreen, "fullScreen", "&View", "&Full Screen", "F11"},
     {Command::SmoothLines, "smoothLines", "&View", "&Smooth Lines", ""},

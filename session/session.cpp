@@ -50,6 +50,7 @@ const SessionOutput& Session::Open(const std::string& path, const OpenOptions& o
         current_ = path;
         read_ = std::move(read);
         view_.TrackOpened(false);
+        if (wholeTrackAfterOpen_) virelap::WholeTrack(state_->scene, view_.Size());
     }
     return Opened(std::move(result), OpenKind::Open, path, at);
 }

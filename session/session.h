@@ -100,6 +100,10 @@ class Session {
     const SessionOutput& Key(ViewKey key);
     // View > Zoom to Cursor.
     void SetZoomToCursor(bool on) { view_.SetZoomToCursor(on); }
+    // View > Whole Track After Open: an open (not a reload) ends looking
+    // straight down on the whole track instead of at the start view.
+    void SetWholeTrackAfterOpen(bool on) { wholeTrackAfterOpen_ = on; }
+    bool WholeTrackAfterOpen() const { return wholeTrackAfterOpen_; }
     bool ZoomToCursor() const { return view_.ZoomToCursor(); }
 
     // The Show groups.
@@ -171,6 +175,7 @@ class Session {
 
     std::unique_ptr<State> state_;
     ViewController view_;
+    bool wholeTrackAfterOpen_ = false;
     std::string title_;
     std::optional<std::string> current_;
     // What the last completed open read.

@@ -65,7 +65,7 @@ class ViewTest : public FormFixture {
 TEST_F(ViewTest, ViewMenuSitsBetweenFileAndHelpWithItsItems) {
     const ViewMenu& view = form->viewMenu();
     const auto items = view.View1->actions();
-    ASSERT_EQ(items.size(), 17);
+    ASSERT_EQ(items.size(), 18);
     EXPECT_EQ(items[0], view.WholeTrack1);
     EXPECT_EQ(items[0]->text(), "&Top (Whole Track)");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::Key_Home));
@@ -74,36 +74,40 @@ TEST_F(ViewTest, ViewMenuSitsBetweenFileAndHelpWithItsItems) {
     EXPECT_EQ(items[2], view.Side1);
     EXPECT_EQ(items[2]->text(), "S&ide");
     EXPECT_EQ(items[3]->text(), "&Back to Start");
-    EXPECT_TRUE(items[4]->isSeparator());
-    EXPECT_EQ(items[5], view.ZoomToCursor1);
-    EXPECT_EQ(items[5]->text(), "&Zoom to Cursor");
-    EXPECT_TRUE(items[5]->isCheckable());
-    EXPECT_FALSE(items[5]->isChecked());  // off by default
-    EXPECT_EQ(items[6], view.FullScreen1);
-    EXPECT_EQ(items[6]->text(), "&Full Screen");
-    EXPECT_EQ(items[6]->shortcut(), QKeySequence(Qt::Key_F11));
-    EXPECT_TRUE(items[7]->isSeparator());
-    EXPECT_EQ(items[8]->text(), "&Smooth Lines");
-    EXPECT_TRUE(items[8]->isCheckable());
-    EXPECT_FALSE(items[8]->isChecked());
-    EXPECT_EQ(items[9]->menu(), view.LineWidth1);
-    EXPECT_EQ(items[9]->text(), "Line &Width");
+    EXPECT_EQ(items[4], view.WholeTrackAfterOpen1);
+    EXPECT_EQ(items[4]->text(), "Whole Track After O&pen");
+    EXPECT_TRUE(items[4]->isCheckable());
+    EXPECT_FALSE(items[4]->isChecked());  // off by default: the window's start view
+    EXPECT_TRUE(items[5]->isSeparator());
+    EXPECT_EQ(items[6], view.ZoomToCursor1);
+    EXPECT_EQ(items[6]->text(), "&Zoom to Cursor");
+    EXPECT_TRUE(items[6]->isCheckable());
+    EXPECT_FALSE(items[6]->isChecked());  // off by default
+    EXPECT_EQ(items[7], view.FullScreen1);
+    EXPECT_EQ(items[7]->text(), "&Full Screen");
+    EXPECT_EQ(items[7]->shortcut(), QKeySequence(Qt::Key_F11));
+    EXPECT_TRUE(items[8]->isSeparator());
+    EXPECT_EQ(items[9]->text(), "&Smooth Lines");
+    EXPECT_TRUE(items[9]->isCheckable());
+    EXPECT_FALSE(items[9]->isChecked());
+    EXPECT_EQ(items[10]->menu(), view.LineWidth1);
+    EXPECT_EQ(items[10]->text(), "Line &Width");
     ASSERT_EQ(view.LineWidth1->actions().size(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(view.LineWidth1->actions()[i], view.LineWidths[static_cast<size_t>(i)]);
         EXPECT_EQ(view.LineWidths[static_cast<size_t>(i)]->isChecked(), i == 0);
     }
     EXPECT_EQ(view.LineWidths[1]->text(), "&2 pixels");
-    EXPECT_TRUE(items[10]->isSeparator());
-    EXPECT_EQ(items[11], form->trackCheck().TrackCheck1);
-    EXPECT_EQ(items[11]->text(), "Track &Check");
-    EXPECT_EQ(items[12], form->lapLineCheck().LapLineCheck1);
-    EXPECT_EQ(items[12]->text(), "Lap Li&ne Check");
-    EXPECT_EQ(items[13], form->Profiles1);
-    EXPECT_EQ(items[14], form->changes().Changes1);
-    EXPECT_EQ(items[14]->text(), "C&hanges");
-    EXPECT_TRUE(items[15]->isSeparator());
-    EXPECT_EQ(items[16]->menu(), form->Show1Panel->Menu());
+    EXPECT_TRUE(items[11]->isSeparator());
+    EXPECT_EQ(items[12], form->trackCheck().TrackCheck1);
+    EXPECT_EQ(items[12]->text(), "Track &Check");
+    EXPECT_EQ(items[13], form->lapLineCheck().LapLineCheck1);
+    EXPECT_EQ(items[13]->text(), "Lap Li&ne Check");
+    EXPECT_EQ(items[14], form->Profiles1);
+    EXPECT_EQ(items[15], form->changes().Changes1);
+    EXPECT_EQ(items[15]->text(), "C&hanges");
+    EXPECT_TRUE(items[16]->isSeparator());
+    EXPECT_EQ(items[17]->menu(), form->Show1Panel->Menu());
     EXPECT_FALSE(form->GLSceneViewer1->SmoothLines());
     // The keys of File > Open and File > Exit leave their captions as they are.
     EXPECT_EQ(form->Open1->text(), "&Open");

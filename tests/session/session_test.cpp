@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "session/half_written.h"
 #include "session/measure_text.h"
@@ -60,6 +61,32 @@ TEST_F(SessionTest, AReloadListsTheFilesWhoseContentsChanged) {
     std::filesystem::remove(dir / "Pass1.LP");
     writer::WriteBytes(dir / "PASS1.LP", pass1);
     EXPECT_EQ(ChangedByReload(), Names{"PASS1.LP"});
+}
+
+// View > Whole Track After Open: an open ends as Whole Track leaves the
+// camera, a reload keeps the camera where it is; off, the open's start view.
+TEST_F(SessionTest, WholeTrackAfterOpenFramesAnOpenButNoReload) {
+    session.Resize({800, 600});
+    const auto camera = [this] {
+        const Scene& scene = StateOf(session).scene;
+        return std::vector<double>{scene.camera.Position.X, scene.camera.Position.Y,
+                                   scene.camera.Position.Z, scene.target.Position.X,
+                                   scene.target.Position.Y, scene.target.Position.Z};
+    };
+    session.Open(Track());
+    const auto start = camera();
+    session.WholeTrack();
+    const auto whole = camera();
+    ASSERT_NE(start, whole);
+    session.SetWholeTrackAfterOpen(true);
+    session.Open(Track());
+    EXPECT_EQ(camera(), whole);
+    session.BackToStart();
+    session.Reload(OpenKind::Reload, {});
+    EXPECT_EQ(camera(), start);
+    session.SetWholeTrackAfterOpen(false);
+    session.Open(Track());
+    EXPECT_EQ(camera(), start);
 }
 
 TEST_F(SessionTest, AReloadThatDoesNotCompleteKeepsWhatTheLastOneRead) {

@@ -262,6 +262,7 @@ class Viewer {
     }
     // Zoom to Cursor: the wheel zooms about the point under the pointer.
     void SetZoomToCursor(bool on) { session_.SetZoomToCursor(on); }
+    void SetWholeTrackAfterOpen(bool on) { session_.SetWholeTrackAfterOpen(on); }
     // A key while the view has the keyboard; keyTaken says whether the view
     // took it.
     val Key(const std::string& name) {
@@ -673,6 +674,7 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("wheel", &Viewer::Wheel)
         .function("key", &Viewer::Key)
         .function("setZoomToCursor", &Viewer::SetZoomToCursor)
+        .function("setWholeTrackAfterOpen", &Viewer::SetWholeTrackAfterOpen)
         .function("wholeTrack", &Viewer::WholeTrack)
         .function("backToStart", &Viewer::BackToStart)
         .function("alongTheLap", &Viewer::AlongTheLap)

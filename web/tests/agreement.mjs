@@ -178,6 +178,8 @@ const { browser, url, close } = await launch({ which });
 let failures = 0;
 try {
   const page = await newPage(browser);
+  // The window's start view: no Whole Track after an open.
+  await page.evaluateOnNewDocument(() => localStorage.setItem('virelap.wholeTrackAfterOpen', 'false'));
   await page.goto(url);
   await ready(page);
   // The view as large as the window's, on whole pixels of the page, so that

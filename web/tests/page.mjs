@@ -165,6 +165,12 @@ try {
   await check('open a sample through #sample=', async () => {
     await untilOpened(page, 1);
     expect((await page.title()) === 'HARBOUR.TRK - Virelap', `title "${await page.title()}"`);
+    // On the page an open ends on the whole track (View > Whole Track After Open, on at first).
+    expect(await page.$eval('#whole-track-after-open', (e) => e.checked), 'Whole Track After Open is off');
+    const atOpen = await page.evaluate(() => window.virelap.viewer.camera().join(' '));
+    await page.click('#whole-track');
+    expect((await page.evaluate(() => window.virelap.viewer.camera().join(' '))) === atOpen,
+      'the open left the camera elsewhere than Whole Track');
     // A sample never changes: F5 says so, and it is not watched.
     await page.focus('#view');
     await page.keyboard.press('F5');

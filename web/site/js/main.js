@@ -243,6 +243,15 @@ async function start() {
   look('go-to', () => openGoTo());
   look('full-screen', () => fullScreen(true));
   $('zoom-to-cursor').addEventListener('change', (event) => viewer.setZoomToCursor(event.target.checked));
+  // On at first on the page, where a first open should show the whole track;
+  // the choice is kept in the browser.
+  const afterOpen = $('whole-track-after-open');
+  afterOpen.checked = localStorage.getItem('virelap.wholeTrackAfterOpen') !== 'false';
+  viewer.setWholeTrackAfterOpen(afterOpen.checked);
+  afterOpen.addEventListener('change', () => {
+    localStorage.setItem('virelap.wholeTrackAfterOpen', String(afterOpen.checked));
+    viewer.setWholeTrackAfterOpen(afterOpen.checked);
+  });
   for (const choice of document.querySelectorAll('input[name="line-width"]')) {
     choice.addEventListener('change', () => {
       viewer.setLineWidth(Number(choice.value));
