@@ -1,11 +1,11 @@
 #include "files/zip/libzip_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <cerrno>
+
+#include "files/zip_file.h"
 
 namespace virelap {
 
@@ -106,25 +106,8 @@ class LibzipArchive final : public ZipArchive {
 }  // namespace
 
 ZipStatus LibzipReader::Open(const std::string& path, std::unique_ptr<ZipArchive>& archive) const {
-    // As every track file: read only, and never blocking on a FIFO.
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return {Fault::Io, errno};
-    // A zip is read where its directory lies, at its end: a folder, a FIFO
-    // or a device is none.
-    struct stat info {};
-    int error = 0;
-    if (::fstat(fd, &info) != 0) {
-        error = errno;
-    } else if (!S_ISREG(info.st_mode)) {
-        error = S_ISDIR(info.st_mode) ? EISDIR : ESPIPE;
-    }
-    if (error != 0) {
-        ::close(fd);
-        return {Fault::Io, error};
-    }
+    int fd = -1;
+    if (const int error = OpenZipFile(path, fd); error != 0) return {Fault::Io, error};
     int code = 0;
     // zip_fdopen takes the descriptor only when it succeeds.
     zip_t* zip = zip_fdopen(fd, ZIP_RDONLY, &code);

@@ -8,6 +8,8 @@
 #include "files/output_file.h"
 #ifdef VIRELAP_LIBZIP
 #include "files/zip/libzip_reader.h"
+#else
+#include "web/dump/node_zip_reader.h"
 #endif
 #include "tools/dump/dump_outputs.h"
 #include "tools/dump/exit_status.h"
@@ -17,8 +19,10 @@ int main(int argc, char** argv) {
     using namespace virelap;
 #ifdef VIRELAP_LIBZIP
     const LibzipReader zips;
-    UseZipReader(&zips);
+#else
+    const web::NodeZipReader zips;
 #endif
+    UseZipReader(&zips);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     // Standard output keeps its first error: a report that did not arrive
     // (a full disk, /dev/full, a closed descriptor) fails the run as a FILE

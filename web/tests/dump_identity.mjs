@@ -1,7 +1,8 @@
 // The WebAssembly virelap-dump against the native one. On the samples every
 // output (--json, --check, --check --json, --profile) must be the same byte
 // for byte, with the same exit status; so must every refusal and failed read
-// and write, FIFOs and names that are no UTF-8 among them. On the largest tracks and on further
+// and write, FIFOs and names that are no UTF-8 among them, and every zip of
+// the native tests' table of bad zips. On the largest tracks and on further
 // generated ones every number must agree within 2 float32 ulps or 1e-6
 // absolute, and every other byte must be the same; the share of numbers that
 // came out byte-identical is printed. One line PASS or FAIL per check.
@@ -11,7 +12,7 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import {
   chmodSync, copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync,
 } from 'node:fs';
-import { join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { root } from './paths.mjs';
 
 const [native, wasm, makeSample, work] = process.argv.slice(2);
@@ -220,6 +221,52 @@ function agree(textA, textB) {
     worst ??= `${numbersB[i]} where natively ${numbersA[i]}`;
   }
   return { ok: worst === null, why: worst, numbers: numbersA.length, same };
+}
+
+// Zips: good ones (written by Info-ZIP's zip and by libzip), each bad zip of
+// the native tests' table (written by virelap-write-bad-zips, built beside
+// the native tool), and --check --recursive over a folder of them; the same
+// stdout, stderr and exit status, where the generated circuit's numbers are
+// printed in full each within two float32 ulps or 1e-6.
+{
+  const folder = join(work, 'zips');
+  mkdirSync(folder);
+  const table = execFileSync(join(dirname(native), 'virelap-write-bad-zips'), [join(folder, 'bad')])
+    .toString().trim().split('\n').map((line) => JSON.parse(line));
+  mkdirSync(join(folder, 'good', 'Harbour', 'deep'), { recursive: true });
+  for (const sample of ['harbour', 'ridgeway']) {
+    for (const name of readdirSync(join(root, 'samples', sample))) {
+      copyFileSync(join(root, 'samples', sample, name), join(folder, 'good', 'Harbour', sample === 'harbour' ? '' : 'deep', name));
+    }
+  }
+  execFileSync('zip', ['-q', '-r', '-X', '../both.zip', 'Harbour'], { cwd: join(folder, 'good') });
+  execFileSync('zip', ['-q', '-r', '-X', '-j', '../one.zip', 'Harbour/deep'], { cwd: join(folder, 'good') });
+  execFileSync('zip', ['-q', '-r', '-X', '-0', '../stored.zip', 'Harbour'], { cwd: join(folder, 'good') });
+  rmSync(join(folder, 'good'), { recursive: true });
+  const cases = [
+    { name: 'a zip of one track, alone', command: '"$0" --json one.zip' },
+    { name: 'a track named in a zip of two', command: '"$0" --check both.zip:Harbour/HARBOUR.TRK' },
+    { name: 'a track at depth in a zip of two', command: '"$0" --check --json both.zip:Harbour/deep/RIDGEWAY.DAT' },
+    { name: 'a track in a zip of stored members', command: '"$0" --check-lines stored.zip:Harbour/deep/RIDGEWAY.DAT' },
+    { name: 'a zip of two tracks, alone', command: '"$0" --check both.zip', says: 'holds 2 tracks' },
+    ...table.map((bad) => ({
+      name: `a bad zip: ${bad.what}`,
+      command: `"$0" --check bad/${bad.folder}/tracks.zip${bad.chosen}`,
+    })),
+    { name: '--check --recursive over a folder with zips', command: '"$0" --check --recursive .', says: 'tracks.zip:h/TRACK.TRK' },
+    { name: '--check --recursive --json over a folder with zips', command: '"$0" --check --recursive --json .', numbers: true },
+  ];
+  for (const c of cases) {
+    const name = `dump identical: ${c.name}`;
+    const [a, b] = [native, wasm].map((tool) =>
+      spawnSync('/bin/sh', ['-c', c.command, resolve(tool)], { cwd: folder, timeout: 60000, maxBuffer: 1 << 30 }));
+    const sameOut = c.numbers ? agree(a.stdout.toString(), b.stdout.toString()).ok : a.stdout.equals(b.stdout);
+    const same = a.status === b.status && sameOut && a.stderr.equals(b.stderr);
+    const says = !c.says || Buffer.concat([b.stdout, b.stderr]).includes(c.says);
+    if (same && says) pass(name);
+    else if (same) fail(name, `neither says ${c.says}`);
+    else fail(name, `exit ${b.status} vs ${a.status}: ${b.stdout}${b.stderr} vs ${a.stdout}${a.stderr}`.slice(0, 2000));
+  }
 }
 
 const tracks = [];
