@@ -5,6 +5,8 @@
 // under xvfb-run: only there does it give WebGL 2), or headless, where it
 // gives no WebGL at all.
 import { execFileSync } from 'node:child_process';
+import { readdirSync, statSync } from 'node:fs';
+import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { serve } from '../tools/serve.mjs';
 import { site } from './paths.mjs';
@@ -84,4 +86,25 @@ export async function newPage(browser) {
 export async function ready(page, opened = 0) {
   await page.waitForFunction((n) => window.virelap?.ready && window.virelap.opened >= n, { timeout: 20000 },
     opened);
+}
+
+// Waits until the browser has saved each of names in the downloads folder
+// whole: Firefox makes the file empty first and writes into a ".part" beside
+// it, so a name alone may still be an empty or growing file. Returns when no
+// ".part" is left and each file has kept a size above zero for 200 ms.
+export async function untilDownloaded(downloads, names, timeout = 10000) {
+  const sizes = () => names.map((name) => {
+    try { return statSync(join(downloads, name)).size; } catch { return 0; }
+  });
+  const partial = () => {
+    try { return readdirSync(downloads).some((f) => f.endsWith('.part')); } catch { return true; }
+  };
+  let last = null;
+  for (const end = Date.now() + timeout; Date.now() < end;) {
+    const now = sizes();
+    const whole = !partial() && now.every((size) => size > 0);
+    if (whole && last !== null && now.every((size, i) => size === last[i])) return;
+    last = whole ? now : null;
+    await new Promise((done) => setTimeout(done, 200));
+  }
 }

@@ -11,11 +11,11 @@
 // per check.
 //
 //   node web/tests/drawings.mjs
-import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { COLOURS, frameColours, pixelOf } from './frame.mjs';
-import { launch, newPage, ready } from './browser.mjs';
+import { launch, newPage, ready, untilDownloaded } from './browser.mjs';
 
 let failures = 0;
 async function check(name, body) {
@@ -30,7 +30,14 @@ async function check(name, body) {
 function expect(condition, what) {
   if (!condition) throw new Error(what);
 }
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+// Ticks or clears the Show boxes of keys.
+async function setShown(page, keys, on) {
+  for (const key of keys) {
+    await page.$eval(`#show input[data-key="${key}"]`, (box, value) => {
+      if (box.checked !== value) box.click();
+    }, on);
+  }
+}
 const CANVAS_NOTE = 'Drawn without WebGL: slower on the largest tracks';
 
 // The frame drawn anew, its RGBA pixels as base64.
@@ -94,17 +101,20 @@ try {
       expect(frame.race.count > 50 && frame.centreLine.count > 50, `${frame.race.count} Race and ${frame.centreLine.count} centre line pixels`);
     });
     await check('headless Firefox: the readout names the Race node under the pointer', async () => {
+      // The other lines hidden, so that the node nearest the pointer is Race's.
+      const others = ['traces', 'boundaryTraces', 'centreLine', 'minRace', 'pass1', 'pass2', 'maxRace', 'pit', 'axes'];
+      await setShown(page, others, false);
       const at = await pixelOf(page, COLOURS.race);
       expect(at !== null, 'no Race pixel in the frame');
       await page.mouse.move(at.x, at.y);
       const text = await page.$eval('#readout', (e) => e.textContent);
+      await setShown(page, others, true);
       expect(/^Race\.LP · record \d+ of 2000 · /.test(text), `readout "${text}"`);
     });
     await check('headless Firefox: Export View downloads the frame', async () => {
       const size = await page.$eval('#view', (c) => [c.width, c.height]);
       await page.click('#export-view');
-      const landed = () => { try { return readdirSync(downloads); } catch { return []; } };
-      for (let i = 0; i < 100 && !landed().includes('HARBOUR-view.png'); ++i) await sleep(100);
+      await untilDownloaded(downloads, ['HARBOUR-view.png']);
       const png = readFileSync(join(downloads, 'HARBOUR-view.png'));
       expect(png.subarray(1, 4).toString() === 'PNG', 'not a PNG');
       expect(png.readUInt32BE(16) === size[0] && png.readUInt32BE(20) === size[1],

@@ -12,7 +12,7 @@ import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFile
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { COLOURS, frameColours, pixelOf } from './frame.mjs';
-import { BROWSERS, launch, newPage, ready } from './browser.mjs';
+import { BROWSERS, launch, newPage, ready, untilDownloaded } from './browser.mjs';
 import { root } from './paths.mjs';
 import { BlobWriter, TextReader, Uint8ArrayReader, ZipWriter } from '@zip.js/zip.js';
 
@@ -740,10 +740,7 @@ try {
     await page.waitForSelector('#plot-height canvas');
     await page.click('#export-profiles-csv');
     const wanted = ['RIDGEWAY-view.png', 'RIDGEWAY-profiles.csv'];
-    const landed = () => { try { return readdirSync(downloads); } catch { return []; } };
-    for (let i = 0; i < 100 && !wanted.every((f) => landed().includes(f)); ++i) {
-      await sleep(100);
-    }
+    await untilDownloaded(downloads, wanted);
     const png = readFileSync(join(downloads, 'RIDGEWAY-view.png'));
     expect(png.subarray(1, 4).toString() === 'PNG', 'not a PNG');
     expect(png.readUInt32BE(16) === size[0] && png.readUInt32BE(20) === size[1],
