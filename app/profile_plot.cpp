@@ -45,10 +45,7 @@ void ProfilePlot::mouseReleaseEvent(QMouseEvent* event) {
 
 void ProfilePlot::wheelEvent(QWheelEvent* event) {
     const int delta = event->angleDelta().y();
-    if (delta != 0) {
-        axis_.Wheel(DistanceAt(event->position().toPoint()), delta);
-        emit RangeChanged();
-    }
+    if (delta != 0) emit Wheeled(DistanceAt(event->position().toPoint()), delta);
     event->accept();
 }
 

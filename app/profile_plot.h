@@ -25,8 +25,10 @@ class ProfilePlot : public QChartView {
   signals:
     // A press and release without a drag.
     void Clicked(double metres);
-    // A drag or the wheel moved the axis.
+    // A drag moved the axis.
     void RangeChanged();
+    // A turn of the wheel over a distance, to zoom the axis about it.
+    void Wheeled(double metres, int delta);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

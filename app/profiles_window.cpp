@@ -159,6 +159,7 @@ ProfilesWindow::ProfilesWindow(Session& session, QWidget* parent)
     for (ProfilePlot* plot : {LateralPlot, HeightPlot}) {
         connect(plot, &ProfilePlot::Clicked, this, &ProfilesWindow::MoveTargetTo);
         connect(plot, &ProfilePlot::RangeChanged, this, &ProfilesWindow::ShowRange);
+        connect(plot, &ProfilePlot::Wheeled, this, &ProfilesWindow::ZoomAbout);
     }
 }
 
@@ -357,7 +358,7 @@ void ProfilesWindow::ShowRange() {
 }
 
 void ProfilesWindow::ZoomAbout(double anchorMetres, int delta) {
-    axis_.Wheel(anchorMetres, delta);
+    axis_.Wheel(anchorMetres, delta, session_.Wheeling());
     ShowRange();
 }
 

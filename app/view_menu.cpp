@@ -1,11 +1,17 @@
 #include "app/view_menu.h"
 
 #include <QMenuBar>
+#include <QSettings>
 
 #include "app/command_action.h"
 #include "app/form1.h"
 
 namespace virelap {
+namespace {
+
+const char* const kReverseWheelKey = "view/reverseWheel";
+
+}  // namespace
 
 ViewMenu::ViewMenu(TForm1& form) : QObject(&form), form_(form) {
     View1 = new QMenu("&View", form.menuBar());
@@ -32,6 +38,12 @@ ViewMenu::ViewMenu(TForm1& form) : QObject(&form), form_(form) {
     ZoomToCursor1->setCheckable(true);
     ZoomToCursor1->setChecked(form.session().ZoomToCursor());
     connect(ZoomToCursor1, &QAction::toggled, this, &ViewMenu::ZoomToCursorClick);
+    ReverseWheel1 = AddCommand(*View1, Command::ReverseWheel);
+    ReverseWheel1->setObjectName("ReverseWheel1");
+    ReverseWheel1->setCheckable(true);
+    form.session().SetReverseWheel(QSettings().value(kReverseWheelKey, false).toBool());
+    ReverseWheel1->setChecked(form.session().ReverseWheel());
+    connect(ReverseWheel1, &QAction::toggled, this, &ViewMenu::ReverseWheelClick);
     FullScreen1 = AddCommand(*View1, Command::FullScreen);
     FullScreen1->setObjectName("FullScreen1");
     FullScreen1->setCheckable(true);
@@ -75,6 +87,11 @@ void ViewMenu::BackToStartClick() {
 
 void ViewMenu::ZoomToCursorClick(bool on) {
     form_.session().SetZoomToCursor(on);
+}
+
+void ViewMenu::ReverseWheelClick(bool on) {
+    form_.session().SetReverseWheel(on);
+    QSettings().setValue(kReverseWheelKey, on);
 }
 
 void ViewMenu::SmoothLinesClick(bool on) {

@@ -1,5 +1,5 @@
 // The View menu: Top, Along the Lap, Side, Back to Start, Zoom to Cursor,
-// Full Screen, Smooth Lines, Line Width.
+// Reverse Wheel, Full Screen, Smooth Lines, Line Width.
 #pragma once
 
 #include <QAction>
@@ -24,6 +24,8 @@ class ViewMenu : public QObject {
     void SideClick();
     void BackToStartClick();
     void ZoomToCursorClick(bool on);
+    // Kept in the settings, for the next start.
+    void ReverseWheelClick(bool on);
     void SmoothLinesClick(bool on);
     void LineWidthClick(int pixels);
 
@@ -34,6 +36,7 @@ class ViewMenu : public QObject {
     QAction* BackToStart1;
     QAction* WholeTrackAfterOpen1;  // off by default: the start view is the window's
     QAction* ZoomToCursor1;
+    QAction* ReverseWheel1;
     QAction* FullScreen1;
     QAction* SmoothLines1;
     QMenu* LineWidth1;

@@ -26,6 +26,7 @@ enum class Command {
     BackToStart,
     WholeTrackAfterOpen,
     ZoomToCursor,
+    ReverseWheel,
     FullScreen,
     SmoothLines,
     TrackCheck,
@@ -49,7 +50,7 @@ struct CommandEntry {
 };
 
 // In the order of the menus.
-inline constexpr std::array<CommandEntry, 23> kCommands = {{
+inline constexpr std::array<CommandEntry, 24> kCommands = {{
     {Command::Open, "open", "&File", "&Open", "Ctrl+O"},
     {Command::Reload, "reload", "&File", "Re&load", "F5"},
     {Command::ReloadWhenFilesChange, "reloadWhenFilesChange", "&File", "Reload &When Files Change",
@@ -66,6 +67,7 @@ inline constexpr std::array<CommandEntry, 23> kCommands = {{
     {Command::BackToStart, "backToStart", "&View", "&Back to Start", ""},
     {Command::WholeTrackAfterOpen, "wholeTrackAfterOpen", "&View", "Whole Track After O&pen", ""},
     {Command::ZoomToCursor, "zoomToCursor", "&View", "&Zoom to Cursor", ""},
+    {Command::ReverseWheel, "reverseWheel", "&View", "&Reverse Wheel", ""},
     {Command::FullScreen, "fullScreen", "&View", "&Full Screen", "F11"},
     {Command::SmoothLines, "smoothLines", "&View", "&Smooth Lines", ""},
     {Command::TrackCheck, "trackCheck", "&View", "Track &Check", ""},

@@ -112,8 +112,9 @@ void ProfileAxis::SetRange(double from, double to) {
     to_ = from_ + width;
 }
 
-void ProfileAxis::Wheel(double anchorMetres, int delta) {
-    const double factor = std::pow(kZoomPerNotch, -static_cast<double>(delta) / kNotch);
+void ProfileAxis::Wheel(double anchorMetres, int delta, WheelDirection direction) {
+    const double factor =
+        std::pow(kZoomPerNotch, static_cast<double>(ZoomOutDelta(delta, direction)) / kNotch);
     const double anchor = std::clamp(anchorMetres, from_, to_);
     SetRange(anchor - (anchor - from_) * factor, anchor + (to_ - anchor) * factor);
 }

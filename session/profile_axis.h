@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "session/profile_table.h"
+#include "session/wheel_direction.h"
 
 namespace virelap {
 
@@ -53,9 +54,11 @@ class ProfileAxis {
     // a few records: the width is kept where the lap allows, the start moved.
     void SetRange(double from, double to);
 
-    // A turn of the wheel about a distance: 1.25 times narrower per notch
-    // (delta 120) away from the user, wider toward.
-    void Wheel(double anchorMetres, int delta);
+    // A turn of the wheel about a distance: 1.25 times wider per notch
+    // (delta 120) away from the user, narrower toward, as the view zooms;
+    // the other way round when the wheel is reversed.
+    void Wheel(double anchorMetres, int delta,
+               WheelDirection direction = WheelDirection::AwayZoomsOut);
 
     // The left button over a plot, at a pixel of it.
     void Press(double x, double y);

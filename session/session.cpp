@@ -219,7 +219,7 @@ const SessionOutput& Session::Leave() {
 }
 
 const SessionOutput& Session::Wheel(int32_t delta, std::optional<PixelPoint> at) {
-    view_.Wheel(delta, at);
+    view_.Wheel(ZoomOutDelta(delta, wheel_), at);
     return Viewed({});
 }
 

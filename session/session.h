@@ -22,6 +22,7 @@
 #include "session/state.h"
 #include "session/status_text.h"
 #include "session/view_controller.h"
+#include "session/wheel_direction.h"
 #include "viewer/follow_ticks.h"
 
 namespace virelap {
@@ -105,6 +106,12 @@ class Session {
     void SetWholeTrackAfterOpen(bool on) { wholeTrackAfterOpen_ = on; }
     bool WholeTrackAfterOpen() const { return wholeTrackAfterOpen_; }
     bool ZoomToCursor() const { return view_.ZoomToCursor(); }
+    // View > Reverse Wheel: the view's and the profiles' wheel both ways round.
+    void SetReverseWheel(bool on) {
+        wheel_ = on ? WheelDirection::AwayZoomsIn : WheelDirection::AwayZoomsOut;
+    }
+    bool ReverseWheel() const { return wheel_ == WheelDirection::AwayZoomsIn; }
+    WheelDirection Wheeling() const { return wheel_; }
 
     // The Show groups.
     const SessionOutput& SetShown(ShowGroup group, bool shown);
@@ -195,6 +202,7 @@ class Session {
     StatusMessage posted_;
     // Whether the status line shows the measure over the last status posted.
     bool measureShown_ = false;
+    WheelDirection wheel_ = WheelDirection::AwayZoomsOut;
     SessionOutput output_;
 };
 

@@ -141,7 +141,7 @@ void Step(TForm1& form, const json& step, const std::filesystem::path& samples,
             std::fprintf(stderr, "the profiles do not show\n");
         }
         for (int i = 0; i < step["notches"].get<int>(); ++i) {
-            form.profilesWindow()->ZoomAbout(step["at"].get<double>(), 120);
+            form.profilesWindow()->ZoomAbout(step["at"].get<double>(), -120);
         }
     } else if (what == "replace") {
         const QString before = form.StatusBar1->Text();

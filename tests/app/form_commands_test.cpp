@@ -3,6 +3,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include <QScrollBar>
+#include <QSettings>
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
@@ -216,6 +217,20 @@ TEST_F(FormCommandsTest, WheelPassedOnToParentsZoomsOnce) {
 
     EXPECT_EQ(scene().camera.Position.Z, expected.camera.Position.Z);
     EXPECT_NEAR(CameraDistance(scene()), 1100.0f, 1e-2);
+}
+
+// View > Reverse Wheel: a notch away zooms in, and the choice is kept.
+TEST_F(FormCommandsTest, ReverseWheelZoomsInOnANotchAwayAndIsKept) {
+    const float before = CameraDistance(scene());
+    form->viewMenu().ReverseWheel1->trigger();
+    EXPECT_TRUE(form->session().ReverseWheel());
+    EXPECT_TRUE(QSettings().value("view/reverseWheel").toBool());
+    const QPointF at(10, 10);
+    auto wheel = MakeWheel(at, form->Button1->mapToGlobal(at), 120);
+    qApp->notify(form->Button1, wheel.get());
+    EXPECT_NEAR(CameraDistance(scene()), before / 1.1f, 1e-2);
+    form->viewMenu().ReverseWheel1->trigger();
+    EXPECT_FALSE(QSettings().value("view/reverseWheel").toBool());
 }
 
 // View > Zoom to Cursor: over the view the point under the pointer stays

@@ -201,7 +201,7 @@ TEST_F(ProfilesWindowTest, CurvesPassThroughTheDumpsNumbers) {
 
     // Zoomed in about a point: both plots take the same narrower axis, and the
     // curves are redrawn where the numbers put them.
-    window.ZoomAbout(40.0, 5 * 120);
+    window.ZoomAbout(40.0, -5 * 120);
     EXPECT_LT(window.RangeTo() - window.RangeFrom(), 0.4 * rows.back()[1]);
     ExpectCurves(window, rows, {40, 45});
 }
@@ -217,7 +217,7 @@ TEST_F(ProfilesWindowTest, TheCursorFollowsAReloadThatChangesTheRecords) {
     ASSERT_TRUE(window.FollowCursor().has_value());
     EXPECT_DOUBLE_EQ(*window.FollowCursor(), window.table().Distance[70]);
     window.SetPinnedDistance(window.table().Distance[90]);
-    window.ZoomAbout(80.0, 3 * 120);
+    window.ZoomAbout(80.0, -3 * 120);
 
     // Fewer records while the ride goes on, with the cursor and the pin far
     // beyond the new track's end.
@@ -281,7 +281,7 @@ TEST_F(ProfilesWindowTest, TheWheelZoomsAboutTheMouseAndADragPansWithoutMovingTh
     const double under = window.LateralPlot->DistanceAt(at.toPoint());
     const double fullWidth = window.RangeTo() - window.RangeFrom();
 
-    QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, 240}, Qt::NoButton, Qt::NoModifier,
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, -240}, Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &wheel);
     const double width = window.RangeTo() - window.RangeFrom();
@@ -307,7 +307,7 @@ TEST_F(ProfilesWindowTest, TheWheelZoomsAboutTheMouseAndADragPansWithoutMovingTh
     EXPECT_EQ(scene().target.Position.Y, target.Y);
 
     // Never beyond the lap: zoomed out all the way it shows the whole lap.
-    window.ZoomAbout(10.0, -20 * 120);
+    window.ZoomAbout(10.0, 20 * 120);
     EXPECT_DOUBLE_EQ(window.RangeFrom(), 0.0);
     EXPECT_DOUBLE_EQ(window.RangeTo(), window.table().Distance.back());
 }
@@ -337,9 +337,9 @@ TEST_F(ProfilesWindowTest, EveryStepOfAnAxisHasAFewTicks) {
     Open(WriteProfileTrack("long", 500));
     const double full = window.RangeTo();
     EXPECT_GT(full, 100.0);
-    window.ZoomAbout(0.5 * full, 40 * 120);
-    EXPECT_LT(window.RangeTo() - window.RangeFrom(), 1.0);
     window.ZoomAbout(0.5 * full, -40 * 120);
+    EXPECT_LT(window.RangeTo() - window.RangeFrom(), 1.0);
+    window.ZoomAbout(0.5 * full, 40 * 120);
     EXPECT_DOUBLE_EQ(window.RangeTo(), full);
     EXPECT_GT(most, 0.0);
     EXPECT_LE(most, 12.0);

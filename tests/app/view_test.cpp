@@ -65,7 +65,7 @@ class ViewTest : public FormFixture {
 TEST_F(ViewTest, ViewMenuSitsBetweenFileAndHelpWithItsItems) {
     const ViewMenu& view = form->viewMenu();
     const auto items = view.View1->actions();
-    ASSERT_EQ(items.size(), 18);
+    ASSERT_EQ(items.size(), 19);
     EXPECT_EQ(items[0], view.WholeTrack1);
     EXPECT_EQ(items[0]->text(), "&Top (Whole Track)");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::Key_Home));
@@ -83,31 +83,35 @@ TEST_F(ViewTest, ViewMenuSitsBetweenFileAndHelpWithItsItems) {
     EXPECT_EQ(items[6]->text(), "&Zoom to Cursor");
     EXPECT_TRUE(items[6]->isCheckable());
     EXPECT_FALSE(items[6]->isChecked());  // off by default
-    EXPECT_EQ(items[7], view.FullScreen1);
-    EXPECT_EQ(items[7]->text(), "&Full Screen");
-    EXPECT_EQ(items[7]->shortcut(), QKeySequence(Qt::Key_F11));
-    EXPECT_TRUE(items[8]->isSeparator());
-    EXPECT_EQ(items[9]->text(), "&Smooth Lines");
-    EXPECT_TRUE(items[9]->isCheckable());
-    EXPECT_FALSE(items[9]->isChecked());
-    EXPECT_EQ(items[10]->menu(), view.LineWidth1);
-    EXPECT_EQ(items[10]->text(), "Line &Width");
+    EXPECT_EQ(items[7], view.ReverseWheel1);
+    EXPECT_EQ(items[7]->text(), "&Reverse Wheel");
+    EXPECT_TRUE(items[7]->isCheckable());
+    EXPECT_FALSE(items[7]->isChecked());
+    EXPECT_EQ(items[8], view.FullScreen1);
+    EXPECT_EQ(items[8]->text(), "&Full Screen");
+    EXPECT_EQ(items[8]->shortcut(), QKeySequence(Qt::Key_F11));
+    EXPECT_TRUE(items[9]->isSeparator());
+    EXPECT_EQ(items[10]->text(), "&Smooth Lines");
+    EXPECT_TRUE(items[10]->isCheckable());
+    EXPECT_FALSE(items[10]->isChecked());
+    EXPECT_EQ(items[11]->menu(), view.LineWidth1);
+    EXPECT_EQ(items[11]->text(), "Line &Width");
     ASSERT_EQ(view.LineWidth1->actions().size(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(view.LineWidth1->actions()[i], view.LineWidths[static_cast<size_t>(i)]);
         EXPECT_EQ(view.LineWidths[static_cast<size_t>(i)]->isChecked(), i == 0);
     }
     EXPECT_EQ(view.LineWidths[1]->text(), "&2 pixels");
-    EXPECT_TRUE(items[11]->isSeparator());
-    EXPECT_EQ(items[12], form->trackCheck().TrackCheck1);
-    EXPECT_EQ(items[12]->text(), "Track &Check");
-    EXPECT_EQ(items[13], form->lapLineCheck().LapLineCheck1);
-    EXPECT_EQ(items[13]->text(), "Lap Li&ne Check");
-    EXPECT_EQ(items[14], form->Profiles1);
-    EXPECT_EQ(items[15], form->changes().Changes1);
-    EXPECT_EQ(items[15]->text(), "C&hanges");
-    EXPECT_TRUE(items[16]->isSeparator());
-    EXPECT_EQ(items[17]->menu(), form->Show1Panel->Menu());
+    EXPECT_TRUE(items[12]->isSeparator());
+    EXPECT_EQ(items[13], form->trackCheck().TrackCheck1);
+    EXPECT_EQ(items[13]->text(), "Track &Check");
+    EXPECT_EQ(items[14], form->lapLineCheck().LapLineCheck1);
+    EXPECT_EQ(items[14]->text(), "Lap Li&ne Check");
+    EXPECT_EQ(items[15], form->Profiles1);
+    EXPECT_EQ(items[16], form->changes().Changes1);
+    EXPECT_EQ(items[16]->text(), "C&hanges");
+    EXPECT_TRUE(items[17]->isSeparator());
+    EXPECT_EQ(items[18]->menu(), form->Show1Panel->Menu());
     EXPECT_FALSE(form->GLSceneViewer1->SmoothLines());
     // The keys of File > Open and File > Exit leave their captions as they are.
     EXPECT_EQ(form->Open1->text(), "&Open");

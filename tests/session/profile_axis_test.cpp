@@ -53,16 +53,28 @@ TEST(ProfileAxisTest, TheDistanceAxisZoomsPansAndClicksWithinTheLap) {
     const AxisStep steps[] = {
         {"before any table", [](ProfileAxis&) { return false; }, 0.0, 1.0},
         {"a table shows the whole lap", [&](ProfileAxis& a) { return Fit(a, lap); }, 0.0, 10.0},
-        {"a notch away zooms in about the anchor",
-         [](ProfileAxis& a) { return Wheel(a, 5.0, 120); }, 1.0, 9.0},
-        {"a notch toward zooms out again", [](ProfileAxis& a) { return Wheel(a, 5.0, -120); }, 0.0,
-         10.0},
+        {"a notch toward the user zooms in about the anchor",
+         [](ProfileAxis& a) { return Wheel(a, 5.0, -120); }, 1.0, 9.0},
+        {"a notch away zooms out again, as the view does",
+         [](ProfileAxis& a) { return Wheel(a, 5.0, 120); }, 0.0, 10.0},
+        {"reversed, a notch away zooms in",
+         [](ProfileAxis& a) {
+             a.Wheel(5.0, 120, WheelDirection::AwayZoomsIn);
+             return false;
+         },
+         1.0, 9.0},
+        {"reversed, a notch toward zooms out",
+         [](ProfileAxis& a) {
+             a.Wheel(5.0, -120, WheelDirection::AwayZoomsIn);
+             return false;
+         },
+         0.0, 10.0},
         {"an anchor off the axis zooms about its end",
-         [](ProfileAxis& a) { return Wheel(a, -50.0, 120); }, 0.0, 8.0},
-        {"many notches stop at four steps", [](ProfileAxis& a) { return Wheel(a, 2.0, 200 * 120); },
-         2.0, 2.4},
+         [](ProfileAxis& a) { return Wheel(a, -50.0, -120); }, 0.0, 8.0},
+        {"many notches stop at four steps",
+         [](ProfileAxis& a) { return Wheel(a, 2.0, -200 * 120); }, 2.0, 2.4},
         {"many notches out stop at the whole lap",
-         [](ProfileAxis& a) { return Wheel(a, 2.0, -50 * 120); }, 0.0, 10.0},
+         [](ProfileAxis& a) { return Wheel(a, 2.0, 50 * 120); }, 0.0, 10.0},
         {"a range past the end keeps its width", [](ProfileAxis& a) { return Range(a, 8, 12); },
          6.0, 10.0},
         {"a range before the start keeps its width", [](ProfileAxis& a) { return Range(a, -3, 1); },
@@ -100,13 +112,13 @@ TEST(ProfileAxisTest, TheDistanceAxisZoomsPansAndClicksWithinTheLap) {
         {"fine steps: never narrower than a millimetre",
          [](ProfileAxis& a) {
              Fit(a, Lap(101, 0.0001));
-             return Wheel(a, 0.0, 50 * 120);
+             return Wheel(a, 0.0, -50 * 120);
          },
          0.0, 0.001},
         {"a lap shorter than four steps is shown whole",
          [](ProfileAxis& a) {
              Fit(a, Lap(3, 0.1));
-             return Wheel(a, 0.1, 120);
+             return Wheel(a, 0.1, -120);
          },
          0.0, 0.2},
         {"a table without records spans 0 to 1",

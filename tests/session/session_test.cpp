@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
 #include "session/half_written.h"
 #include "session/measure_text.h"
+#include "session/profile_axis.h"
 #include "session/session_inspector.h"
 #include "support/temp_folder.h"
 #include "support/track_writer.h"
@@ -186,6 +188,35 @@ TEST_F(SessionTest, TheStatusShowsTheMeasureUntilANewStatusComes) {
     EXPECT_EQ(measured.rfind("Measure: 0.00 m apart", 0), 0u) << measured;
     EXPECT_EQ(session.Key(ViewKey::Escape).Status.Text(), reloaded);
     EXPECT_EQ(session.Output().Measure, "");
+}
+
+// One wheel for the view and the profiles: a notch away zooms both out, and
+// Reverse Wheel turns both the other way round.
+TEST_F(SessionTest, TheWheelZoomsTheViewAndTheProfilesTheSameWay) {
+    const auto distance = [this] {
+        const TCoordinates& e = session.DrawnScene().camera.Position;
+        const TCoordinates& t = session.DrawnScene().target.Position;
+        return std::hypot(e.X - t.X, e.Y - t.Y, e.Z - t.Z);
+    };
+    ProfileAxis axis;
+    axis.Fit(session.Profile());
+    axis.SetRange(axis.FullTo() * 0.25, axis.FullTo() * 0.75);
+    struct Case {
+        bool reversed;
+        int32_t delta;
+        bool viewFarther;
+    };
+    for (const Case c : {Case{false, 120, true}, Case{false, -120, false}, Case{true, 120, false},
+                         Case{true, -120, true}}) {
+        session.SetReverseWheel(c.reversed);
+        const float before = distance();
+        const double width = axis.To() - axis.From();
+        session.Wheel(c.delta);
+        axis.Wheel(axis.FullTo() / 2, c.delta, session.Wheeling());
+        EXPECT_EQ(distance() > before, c.viewFarther) << c.reversed << " " << c.delta;
+        EXPECT_EQ(axis.To() - axis.From() > width, c.viewFarther) << c.reversed << " " << c.delta;
+        axis.SetRange(axis.FullTo() * 0.25, axis.FullTo() * 0.75);
+    }
 }
 
 }  // namespace

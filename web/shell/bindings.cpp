@@ -263,6 +263,7 @@ class Viewer {
     // Zoom to Cursor: the wheel zooms about the point under the pointer.
     void SetZoomToCursor(bool on) { session_.SetZoomToCursor(on); }
     void SetWholeTrackAfterOpen(bool on) { session_.SetWholeTrackAfterOpen(on); }
+    void SetReverseWheel(bool on) { session_.SetReverseWheel(on); }
     // A key while the view has the keyboard; keyTaken says whether the view
     // took it.
     val Key(const std::string& name) {
@@ -448,7 +449,9 @@ class Viewer {
     }
     // The wheel over a profile at a distance: delta 120 a notch, positive
     // away from the user.
-    void ProfileWheel(double anchorMetres, int delta) { profileAxis_.Wheel(anchorMetres, delta); }
+    void ProfileWheel(double anchorMetres, int delta) {
+        profileAxis_.Wheel(anchorMetres, delta, session_.Wheeling());
+    }
     // The left button over a profile, in its CSS pixels: whether a move
     // dragged the axis, whether a release was a click.
     void ProfilePress(double x, double y) { profileAxis_.Press(x, y); }
@@ -675,6 +678,7 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("key", &Viewer::Key)
         .function("setZoomToCursor", &Viewer::SetZoomToCursor)
         .function("setWholeTrackAfterOpen", &Viewer::SetWholeTrackAfterOpen)
+        .function("setReverseWheel", &Viewer::SetReverseWheel)
         .function("wholeTrack", &Viewer::WholeTrack)
         .function("backToStart", &Viewer::BackToStart)
         .function("alongTheLap", &Viewer::AlongTheLap)

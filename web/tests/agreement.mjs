@@ -144,7 +144,7 @@ const steps = {
   async profileZoom(page, step) {
     await page.evaluate((at, notches) => {
       document.getElementById('profiles').click();
-      for (let i = 0; i < notches; ++i) window.virelap.viewer.profileWheel(at, 120);
+      for (let i = 0; i < notches; ++i) window.virelap.viewer.profileWheel(at, -120);
     }, step.at, step.notches);
   },
   async replace(page, step) {

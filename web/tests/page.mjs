@@ -371,6 +371,41 @@ try {
     await page.click('#whole-track');
   });
 
+  await check('one wheel: a notch away zooms the view and the profiles out; Reverse Wheel turns both, kept for the next visit', async () => {
+    const distance = async () => {
+      const c = await camera();
+      return Math.hypot(c[0] - c[3], c[1] - c[4], c[2] - c[5]);
+    };
+    const profileWidth = (reversed) => page.evaluate((on) => {
+      const viewer = window.virelap.viewer;
+      viewer.setReverseWheel(on);
+      const [from, to] = viewer.profileRange();
+      viewer.profileWheel((from + to) / 2, -120);
+      const [zoomedFrom, zoomedTo] = viewer.profileRange();
+      viewer.profileWheel((from + to) / 2, 120);
+      return [to - from, zoomedTo - zoomedFrom];
+    }, reversed);
+    const box = await (await page.$('#view')).boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    const start = await distance();
+    await page.mouse.wheel({ deltaY: -100 });
+    const away = await distance();
+    expect(away > start, `a notch away: ${start} to ${away}`);
+    const [width, toward] = await profileWidth(false);
+    expect(toward < width, `the profiles, a notch toward: ${width} to ${toward}`);
+    await menu('reverse-wheel');
+    expect(await page.evaluate(() => localStorage.getItem('virelap.reverseWheel')) === 'true',
+      'Reverse Wheel is not kept');
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.wheel({ deltaY: -100 });
+    expect((await distance()) < away, 'reversed, a notch away did not zoom in');
+    const [reversedWidth, reversedToward] = await profileWidth(true);
+    expect(reversedToward > reversedWidth || reversedWidth === reversedToward,
+      `the profiles reversed, a notch toward: ${reversedWidth} to ${reversedToward}`);
+    await menu('reverse-wheel');
+    await page.click('#whole-track');
+  });
+
   await check('Zoom to Cursor zooms about the point under the pointer; Line Width widens the lines', async () => {
     const box = await (await page.$('#view')).boundingBox();
     const target = async () => (await camera()).slice(3);
@@ -770,7 +805,7 @@ try {
       'the CSV differs from virelap-dump --profile');
   });
 
-  await check('the profiles: the wheel zooms to four steps at most, a drag pans, a click moves the target', async () => {
+  await check('the profiles: the wheel zooms to four steps at most (toward the user in, as the view), a drag pans, a click moves the target', async () => {
     // Ridgeway's profiles are open from the check before.
     const range = () => page.evaluate(() => window.virelap.viewer.profileRange());
     const target = () => page.evaluate(() => window.virelap.viewer.camera().slice(3).join(' '));
@@ -780,10 +815,10 @@ try {
     });
     const [from, to] = await range();
     await page.mouse.move(box.x, box.y);
-    await page.mouse.wheel({ deltaY: -100 });
+    await page.mouse.wheel({ deltaY: 100 });
     const [zoomedFrom, zoomedTo] = await range();
     expect(Math.abs((zoomedTo - zoomedFrom) * 1.25 - (to - from)) < 1e-6, `a notch: ${from}..${to} to ${zoomedFrom}..${zoomedTo}`);
-    for (let i = 0; i < 80; ++i) await page.mouse.wheel({ deltaY: -100 });
+    for (let i = 0; i < 80; ++i) await page.mouse.wheel({ deltaY: 100 });
     const [narrowFrom, narrowTo] = await range();
     const step = await page.evaluate(() => {
       const d = window.virelap.profiles.table.distance;
@@ -795,7 +830,7 @@ try {
       return [plot.scales.y.min, plot.scales.y.max, ...window.virelap.profiles.table.lateralBounds];
     });
     expect(bounds[0] === bounds[2] && bounds[1] === bounds[3], `the lateral plot's y ${bounds.join(' ')}`);
-    for (let i = 0; i < 20; ++i) await page.mouse.wheel({ deltaY: 100 });
+    for (let i = 0; i < 20; ++i) await page.mouse.wheel({ deltaY: -100 });
     const [wideFrom, wideTo] = await range();
     const before = await target();
     await page.mouse.down();

@@ -29,6 +29,19 @@ function download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
+// A View setting's checkbox, its choice kept in the browser for the next
+// visit as the window keeps it in its settings.
+function keptSetting(id, key, byDefault, apply) {
+  const box = $(id);
+  const kept = localStorage.getItem(key);
+  box.checked = kept === null ? byDefault : kept === 'true';
+  apply(box.checked);
+  box.addEventListener('change', () => {
+    localStorage.setItem(key, String(box.checked));
+    apply(box.checked);
+  });
+}
+
 // A key as the command table writes it: "Ctrl+G", "F5", "Home" (Command on
 // a Mac is Ctrl).
 function shortcutOf(event) {
@@ -243,15 +256,10 @@ async function start() {
   look('go-to', () => openGoTo());
   look('full-screen', () => fullScreen(true));
   $('zoom-to-cursor').addEventListener('change', (event) => viewer.setZoomToCursor(event.target.checked));
-  // On at first on the page, where a first open should show the whole track;
-  // the choice is kept in the browser.
-  const afterOpen = $('whole-track-after-open');
-  afterOpen.checked = localStorage.getItem('virelap.wholeTrackAfterOpen') !== 'false';
-  viewer.setWholeTrackAfterOpen(afterOpen.checked);
-  afterOpen.addEventListener('change', () => {
-    localStorage.setItem('virelap.wholeTrackAfterOpen', String(afterOpen.checked));
-    viewer.setWholeTrackAfterOpen(afterOpen.checked);
-  });
+  // On at first on the page, where a first open should show the whole track.
+  keptSetting('whole-track-after-open', 'virelap.wholeTrackAfterOpen', true,
+    (on) => viewer.setWholeTrackAfterOpen(on));
+  keptSetting('reverse-wheel', 'virelap.reverseWheel', false, (on) => viewer.setReverseWheel(on));
   for (const choice of document.querySelectorAll('input[name="line-width"]')) {
     choice.addEventListener('change', () => {
       viewer.setLineWidth(Number(choice.value));
