@@ -3,8 +3,8 @@
 #
 # Builds the libFuzzer harnesses in build-fuzz/ with clang, under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs the named harnesses
-# (all four when none is named: fuzz_trk fuzz_dat fuzz_lap fuzz_open) side by
-# side for SECONDS each (default 600). An input that takes more than 1 s, or
+# (all five when none is named: fuzz_trk fuzz_dat fuzz_lap fuzz_open
+# fuzz_zip) side by side for SECONDS each (default 600). An input that takes more than 1 s, or
 # more than 2048 MB, counts as a failure.
 #
 # Each harness starts from its seeds in fuzz/corpus/<harness>/, the inputs that
@@ -22,7 +22,7 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 tree="$root/build-fuzz"
-all_harnesses=(fuzz_trk fuzz_dat fuzz_lap fuzz_open)
+all_harnesses=(fuzz_trk fuzz_dat fuzz_lap fuzz_open fuzz_zip)
 
 seconds="${1:-600}"
 if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then

@@ -4,10 +4,8 @@ namespace virelap::fuzz {
 
 const std::vector<FuzzTarget>& FuzzTargets() {
     static const std::vector<FuzzTarget> targets = {
-        {"fuzz_trk", RunTrkReader},
-        {"fuzz_dat", RunDatLookup},
-        {"fuzz_lap", RunLapReader},
-        {"fuzz_open", RunOpenCommand},
+        {"fuzz_trk", RunTrkReader},    {"fuzz_dat", RunDatLookup}, {"fuzz_lap", RunLapReader},
+        {"fuzz_open", RunOpenCommand}, {"fuzz_zip", RunZipOpen},
     };
     return targets;
 }

@@ -28,6 +28,8 @@ Fault RunLapReader(Input input);
 // The whole open command, rebuild and a follow ride included, over a track
 // folder that the input describes (see open_input.h), after a valid track.
 Fault RunOpenCommand(Input input);
+// A zip's listing and the open of the tracks it holds, on the zip's bytes.
+Fault RunZipOpen(Input input);
 
 struct FuzzTarget {
     std::string_view name;  // the harness and its corpus folder: "fuzz_trk"
