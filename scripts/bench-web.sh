@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser page's benchmarks: builds the site (scripts/web.sh) and the
 # native benchmarks, runs the native open_largest and frame_largest (under
-# Xvfb with Mesa's software renderer, as scripts/bench.sh does), then the
+# Xvfb with Mesa's software renderer, as scripts/bench.sh does), the same
+# opens in the WebAssembly core under Node.js (virelap-web-open-loop), then the
 # page's figures in headless Chromium with software WebGL, and prints one
 # Markdown table, also written to build-web/bench-results/summary.md.
 #
@@ -28,4 +29,14 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$tree/bin/virelap_gui_bench" --benchmar
     "${repeated[@]}" --summary_out="$out/native-gui.tsv" >"$out/native-gui.log" 2>&1
 cat "$out/native-core.tsv" "$out/native-gui.tsv" >"$out/native.tsv"
 
-node "$root/web/bench/page_bench.mjs" "$out/native.tsv" "$repetitions" | tee "$out/summary.md"
+# The same opens in the WebAssembly core under Node.js, without the browser
+# (Debian's emcc links with the system's acorn module, as in scripts/web.sh).
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+cmake --build "$root/build-web" -j"${VIRELAP_JOBS:-$(nproc)}" --target virelap-web-open-loop >/dev/null
+for shape in 250x16 1000x4; do
+    printf 'open_largest/%s\t%s\n' "$shape" "$(node --no-experimental-fetch \
+        "$root/build-web/bin/virelap-web-open-loop.js" "$tree/largest/$shape/L${shape^^}.TRK" 30)"
+done >"$out/node.tsv"
+
+node "$root/web/bench/page_bench.mjs" "$out/native.tsv" "$repetitions" "$out/node.tsv" |
+    tee "$out/summary.md"

@@ -6,22 +6,28 @@
 // frame_largest, the same frame drawn without WebGL (the software frame on a
 // 2D canvas, ?draw=2d), and the site's weight. Prints a Markdown table.
 //
-//   node web/bench/page_bench.mjs NATIVE_TSV REPETITIONS
+//   node web/bench/page_bench.mjs NATIVE_TSV REPETITIONS [NODE_TSV]
 // NATIVE_TSV: the summaries of virelap_bench and virelap_gui_bench (name,
-// seconds), as scripts/bench-web.sh writes them.
+// seconds), as scripts/bench-web.sh writes them; NODE_TSV: the medians of
+// virelap-web-open-loop (name, milliseconds), the WebAssembly open under Node.js.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launch, newPage, ready } from '../tests/browser.mjs';
 import { root, site } from '../tests/paths.mjs';
 
-const [nativeTsv, repetitionsText] = process.argv.slice(2);
+const [nativeTsv, repetitionsText, nodeTsv] = process.argv.slice(2);
 const repetitions = Number(repetitionsText ?? 5);
-const native = {};
-for (const line of readFileSync(nativeTsv, 'utf8').split('\n')) {
-  const [name, seconds] = line.split('\t');
-  if (name) native[name] = Number(seconds) * 1000;
-}
+const readTsv = (path, toMs) => {
+  const figures = {};
+  for (const line of readFileSync(path, 'utf8').split('\n')) {
+    const [name, value] = line.split('\t');
+    if (name) figures[name] = Number(value) * toMs;
+  }
+  return figures;
+};
+const native = readTsv(nativeTsv, 1000);
+const node = nodeTsv ? readTsv(nodeTsv, 1) : {};
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   const middle = Math.floor(sorted.length / 2);
@@ -131,7 +137,12 @@ try {
     const nativeOpen = native[`open_largest/${shape}`];
     rows.push([`open_largest, page`, shape, ms(open), '']);
     rows.push([`open_largest, native`, shape, ms(nativeOpen), '']);
-    rows.push([`open_largest, page / native`, shape, `${(open / nativeOpen).toFixed(2)} x`, 'at most 15 x']);
+    rows.push([`open_largest, page / native`, shape, `${(open / nativeOpen).toFixed(2)} x`, 'at most 3 x']);
+    const nodeOpen = node[`open_largest/${shape}`];
+    if (nodeOpen !== undefined) {
+      rows.push([`open_largest, WebAssembly under Node.js`, shape, ms(nodeOpen), '']);
+      rows.push([`open_largest, Node.js / native`, shape, `${(nodeOpen / nativeOpen).toFixed(2)} x`, '']);
+    }
     rows.push([`first frame after the files are chosen`, shape, ms(median(firstFrames)), 'at most 400 ms']);
     phaseRows(shape);
     const frame = median(await frames(Math.max(4 * repetitions, 20)));
