@@ -33,11 +33,30 @@ void AddToBox(std::optional<NodeBox>& box, const Vec3& p) {
 }
 
 std::optional<NodeBox> DrawnTrackBox(const Scene& scene) {
-    std::optional<NodeBox> box;
+    // Grown in float, the nodes' own type, as AddToBox grows it: a float's
+    // long double is exact and keeps its order, so the box is the same, and
+    // where long double is binary128 in software (WebAssembly) the
+    // conversions and comparisons of every node took longer than the open.
+    bool any = false;
+    std::array<float, 3> least{};
+    std::array<float, 3> most{};
     for (const DrawnLine& line : DrawnTrackLines(scene)) {
-        for (const TLineNode& node : line.Nodes->Nodes()) AddToBox(box, {node.X, node.Y, node.Z});
+        for (const TLineNode& node : line.Nodes->Nodes()) {
+            const std::array<float, 3> p{node.X, node.Y, node.Z};
+            if (!any) {
+                least = p;
+                most = p;
+                any = true;
+                continue;
+            }
+            for (size_t i = 0; i < p.size(); ++i) {
+                least[i] = std::min(least[i], p[i]);
+                most[i] = std::max(most[i], p[i]);
+            }
+        }
     }
-    return box;
+    if (!any) return std::nullopt;
+    return NodeBox{{least[0], least[1], least[2]}, {most[0], most[1], most[2]}};
 }
 
 long double FitHeight(const Camera& camera, const NodeBox& box, ViewportSize size) {
