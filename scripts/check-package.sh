@@ -2,8 +2,9 @@
 # Checks the desktop integration and the Debian package: the desktop entry,
 # the AppStream metainfo and the manual pages are valid; scripts/package.sh
 # makes the package, which holds the expected files and fields; the package's
-# virelap-dump opens the package's samples; and the package's MIME types
-# name track files by their name in any case and by their content.
+# virelap-dump opens the package's samples; the package's MIME types name
+# track files by their name in any case and by their content; and the
+# desktop entry claims the zip type a downloaded zip has.
 #
 # Works on the build in build/, which it configures first: the configure step
 # writes the manual pages, but virelap-dump's is made by the build from its
@@ -150,6 +151,9 @@ update-mime-database "$mime_home/mime" 2>/dev/null
 cp "$samples/harbour/HARBOUR.TRK" "$scratch/files/harbour.trk"
 printf 'KART\0\0\0\0' >"$scratch/files/kartfile"
 cp "$samples/ridgeway/RIDGEWAY.DAT" "$scratch/files/ridgeway.dat"
+# A downloaded zip of a track folder has the system's zip type, which the
+# desktop entry claims.
+(cd "$samples" && zip -q -r "$scratch/files/harbour.zip" harbour)
 while read -r file type; do
     found="$(cd "$scratch/files" && XDG_CURRENT_DESKTOP=GNOME XDG_DATA_HOME="$mime_home" \
         XDG_DATA_DIRS=/usr/share xdg-mime query filetype "$file" 2>/dev/null)"
@@ -162,6 +166,12 @@ done <<'CASES'
 harbour.trk application/x-gpl-track
 kartfile application/x-gpl-track
 ridgeway.dat application/x-gpl-track-archive
+harbour.zip application/zip
 CASES
+if grep -qx 'MimeType=.*;application/zip;.*' "$unpacked/usr/share/applications/virelap.desktop"; then
+    pass "the desktop entry claims application/zip"
+else
+    fail "the desktop entry claims application/zip" "its MimeType does not name it"
+fi
 
 ((failures == 0))

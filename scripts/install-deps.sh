@@ -16,8 +16,10 @@ required=(
     # The number texts' digits, in the native and the WebAssembly build alike:
     # {fmt}, used header-only, Dragonbox and fast_float.
     libfmt-dev libdragonbox-dev libfast-float-dev
-    # Zips opened as they were downloaded, in the window and virelap-dump.
-    libzip-dev
+    # Zips opened as they were downloaded, in the window and virelap-dump;
+    # Info-ZIP's zip writes the zips of the WebAssembly tool's and the
+    # package's checks.
+    libzip-dev zip
     xvfb xauth
     fonts-liberation2
     clang libclang-rt-14-dev
