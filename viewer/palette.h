@@ -27,6 +27,12 @@ inline constexpr Rgba ChangeColor{0.4f, 1.0f, 0.0f, 1.0f};
 // the seven lines along the lap has.
 inline constexpr Rgba LineFindingColor{1.0f, 0.0f, 0.85f, 1.0f};
 
+// The three axis lines from the origin: +X a very light yellow, +Y cyan,
+// +Z white; the Axes swatch shows them.
+inline constexpr Rgba AxisXColor{1.0f, 1.0f, 225.0f / 255.0f, 1.0f};
+inline constexpr Rgba AxisYColor{0.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Rgba AxisZColor{1.0f, 1.0f, 1.0f, 1.0f};
+
 // In the order of the lap files: MinRace, Pass1, Race, Pass2, MaxRace, Pit.
 inline constexpr std::array<Rgba, kLapFileCount> LapPalette = [] {
     std::array<Rgba, kLapFileCount> colours{};

@@ -20,9 +20,9 @@ void MakeAxisLine(Line& line, float x, float y, float z, Rgba color) {
 Scene::Scene() {
     trackGroup.Lines[0] = std::make_unique<Line>(&Changes);
     CenterLine()->Marks = NodeMarks::None;
-    MakeAxisLine(PositiveX, 500.0f, 0.0f, 0.0f, {1.0f, 1.0f, 225.0f / 255.0f, 1.0f});
-    MakeAxisLine(PositiveY, 0.0f, 500.0f, 0.0f, {0.0f, 1.0f, 1.0f, 1.0f});
-    MakeAxisLine(PositiveZ, 0.0f, 0.0f, 500.0f, {1.0f, 1.0f, 1.0f, 1.0f});
+    MakeAxisLine(PositiveX, 500.0f, 0.0f, 0.0f, AxisXColor);
+    MakeAxisLine(PositiveY, 0.0f, 500.0f, 0.0f, AxisYColor);
+    MakeAxisLine(PositiveZ, 0.0f, 0.0f, 500.0f, AxisZColor);
     for (std::unique_ptr<Line>& line : previous.Lines) {
         line = std::make_unique<Line>(&Changes);
         line->LineColor = line->NodeColor = PreviousColor;

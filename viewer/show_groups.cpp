@@ -6,11 +6,8 @@ namespace virelap {
 
 namespace {
 constexpr std::array<Rgba, 1> kTraceSwatch = {TraceColor};
-constexpr std::array<Rgba, 3> kAxesSwatch = {{
-    {1.0f, 0.0f, 0.0f, 1.0f},
-    {0.0f, 1.0f, 0.0f, 1.0f},
-    {0.0f, 0.0f, 1.0f, 1.0f},
-}};
+// The colours of the axis lines, which show far larger than the figure's.
+constexpr std::array<Rgba, 3> kAxesSwatch = {AxisXColor, AxisYColor, AxisZColor};
 
 constexpr std::array<Rgba, 1> kOpenJoinSwatch = {OpenJoinColor};
 constexpr std::array<Rgba, 1> kSegmentJoinSwatch = {SegmentJoinColor};

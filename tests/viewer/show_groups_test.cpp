@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "viewer/drawn_lines.h"
+#include "viewer/scene.h"
 
 namespace virelap {
 namespace {
@@ -53,6 +54,19 @@ TEST(ShowGroups, TheTableListsEachGroupOnceInOrderWithDistinctKeys) {
         EXPECT_FALSE(info.Caption.empty());
         EXPECT_FALSE(info.Swatch.empty());
         EXPECT_TRUE(keys.insert(info.Key).second) << info.Key;
+    }
+}
+
+// The Axes swatch shows the colours the axis lines are drawn in, +X, +Y, +Z.
+TEST(ShowGroups, TheAxesSwatchIsTheAxisLinesColours) {
+    const Scene scene;
+    const std::span<const Rgba> swatch = ShowGroups()[static_cast<size_t>(ShowGroup::Axes)].Swatch;
+    ASSERT_EQ(swatch.size(), 3u);
+    const Line* lines[] = {&scene.PositiveX, &scene.PositiveY, &scene.PositiveZ};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(swatch[i].R, lines[i]->LineColor.R) << i;
+        EXPECT_EQ(swatch[i].G, lines[i]->LineColor.G) << i;
+        EXPECT_EQ(swatch[i].B, lines[i]->LineColor.B) << i;
     }
 }
 

@@ -298,6 +298,13 @@ try {
     await page.$eval('#view-menu', (e) => { e.open = false; });
   };
 
+  await check('the Axes swatch shows the colours the axis lines are drawn in', async () => {
+    const colours = await page.$eval('#show input[data-key="axes"]', (box) =>
+      Array.from(box.parentElement.querySelectorAll('.swatch > span'), (part) => getComputedStyle(part).backgroundColor));
+    const drawn = ['rgb(255, 255, 225)', 'rgb(0, 255, 255)', 'rgb(255, 255, 255)'];
+    expect(colours.join() === drawn.join(), `the swatch is ${colours.join(' ')}`);
+  });
+
   await check('a measure: Ctrl+click two nodes, the status line gives what lies between them', async () => {
     await page.click('#whole-track');
     await showOnly(['race', 'pit']);
