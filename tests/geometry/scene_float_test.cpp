@@ -113,6 +113,34 @@ TEST(QuickRows, XAndYAreTheFloatsOfTheLongDoubleSum) {
     }
 }
 
+// A scene float f and the value midway to the next float up: where the
+// double computation alone could round the other way.
+long double TieAbove(float f) {
+    return (static_cast<long double>(f) + std::nextafter(f, INFINITY)) / 2;
+}
+
+TEST(QuickRows, HoldNextToARightAngle) {
+    // There the cosine is small and the angle's rounding to double weighs
+    // most against it: a long way along, a sum next to a tie near zero.
+    std::mt19937_64 random(19);
+    std::uniform_real_distribution<double> along(1000000.0, 20000000.0);
+    std::uniform_real_distribution<float> metres(-0.01f, 0.01f);
+    for (int i = 0; i < 20000; ++i) {
+        const long double p = along(random);
+        long double turn = std::acos(TieAbove(metres(random)) * kDivisor / p);
+        for (int step = 0; step < 3; ++step) {
+            const AngleSinCos<true> quick(turn);
+            const AngleSinCos<false> plain(turn);
+            EXPECT_EQ(Bits(row_detail::SceneSum<true>(0, p, static_cast<double>(p),
+                                                      quick.InDouble().Cos, quick.InDouble().Error,
+                                                      [&quick] { return quick.Exact().Cos; })),
+                      Bits(row_detail::SceneSum<false>(0, p, 0.0, 0.0, 0.0,
+                                                       [&plain] { return plain.Exact().Cos; })));
+            turn = std::nextafter(turn, INFINITY);
+        }
+    }
+}
+
 TEST(QuickRows, HeightIsTheFloatOfTheLongDoubleCubic) {
     std::mt19937 random(3);
     std::uniform_int_distribution<int32_t> coefficient(-2000000, 2000000);
@@ -124,12 +152,6 @@ TEST(QuickRows, HeightIsTheFloatOfTheLongDoubleCubic) {
         EXPECT_EQ(Bits(row_detail::SceneHeight<true>(r, t)),
                   Bits(row_detail::SceneHeight<false>(r, t)));
     }
-}
-
-// A scene float f and the value midway to the next float up: where the
-// double computation alone could round the other way.
-long double TieAbove(float f) {
-    return (static_cast<long double>(f) + std::nextafter(f, INFINITY)) / 2;
 }
 
 TEST(QuickHeights, AreTheFloatsOfTheLongDoubleInterpolation) {
