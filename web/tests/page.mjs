@@ -812,6 +812,41 @@ try {
       'the CSV differs from virelap-dump --profile');
   });
 
+  await check("the profiles' PNG carries the legend of every line and both plots' titles", async () => {
+    // Ridgeway's profiles are open from the check before.
+    const found = await page.evaluate(async () => {
+      const profiles = window.virelap.profiles;
+      const image = await createImageBitmap(await profiles.png());
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const plots = profiles.plots.map((plot) => plot.ctx.canvas.height);
+      // Above the plots: the legend, then a title over each plot.
+      const band = image.height - plots.reduce((sum, h) => sum + h, 0);
+      const titleRow = Math.round(20 * devicePixelRatio);
+      const top = context.getImageData(0, 0, image.width, band - 2 * titleRow).data;
+      const rgb = (css) => { context.fillStyle = css; return context.fillStyle; };
+      const has = (data, hex) => {
+        const [r, g, b] = [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
+        for (let i = 0; i < data.length; i += 4) {
+          if (data[i] === r && data[i + 1] === g && data[i + 2] === b) return true;
+        }
+        return false;
+      };
+      const legend = profiles.lines.filter((line) => !has(top, rgb(line.colour))).map((line) => line.name);
+      const light = (y) => {
+        const data = context.getImageData(0, y, image.width, titleRow).data;
+        let count = 0;
+        for (let i = 0; i < data.length; i += 4) if (data[i] > 150 && data[i + 1] > 150) count += 1;
+        return count;
+      };
+      return { missing: legend, titles: [light(band - 2 * titleRow), light(image.height - plots[1] - titleRow)],
+        lines: profiles.lines.length };
+    });
+    expect(found.lines === 7 && found.missing.length === 0, `legend without ${found.missing.join(', ')} of ${found.lines}`);
+    expect(found.titles.every((n) => n > 30), `title pixels ${found.titles.join(' ')}`);
+  });
+
   await check('the profiles: the wheel zooms to four steps at most (toward the user in, as the view), a drag pans, a click moves the target', async () => {
     // Ridgeway's profiles are open from the check before.
     const range = () => page.evaluate(() => window.virelap.viewer.profileRange());

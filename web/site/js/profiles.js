@@ -12,6 +12,7 @@
 const NOTCH = 120;
 const CURSOR = 'rgba(255,255,255,0.95)';
 const AXIS = { stroke: '#bbb', grid: { stroke: 'rgba(255,255,255,0.08)' }, ticks: { stroke: '#555' } };
+const TEXT = '#ddd';
 
 // The previous version's curves, dashed in the lines' colours, where its
 // lines moved (from lines `first` on): each on its own distances, joined
@@ -111,6 +112,7 @@ export class Profiles {
     const lateral = withPrevious(lateralSeries, lateralData, t.lines, previous, 'dlat', 1);
     const heights = withPrevious(heightSeries, heightData, t.lines, previous, 'height', 0);
     // One legend for both plots: the lines of the lap in their colours.
+    this.lines = t.lines;
     this.legend.replaceChildren(...t.lines.map((line) => {
       const item = document.createElement('span');
       const swatch = document.createElement('span');
@@ -119,10 +121,11 @@ export class Profiles {
       item.append(swatch, line.name);
       return item;
     }));
+    this.titles = ['DLat (m) along the lap (m)', 'height (m) along the lap (m)'];
     this.plots = [
-      this.plot(this.boxes[0], 'DLat (m) along the lap (m)', lateral.series, lateral.data,
+      this.plot(this.boxes[0], this.titles[0], lateral.series, lateral.data,
         [{ series: [1, 2], fill: 'rgba(255,255,255,0.16)' }], t.lateralBounds),
-      this.plot(this.boxes[1], 'height (m) along the lap (m)', heights.series, heights.data, [],
+      this.plot(this.boxes[1], this.titles[1], heights.series, heights.data, [],
         t.heightBounds),
     ];
     this.showRange();
@@ -237,20 +240,53 @@ export class Profiles {
     for (const plot of this.plots) plot.redraw(false, false);
   }
 
-  // Both plots as one picture, one above the other.
+  // Both plots as one picture, one above the other, each under its title,
+  // with the legend of the lines above them, as the page shows them.
   async png() {
     const canvases = this.plots.map((plot) => plot.ctx.canvas);
+    const scale = devicePixelRatio;
+    const font = `${Math.round(12 * scale)}px sans-serif`;
+    const row = Math.round(20 * scale);
+    const pad = Math.round(6 * scale);
+    const swatch = Math.round(14 * scale);
     const out = document.createElement('canvas');
     out.width = Math.max(...canvases.map((c) => c.width));
-    out.height = canvases.reduce((sum, c) => sum + c.height, 0);
+    const measure = out.getContext('2d');
+    measure.font = font;
+    // The legend's items left to right, onto a new row where one would not fit.
+    const items = [];
+    let x = pad;
+    let y = 0;
+    for (const line of this.lines) {
+      const width = swatch + pad + measure.measureText(line.name).width;
+      if (x > pad && x + width > out.width - pad) {
+        x = pad;
+        y += row;
+      }
+      items.push({ line, x, y });
+      x += width + 2 * pad;
+    }
+    const legendHeight = y + row;
+    out.height = legendHeight + canvases.reduce((sum, c) => sum + row + c.height, 0);
     const ctx = out.getContext('2d');
     ctx.fillStyle = '#202020';
     ctx.fillRect(0, 0, out.width, out.height);
-    let y = 0;
-    for (const c of canvases) {
+    ctx.font = font;
+    ctx.textBaseline = 'middle';
+    for (const { line, x: left, y: top } of items) {
+      ctx.fillStyle = line.colour;
+      ctx.fillRect(left, top + (row - swatch / 2) / 2, swatch, swatch / 2);
+      ctx.fillStyle = TEXT;
+      ctx.fillText(line.name, left + swatch + pad, top + row / 2);
+    }
+    y = legendHeight;
+    canvases.forEach((c, i) => {
+      ctx.fillStyle = TEXT;
+      ctx.fillText(this.titles[i], pad, y + row / 2);
+      y += row;
       ctx.drawImage(c, 0, y);
       y += c.height;
-    }
+    });
     return new Promise((done) => out.toBlob(done, 'image/png'));
   }
 }
