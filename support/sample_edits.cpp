@@ -134,6 +134,16 @@ void LengthenStraight(const fs::path& trkFile, int32_t segment, int32_t trackUni
     WriteBytes(trkFile, bytes);
 }
 
+void OverrunStraight(const fs::path& trkFile, int32_t segment, int32_t trackUnits) {
+    Bytes bytes = ReadBytes(trkFile);
+    const TrkLayout trk(bytes);
+    const auto s0 = static_cast<size_t>(segment);
+    if (s0 >= trk.segments || I32At(bytes, trk.Field(s0, kKind)) != 1)
+        throw std::runtime_error("not a straight");
+    AddI32At(bytes, trk.Field(s0, kLength), trackUnits);
+    WriteBytes(trkFile, bytes);
+}
+
 void MoveTrack(const fs::path& trkFile, int32_t trackUnits) {
     Bytes bytes = ReadBytes(trkFile);
     const TrkLayout trk(bytes);

@@ -22,6 +22,10 @@ void AppendLapRecord(const std::filesystem::path& lapFile);
 // much farther on along the straight's heading (a straight's traces, a
 // turn's centre), and the track is that much longer.
 void LengthenStraight(const std::filesystem::path& trkFile, int32_t segment, int32_t trackUnits);
+// Straight `segment` of a track file made `trackUnits` longer alone, the
+// segments after it left where they are: it runs on past the start of the
+// next, and their join is open.
+void OverrunStraight(const std::filesystem::path& trkFile, int32_t segment, int32_t trackUnits);
 // The whole track of a track file moved `trackUnits` along x: each
 // straight's traces and each turn's centre.
 void MoveTrack(const std::filesystem::path& trkFile, int32_t trackUnits);

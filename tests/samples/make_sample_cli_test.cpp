@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 #include "support/temp_folder.h"
 #include "tools/make_sample/cli.h"
@@ -50,14 +51,19 @@ TEST(MakeSampleCli, WritesCopiesWithTheRaceLineEdited) {
     writer::TempFolder tmp;
     const ToolRun plain = MakeSample({"harbour", (tmp / "plain").string()});
     ASSERT_EQ(plain.status, 0) << plain.err;
-    for (const char* edit : {"--kink", "--off-road"}) {
+    // Each edit and the one file it changes.
+    const std::pair<const char*, const char*> edits[] = {{"--kink", "Race.LP"},
+                                                         {"--off-road", "Race.LP"},
+                                                         {"--open-join", "HARBOUR.TRK"},
+                                                         {"--moved-race", "Race.LP"}};
+    for (const auto& [edit, changed] : edits) {
         SCOPED_TRACE(edit);
         const std::filesystem::path folder = tmp / edit;
         const ToolRun run = MakeSample({edit, "harbour", folder.string()});
         ASSERT_EQ(run.status, 0) << run.err;
         for (const auto& entry : std::filesystem::directory_iterator(tmp / "plain")) {
             const std::string name = entry.path().filename().string();
-            EXPECT_EQ(ReadAll(entry.path()) == ReadAll(folder / name), name != "Race.LP") << name;
+            EXPECT_EQ(ReadAll(entry.path()) == ReadAll(folder / name), name != changed) << name;
         }
     }
 }
