@@ -1,9 +1,14 @@
 // The error box of the window names the file that a message does not name:
 // the message stays the box's text, the file's name and folder go below it,
 // and where the text alone does not say what is wrong, what it means first.
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
 #include <filesystem>
 #include <optional>
 
+#include "app/dialogs.h"
 #include "tests/app/form_fixture.h"
 
 namespace virelap::testing {
@@ -90,6 +95,37 @@ TEST_F(ErrorBoxTest, AFolderOrAFileTooShortForATrackIsExplainedAboveItsName) {
         EXPECT_EQ(dialogs->errors, std::vector<std::string>{c.text});
         EXPECT_EQ(dialogs->informativeTexts, std::vector<std::string>{c.informativeText});
         EXPECT_EQ(dialogs->beeps, c.beeps);
+    }
+}
+
+// The box grows to show its whole text, a long folder's name too, within
+// the screen: no line of it is cut off, the name wrapped at its slashes.
+TEST_F(ErrorBoxTest, TheBoxShowsItsWholeTextWithinTheScreen) {
+    const QString folder = "/home/user/" +
+                           QString("Grand Prix Legends tracks/1967 season/").repeated(8) +
+                           "Monza_Historic_Circuit_Version_Two";
+    const QString longText =
+        "The file is shorter than a GPL track's header; it is probably not a track. " +
+        QString("It says so once more. ").repeated(8);
+    for (const QString& text : {QString("File not found"), longText}) {
+        SCOPED_TRACE(text.toStdString());
+        std::unique_ptr<QMessageBox> box =
+            MakeErrorBox(form.get(), text, "File: Track.trk\nFolder: " + folder);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        EXPECT_TRUE(box->screen()->availableGeometry().contains(box->frameGeometry()));
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->isVisible()) continue;
+            SCOPED_TRACE(label->text().toStdString());
+            const QRect room = label->contentsRect();
+            const QRect needed = label->fontMetrics().boundingRect(
+                room, Qt::TextWordWrap | label->alignment(), label->text());
+            EXPECT_LE(needed.width(), room.width());
+            EXPECT_LE(needed.height(), room.height());
+            // Within the box.
+            EXPECT_TRUE(
+                box->rect().contains(QRect(label->mapTo(box.get(), QPoint(0, 0)), label->size())));
+        }
     }
 }
 
