@@ -40,10 +40,11 @@ constexpr const char* kDocksKey = "docks";
 // place, whatever the saved state says of them.
 constexpr const char* kPlacedDocksKey = "placedDocks";
 // The profiles dock floats at this size when it first opens, and no smaller
-// than the least: docked below the view, high enough for each plot, side by
-// side, to name its seven lines and keep its titles whole.
+// than the least: docked below the view at the least, the window still fits
+// a screen of 1080 lines, and the plots, side by side, name their seven
+// lines and keep their titles whole.
 constexpr QSize kProfilesWanted{1000, 560};
-constexpr QSize kProfilesLeast{480, 300};
+constexpr QSize kProfilesLeast{480, 240};
 
 template <typename W>
 W* Place(W* widget, const char* name, QRect geometry) {

@@ -89,6 +89,8 @@ ProfilesWindow::ProfilesWindow(Session& session, QWidget* parent)
     }
 
     height_ = MakeChart("Height", "Height (m)");
+    theme_ = {lateral_.chart->titleFont(), lateral_.chart->legend()->font(),
+              lateral_.x->titleFont(), lateral_.x->labelsFont(), lateral_.chart->margins()};
     for (int line = 0; line < kFollowLineCount; ++line) {
         const QColor colour =
             line == 0 ? Colour(CenterColor) : Colour(LapPalette[static_cast<size_t>(line) - 1]);
@@ -191,6 +193,7 @@ bool ProfilesWindow::eventFilter(QObject* watched, QEvent* event) {
                                                                     : QBoxLayout::TopToBottom;
         if (plots->direction() != direction) {
             plots->setDirection(direction);
+            SetCompact(direction == QBoxLayout::LeftToRight);
             SharePlotsHeight();
         }
     }
@@ -199,6 +202,22 @@ bool ProfilesWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool ProfilesWindow::SideBySide() const {
     return static_cast<QBoxLayout*>(Plots->layout())->direction() == QBoxLayout::LeftToRight;
+}
+
+void ProfilesWindow::SetCompact(bool compact) {
+    const auto sized = [compact](QFont font, qreal points) {
+        if (compact) font.setPointSizeF(points);
+        return font;
+    };
+    for (const Chart* chart : {&lateral_, &height_}) {
+        chart->chart->setTitleFont(sized(theme_.Title, 8));
+        chart->chart->setMargins(compact ? QMargins(4, 2, 4, 2) : theme_.Margins);
+        chart->chart->legend()->setFont(sized(theme_.Legend, 7));
+        for (QValueAxis* axis : {chart->x, chart->y}) {
+            axis->setTitleFont(sized(theme_.AxisTitle, 7));
+            axis->setLabelsFont(sized(theme_.Labels, 7));
+        }
+    }
 }
 
 void ProfilesWindow::SharePlotsHeight() {

@@ -7,7 +7,9 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QFont>
 #include <QLineSeries>
+#include <QMargins>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -88,6 +90,14 @@ class ProfilesWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // The theme's texts and margins, which a low room makes smaller.
+    struct Look {
+        QFont Title;
+        QFont Legend;
+        QFont AxisTitle;
+        QFont Labels;
+        QMargins Margins;
+    };
     struct Chart {
         QChart* chart = nullptr;
         QValueAxis* x = nullptr;
@@ -119,6 +129,9 @@ class ProfilesWindow : public QWidget {
     // what its six need: a dock is often lower than the window was. Side by
     // side, each has half the width.
     void SharePlotsHeight();
+    // Side by side, the room is low: smaller texts and margins, so that the
+    // titles and the seven lines of a legend fit.
+    void SetCompact(bool compact);
     void ShowCursors();
     void ShowCursor(const Chart& chart, QLineSeries* series, std::optional<double> at);
     double FullTo() const { return axis_.FullTo(); }
@@ -131,6 +144,7 @@ class ProfilesWindow : public QWidget {
     bool stale_ = true;  // the track changed while the window was hidden
     Chart lateral_;
     Chart height_;
+    Look theme_;
     std::array<QLineSeries*, kLapLineCount> lateralLines_{};
     std::array<QLineSeries*, kFollowLineCount> heightLines_{};
     // Dashed, in the lines' colours: the previous version, after a reload.

@@ -1,14 +1,16 @@
 // Opens a track in the viewer's window, turns the camera so that the track
 // shows in perspective, and writes the window as a PNG.
 //
-//   virelap-screenshot [--size W,H] [--profiles] [--lap-lines ROW] [--reload-from DIR] [--changes]
-//   [--join]
+//   virelap-screenshot [--size W,H] [--profiles] [--right] [--docks] [--screen]
+//                      [--lap-lines ROW] [--reload-from DIR] [--changes] [--join]
 //                      [--zoom RATIO] [--pin X,Y] TRACK OUT.png [PITCH TURN]
 //
 // PITCH and TURN are the degrees the camera orbits from the view of View >
 // Top (defaults 40 and -25; 0 0 is that view itself). --size makes the
 // window's outer size W x H first, --profiles docks View > Profiles at the
-// bottom of the window, --lap-lines docks View > Lap Line Check there and
+// bottom of the window (--right: at its right), --docks opens every side
+// window floating where it first opens, --screen writes the whole screen
+// instead of the window, --lap-lines docks View > Lap Line Check there and
 // frames its finding ROW (from 0). --reload-from opens a scratch copy of TRACK's
 // folder, saves DIR's files over the copy as an editor saves them and
 // reloads; --changes then frames the first row of View > Changes. --join
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -78,7 +81,12 @@ int main(int argc, char** argv) {
     const QCommandLineOption profiles("profiles", "Dock View > Profiles at the bottom.");
     const QCommandLineOption lapLines(
         "lap-lines", "Dock View > Lap Line Check at the bottom and frame its finding ROW.", "ROW");
-    parser.addOptions({reloadFrom, changes, join, zoom, pin, size, profiles, lapLines});
+    const QCommandLineOption right("right", "With --profiles: dock it at the right.");
+    const QCommandLineOption docks("docks",
+                                   "Open every side window floating where it first opens.");
+    const QCommandLineOption screen("screen", "Write the whole screen, not the window.");
+    parser.addOptions(
+        {reloadFrom, changes, join, zoom, pin, size, profiles, lapLines, right, docks, screen});
     parser.process(app);
     const QStringList args = parser.positionalArguments();
     const QStringList at = parser.value(pin).split(',');
@@ -127,7 +135,8 @@ int main(int argc, char** argv) {
     if (parser.isSet(profiles)) {
         form.ProfilesClick();
         form.profilesDock()->setFloating(false);
-        form.addDockWidget(Qt::BottomDockWidgetArea, form.profilesDock());
+        form.addDockWidget(parser.isSet(right) ? Qt::RightDockWidgetArea : Qt::BottomDockWidgetArea,
+                           form.profilesDock());
     }
     if (parser.isSet(lapLines)) {
         form.lapLineCheck().LapLineCheckClick();
@@ -140,7 +149,7 @@ int main(int argc, char** argv) {
     }
     for (int i = 0; i < 50; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
     // The plots take what the controls leave of the window's height.
-    if (parser.isSet(profiles)) {
+    if (parser.isSet(profiles) && !parser.isSet(right)) {
         form.resizeDocks({form.profilesDock()}, {form.height()}, Qt::Vertical);
         for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
@@ -182,6 +191,13 @@ int main(int argc, char** argv) {
         }
         rows->setCurrentCell(row, 0);
     }
+    if (parser.isSet(docks)) {
+        form.ProfilesClick();
+        form.trackCheck().TrackCheckClick();
+        form.changes().ChangesClick();
+        form.lapLineCheck().LapLineCheckClick();
+        for (int i = 0; i < 50; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     if (parser.isSet(zoom)) session.ScaleDistance(parser.value(zoom).toFloat());
     form.Show(session.Output());
     view.repaint();
@@ -200,8 +216,9 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
     }
     const std::string out = QFile::encodeName(args[1]).toStdString();
-    const virelap::OutputStatus written =
-        virelap::WritePngFile(session, out, form.grab().toImage());
+    const virelap::OutputStatus written = virelap::WritePngFile(
+        session, out,
+        parser.isSet(screen) ? form.screen()->grabWindow(0).toImage() : form.grab().toImage());
     if (!written.ok()) {
         std::fprintf(stderr, "virelap-screenshot: %s\n",
                      qPrintable(virelap::CouldNotWrite(out, written)));

@@ -2,7 +2,7 @@
 # Makes a PNG of the viewer's window showing a track, under a virtual X
 # display with Mesa's software renderer.
 #
-#   scripts/screenshot.sh [--size W,H] [--profiles] [--lap-lines ROW] [--reload-from DIR] [--changes] [--join] [--zoom RATIO] [--pin X,Y]
+#   scripts/screenshot.sh [--size W,H] [--profiles] [--right] [--docks] [--screen] [--lap-lines ROW] [--reload-from DIR] [--changes] [--join] [--zoom RATIO] [--pin X,Y]
 #                         TRACK OUT.png [PITCH TURN]
 #
 # The tool is taken from $VIRELAP_BUILD (default: build) and built there if it
@@ -10,7 +10,7 @@
 set -eu
 
 if [ $# -lt 2 ]; then
-    echo "usage: $0 [--size W,H] [--profiles] [--lap-lines ROW] [--reload-from DIR] [--changes] [--join] [--zoom RATIO] [--pin X,Y] TRACK OUT.png [PITCH TURN]" >&2
+    echo "usage: $0 [--size W,H] [--profiles] [--right] [--docks] [--screen] [--lap-lines ROW] [--reload-from DIR] [--changes] [--join] [--zoom RATIO] [--pin X,Y] TRACK OUT.png [PITCH TURN]" >&2
     exit 2
 fi
 

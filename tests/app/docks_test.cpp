@@ -171,6 +171,13 @@ TEST_F(DocksTest, DockedAtTheBottomOrTheRightTheControlsStayInPlace) {
     EXPECT_GE(check->geometry().left(), client.right());
     EXPECT_GE(form->ClientArea->height(), 701);
     EXPECT_GE(form->ClientArea->width(), 1001);
+    // On a screen of 1080 lines the window, grown by the docks at their
+    // least, still fits: it moves up onto it.
+    if (Available().height() >= 1080) {
+        form->resizeDocks({profiles}, {1}, Qt::Vertical);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Available().contains(form->frameGeometry()); }))
+            << ::testing::PrintToString(form->frameGeometry());
+    }
 }
 
 TEST_F(DocksTest, TheDocksAreWhereTheUserLeftThemAtTheNextStart) {
