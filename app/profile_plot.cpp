@@ -5,8 +5,8 @@
 
 namespace virelap {
 
-ProfilePlot::ProfilePlot(QChart* chart, ProfileAxis& axis, QWidget* parent)
-    : QChartView(chart, parent), axis_(axis) {
+ProfilePlot::ProfilePlot(QChart* chart, Session& session, QWidget* parent)
+    : QChartView(chart, parent), session_(session) {
     setRubberBand(QChartView::NoRubberBand);
     setFrameShape(QFrame::NoFrame);
     setMouseTracking(false);
@@ -27,19 +27,20 @@ double ProfilePlot::PlotWidth() const {
 void ProfilePlot::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint at = event->position().toPoint();
-    axis_.Press(at.x(), at.y());
+    session_.ProfilePress(at.x(), at.y());
     event->accept();
 }
 
 void ProfilePlot::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (axis_.Move(at.x(), at.y(), PlotWidth())) emit RangeChanged();
+    if (session_.ProfileMove(at.x(), at.y(), PlotWidth()).ProfileRangeMoved) emit RangeChanged();
     event->accept();
 }
 
 void ProfilePlot::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    if (axis_.Release()) emit Clicked(DistanceAt(event->position().toPoint()));
+    if (session_.ProfileRelease().ProfileClicked)
+        emit Clicked(DistanceAt(event->position().toPoint()));
     event->accept();
 }
 

@@ -1,11 +1,12 @@
 // One plot of the profiles window: a chart over the distance along the lap
-// that hands the mouse to the axis both plots share and says what it did.
+// that hands the mouse to the session, which keeps the axis both plots
+// share, and says what it did.
 #pragma once
 
 #include <QChartView>
 #include <QPoint>
 
-#include "session/profile_axis.h"
+#include "session/session.h"
 
 namespace virelap {
 
@@ -13,7 +14,7 @@ class ProfilePlot : public QChartView {
     Q_OBJECT
 
   public:
-    ProfilePlot(QChart* chart, ProfileAxis& axis, QWidget* parent = nullptr);
+    ProfilePlot(QChart* chart, Session& session, QWidget* parent = nullptr);
 
     // The distance along the lap under a point of the view, metres.
     double DistanceAt(QPoint pos) const;
@@ -37,7 +38,7 @@ class ProfilePlot : public QChartView {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
-    ProfileAxis& axis_;
+    Session& session_;
 };
 
 }  // namespace virelap

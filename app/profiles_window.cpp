@@ -131,9 +131,9 @@ ProfilesWindow::ProfilesWindow(Session& session, QWidget* parent)
     auto* plots = new QBoxLayout(QBoxLayout::TopToBottom, Plots);
     plots->setContentsMargins(0, 0, 0, 0);
     plots->setSpacing(0);
-    LateralPlot = new ProfilePlot(lateral_.chart, axis_, Plots);
+    LateralPlot = new ProfilePlot(lateral_.chart, session_, Plots);
     LateralPlot->setObjectName("LateralPlot");
-    HeightPlot = new ProfilePlot(height_.chart, axis_, Plots);
+    HeightPlot = new ProfilePlot(height_.chart, session_, Plots);
     HeightPlot->setObjectName("HeightPlot");
     plots->addWidget(LateralPlot, 3);
     plots->addWidget(HeightPlot, 2);
@@ -297,7 +297,6 @@ void ProfilesWindow::Refill() {
     }
     runSeries_.clear();
     previous_ = session_.PreviousVersionCurves();
-    axis_.Fit(table_);
     FillLateral();
     FillHeight();
     ShowRange();
@@ -305,7 +304,7 @@ void ProfilesWindow::Refill() {
 }
 
 void ProfilesWindow::FillLateral() {
-    const double end = FullTo();
+    const double end = session_.Output().ProfileAxes.End;
     for (size_t k = 0; k < lateralLines_.size(); ++k) {
         DrawRuns(lateral_, lateralLines_[k], table_.Lines[k + 1].DLat);
     }
@@ -332,7 +331,7 @@ void ProfilesWindow::FillLateral() {
         traces_.push_back(series);
     }
     FillPrevious(previousLateral_, false);
-    const AxisBounds bounds = LateralBounds(table_, previous_);
+    const AxisBounds& bounds = session_.Output().ProfileAxes.Lateral;
     SetAxisRange(lateral_.y, bounds.Low, bounds.High);
 }
 
@@ -341,7 +340,7 @@ void ProfilesWindow::FillHeight() {
         DrawRuns(height_, heightLines_[line], table_.Lines[line].Height);
     }
     FillPrevious(previousHeight_, true);
-    const AxisBounds bounds = HeightBounds(table_, previous_);
+    const AxisBounds& bounds = session_.Output().ProfileAxes.Height;
     SetAxisRange(height_.y, bounds.Low, bounds.High);
 }
 
@@ -373,11 +372,12 @@ void ProfilesWindow::FillPrevious(const std::array<QLineSeries*, kFollowLineCoun
 }
 
 void ProfilesWindow::ShowRange() {
-    for (QValueAxis* axis : {lateral_.x, height_.x}) SetAxisRange(axis, axis_.From(), axis_.To());
+    const ProfileAxesShown& axes = session_.Output().ProfileAxes;
+    for (QValueAxis* axis : {lateral_.x, height_.x}) SetAxisRange(axis, axes.From, axes.To);
 }
 
 void ProfilesWindow::ZoomAbout(double anchorMetres, int delta) {
-    axis_.Wheel(anchorMetres, delta, session_.Wheeling());
+    session_.ProfileWheel(anchorMetres, delta);
     ShowRange();
 }
 

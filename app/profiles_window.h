@@ -23,7 +23,6 @@
 
 #include "app/export_dialogs.h"
 #include "app/profile_plot.h"
-#include "session/profile_axis.h"
 #include "session/session.h"
 
 namespace virelap {
@@ -50,8 +49,8 @@ class ProfilesWindow : public QWidget {
     }
 
     // The horizontal axis, shared by both plots, metres.
-    double RangeFrom() const { return axis_.From(); }
-    double RangeTo() const { return axis_.To(); }
+    double RangeFrom() const { return session_.Output().ProfileAxes.From; }
+    double RangeTo() const { return session_.Output().ProfileAxes.To; }
     // A turn of the wheel about a distance, as over a plot.
     void ZoomAbout(double anchorMetres, int delta);
     // Moves the view's target to the centre point nearest the distance; the
@@ -134,7 +133,6 @@ class ProfilesWindow : public QWidget {
     void SetCompact(bool compact);
     void ShowCursors();
     void ShowCursor(const Chart& chart, QLineSeries* series, std::optional<double> at);
-    double FullTo() const { return axis_.FullTo(); }
     // The error box of an export that failed or was refused.
     void SayIfNotWritten(const std::string& path, const OutputStatus& status);
 
@@ -157,7 +155,6 @@ class ProfilesWindow : public QWidget {
     std::vector<ProfileRun> runs_;
     // The series of the stretches after each line's first, with their chart.
     std::vector<std::pair<QChart*, QLineSeries*>> runSeries_;
-    ProfileAxis axis_;
     std::optional<double> followAt_;
     std::optional<double> pinnedAt_;
     // The lap line check's findings on the lateral plot, and the output's

@@ -319,6 +319,40 @@ const SessionOutput& Session::FrameChange(size_t row) {
     return Refreshed();
 }
 
+const SessionOutput& Session::ProfilePress(double x, double y) {
+    profileAxis_.Press(x, y);
+    return ProfileAxisMoved(profileAxis_.From(), profileAxis_.To());
+}
+
+const SessionOutput& Session::ProfileMove(double x, double y, double plotWidth) {
+    const double from = profileAxis_.From();
+    const double to = profileAxis_.To();
+    profileAxis_.Move(x, y, plotWidth);
+    return ProfileAxisMoved(from, to);
+}
+
+const SessionOutput& Session::ProfileRelease() {
+    const bool click = profileAxis_.Release();
+    ProfileAxisMoved(profileAxis_.From(), profileAxis_.To());
+    output_.ProfileClicked = click;
+    return output_;
+}
+
+const SessionOutput& Session::ProfileWheel(double anchorMetres, int32_t delta) {
+    const double from = profileAxis_.From();
+    const double to = profileAxis_.To();
+    profileAxis_.Wheel(anchorMetres, delta, wheel_);
+    return ProfileAxisMoved(from, to);
+}
+
+const SessionOutput& Session::ProfileAxisMoved(double from, double to) {
+    Begin();
+    output_.ProfileAxes.From = profileAxis_.From();
+    output_.ProfileAxes.To = profileAxis_.To();
+    output_.ProfileRangeMoved = from != profileAxis_.From() || to != profileAxis_.To();
+    return Refreshed();
+}
+
 const SessionOutput& Session::MoveTargetTo(double metres) {
     MoveTargetAlong(*state_, Profile(), metres);
     Begin();
@@ -354,7 +388,17 @@ const SessionOutput& Session::FollowStep() {
 }
 
 const ProfileTable& Session::Profile() {
-    if (!profile_) profile_ = MakeProfileTable(*state_);
+    if (!profile_) {
+        profile_ = MakeProfileTable(*state_);
+        profileAxis_.Fit(*profile_);
+        const std::optional<PreviousCurves> previous = PreviousVersionCurves();
+        ProfileAxesShown& axes = output_.ProfileAxes;
+        axes.From = profileAxis_.From();
+        axes.To = profileAxis_.To();
+        axes.End = profileAxis_.FullTo();
+        axes.Lateral = LateralBounds(*profile_, previous);
+        axes.Height = HeightBounds(*profile_, previous);
+    }
     return *profile_;
 }
 
@@ -376,6 +420,8 @@ void Session::Begin() {
     output_.KeyTaken = false;
     output_.GoToRefusal.reset();
     output_.FollowStepped = false;
+    output_.ProfileRangeMoved = false;
+    output_.ProfileClicked = false;
     output_.Reload = {};
 }
 

@@ -17,6 +17,7 @@
 #include "session/go_to.h"
 #include "session/input_digest.h"
 #include "session/open_command.h"
+#include "session/profile_axis.h"
 #include "session/profile_table.h"
 #include "session/session_output.h"
 #include "session/state.h"
@@ -138,6 +139,15 @@ class Session {
     const SessionOutput& SetLineJudged(int32_t file, bool judged);
     // A click in the profiles: the target to the centre line there.
     const SessionOutput& MoveTargetTo(double metres);
+    // The mouse over the profiles (session/profile_axis.h), in a plot's
+    // pixels: the left button pressed, moved over a plot plotWidth pixels
+    // wide (ProfileRangeMoved once it drags), let go (ProfileClicked when it
+    // never dragged); the wheel about a distance, metres, the way the view
+    // zooms (Reverse Wheel).
+    const SessionOutput& ProfilePress(double x, double y);
+    const SessionOutput& ProfileMove(double x, double y, double plotWidth);
+    const SessionOutput& ProfileRelease();
+    const SessionOutput& ProfileWheel(double anchorMetres, int32_t delta);
 
     // The chosen row of the Lap Lines List, the line Follow rides.
     const SessionOutput& SetFollowLine(int32_t line);
@@ -152,7 +162,8 @@ class Session {
     // The least time between two ticks, seconds.
     double FollowInterval() const { return state_->followClock.MinDeltaTime; }
 
-    // The profiles of the track on screen, made once per open.
+    // The profiles of the track on screen, made once per open; making them
+    // fits the profiles' axes to them, as Output() then shows.
     const ProfileTable& Profile();
     // The previous version's curves where its lines moved; nothing without
     // a previous version.
@@ -171,6 +182,8 @@ class Session {
                                 ClockTime at);
     const SessionOutput& Viewed(const ViewResponse& response);
     const SessionOutput& Refreshed();
+    // The profiles' distance axis moved, or not, by an input to it.
+    const SessionOutput& ProfileAxisMoved(double from, double to);
     // Starts the output of a new input.
     void Begin();
     const SessionOutput& Advised(const ReloadAdvice& advice);
@@ -194,6 +207,7 @@ class Session {
     LapLineCheckOptions lineOptions_;
     std::optional<LapLineCheck> lineCheck_;
     std::optional<ProfileTable> profile_;
+    ProfileAxis profileAxis_;
     // What the last open or reload returned, and how it ran.
     std::optional<OpenResult> lastResult_;
     OpenKind lastKind_ = OpenKind::Open;

@@ -13,6 +13,7 @@
 #include "files/output_file.h"
 #include "model/lap_lines_list.h"
 #include "session/open_result.h"
+#include "session/profile_axis.h"
 #include "session/reload_policy.h"
 #include "session/status_text.h"
 #include "viewer/palette.h"
@@ -70,6 +71,18 @@ struct ProfilePoint {
     double Value = 0.0;
 };
 
+// The profiles' axes as both plots draw them: the distance along the lap
+// they share (From to To, metres; the lap ends at End, where the extent and
+// the traces end), and the ends of the lateral and of the height plot's
+// value axis. The ticks of any of them are TicksOf its ends.
+struct ProfileAxesShown {
+    double From = 0.0;
+    double To = 1.0;
+    double End = 1.0;
+    AxisBounds Lateral;
+    AxisBounds Height;
+};
+
 // A lap line as the lap line check's ticks show it: its name in the Lap
 // Lines List, its key in the settings, and whether the check judges it.
 struct JudgedLine {
@@ -122,6 +135,9 @@ struct SessionOutput {
     // Moves whenever the profiles' table (of the current or of the previous
     // version) changes.
     uint64_t ProfileRevision = 0;
+    // The profiles' axes, fitted to the whole lap whenever the profiles'
+    // table is made anew (Session::Profile()).
+    ProfileAxesShown ProfileAxes;
     // Moves whenever the scene changes: a shell draws when it differs from
     // the one its last frame showed.
     uint64_t SceneRevision = 0;
@@ -131,6 +147,8 @@ struct SessionOutput {
     bool KeyTaken = false;                   // the view took the key
     std::optional<std::string> GoToRefusal;  // why Go To cannot frame the place
     bool FollowStepped = false;              // a follow tick moved the ride on
+    bool ProfileRangeMoved = false;          // the profiles' distance axis moved
+    bool ProfileClicked = false;             // the button let go over the profiles without a drag
     ReloadAdvice Reload;                     // what the reload policy advises
 };
 

@@ -2,7 +2,8 @@
 // changed since the last open; a message whose text alone does not say what
 // is wrong gets its detail; a reload after a change that finds a file still
 // being written is told apart; the status line shows a measure over the last
-// status until a new status comes.
+// status until a new status comes; the profiles' axis takes the mouse and
+// shows the whole lap of each new table.
 #include "session/session.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,36 @@ TEST_F(SessionTest, TheWheelZoomsTheViewAndTheProfilesTheSameWay) {
         EXPECT_EQ(axis.To() - axis.From() > width, c.viewFarther) << c.reversed << " " << c.delta;
         axis.SetRange(axis.FullTo() * 0.25, axis.FullTo() * 0.75);
     }
+}
+
+TEST_F(SessionTest, TheProfilesAxisTakesTheMouseAndShowsEachNewTableWhole) {
+    const double end = session.Profile().Distance.back();
+    const ProfileAxesShown& axes = session.Output().ProfileAxes;
+    EXPECT_EQ(axes.From, 0.0);
+    EXPECT_EQ(axes.To, end);
+    EXPECT_EQ(axes.End, end);
+    EXPECT_LT(axes.Lateral.Low, axes.Lateral.High);
+    EXPECT_LT(axes.Height.Low, axes.Height.High);
+
+    EXPECT_TRUE(session.ProfileWheel(0.5 * end, -3 * 120).ProfileRangeMoved);
+    EXPECT_LT(axes.To - axes.From, 0.6 * end);
+    // A press that stays within a few pixels is a click, one that drags is not.
+    session.ProfilePress(10, 10);
+    EXPECT_FALSE(session.ProfileMove(11, 10, 500).ProfileRangeMoved);
+    EXPECT_TRUE(session.ProfileRelease().ProfileClicked);
+    session.ProfilePress(10, 10);
+    const double from = axes.From;
+    EXPECT_TRUE(session.ProfileMove(60, 10, 500).ProfileRangeMoved);
+    EXPECT_LT(axes.From, from);
+    EXPECT_FALSE(session.ProfileRelease().ProfileClicked);
+    EXPECT_FALSE(session.Key(ViewKey::Escape).ProfileRangeMoved);
+
+    const uint64_t revision = session.Output().ProfileRevision;
+    session.Reload(OpenKind::Reload, {});
+    EXPECT_NE(session.Output().ProfileRevision, revision);
+    session.Profile();
+    EXPECT_EQ(axes.From, 0.0);
+    EXPECT_EQ(axes.To, end);
 }
 
 }  // namespace

@@ -395,12 +395,11 @@ class Viewer {
     // and height, the traces' DLats and the track's lateral extent, in
     // metres; the previous version's curves where its lines moved (per line
     // {distance, dlat, height}, empty for a line that did not move; null
-    // without a previous version); both plots' value bounds. The distance
-    // axis shows the whole lap again.
+    // without a previous version); both plots' value bounds. A table made
+    // anew shows the whole lap.
     val Profile() {
         const ProfileTable& table = session_.Profile();
         const std::optional<PreviousCurves> previous = session_.PreviousVersionCurves();
-        profileAxis_.Fit(table);
         val profile = val::object();
         profile.set("distance", Copied("Float64Array", table.Distance));
         val lines = val::array();
@@ -436,29 +435,30 @@ class Viewer {
             }
         }
         profile.set("previous", curves);
-        profile.set("lateralBounds", Bounds(LateralBounds(table, previous)));
-        profile.set("heightBounds", Bounds(HeightBounds(table, previous)));
+        const ProfileAxesShown& axes = session_.Output().ProfileAxes;
+        profile.set("lateralBounds", Bounds(axes.Lateral));
+        profile.set("heightBounds", Bounds(axes.Height));
         return profile;
     }
     // The distance axis both profiles share: [from, to], metres.
     val ProfileRange() const {
         val range = val::array();
-        range.call<void>("push", profileAxis_.From());
-        range.call<void>("push", profileAxis_.To());
+        range.call<void>("push", session_.Output().ProfileAxes.From);
+        range.call<void>("push", session_.Output().ProfileAxes.To);
         return range;
     }
     // The wheel over a profile at a distance: delta 120 a notch, positive
     // away from the user.
     void ProfileWheel(double anchorMetres, int delta) {
-        profileAxis_.Wheel(anchorMetres, delta, session_.Wheeling());
+        session_.ProfileWheel(anchorMetres, delta);
     }
     // The left button over a profile, in its CSS pixels: whether a move
     // dragged the axis, whether a release was a click.
-    void ProfilePress(double x, double y) { profileAxis_.Press(x, y); }
+    void ProfilePress(double x, double y) { session_.ProfilePress(x, y); }
     bool ProfileMove(double x, double y, double plotWidth) {
-        return profileAxis_.Move(x, y, plotWidth);
+        return session_.ProfileMove(x, y, plotWidth).ProfileRangeMoved;
     }
-    bool ProfileRelease() { return profileAxis_.Release(); }
+    bool ProfileRelease() { return session_.ProfileRelease().ProfileClicked; }
     // The ticks of a profile's axis from low to high: {values, labels}.
     val ProfileTicks(double low, double high) const {
         val ticks = val::object();
@@ -640,7 +640,6 @@ class Viewer {
 
     PageZipReader zips_;  // before the session: its opens read zips through it
     Session session_;
-    ProfileAxis profileAxis_;
     std::unique_ptr<PageView> view_;
     std::string failure_;
 };
