@@ -39,6 +39,9 @@ const std::array<ShowGroupInfo, kShowGroupCount>& ShowGroups() {
         {ShowGroup::PreviousVersion, "Previous version", "previousVersion", kPreviousSwatch},
         {ShowGroup::Changes, "Changes", "changes", kChangeSwatch},
         {ShowGroup::LineFindings, "Line findings", "lineFindings", kLineFindingSwatch, true, false},
+        // Off until asked for, so that the view opens as it always has; in
+        // View > Show only, the Show box being full.
+        {ShowGroup::AxisLabels, "Axis labels", "axisLabels", kAxesSwatch, false, false},
     }};
     return groups;
 }

@@ -34,9 +34,10 @@ enum class ShowGroup {
     PreviousVersion,  // the lines as they were before the last reload
     Changes,          // the parts of the lines that moved in it
     LineFindings,     // the lap line check's findings
+    AxisLabels,       // X, Y and Z at the axis lines' ends
 };
 
-inline constexpr size_t kShowGroupCount = 15;
+inline constexpr size_t kShowGroupCount = 16;
 
 // The group of line i of the Lap Lines List (0 the centre line).
 constexpr ShowGroup GroupOfLapLinesItem(int i) {

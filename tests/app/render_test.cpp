@@ -88,6 +88,43 @@ TEST_F(RenderTest, BeforeAnyOpenTheViewShowsTheAxesOnBlack) {
     EXPECT_NEAR(origin.y, 300.0, 1e-6);
 }
 
+// Show > Axis labels: X and Y beside the ends of the axis lines, in their
+// colours, in the view's frame and in the software frame alike; hidden, the
+// frame is the one before.
+TEST_F(RenderTest, AxisLabelsNameTheAxesAtTheirEnds) {
+    // Far enough above the origin for both ends to show.
+    form->session().ScaleDistance(1.5f);
+    const QImage without = Frame();
+    form->Show1Panel->Item(ShowGroup::AxisLabels)->setChecked(true);
+    ASSERT_TRUE(form->session().Shows(ShowGroup::AxisLabels));
+    const QImage with = Frame();
+    gl::SoftwareFrame software;
+    ViewOrientation orientation = form->session().Orientation();
+    software.Draw(form->session().DrawnScene(), form->session().ViewSize(), with.width(),
+                  with.height(), orientation);
+    const QImage drawn = QImage(software.Pixels().data(), software.Width(), software.Height(),
+                                QImage::Format_RGBA8888)
+                             .convertToFormat(QImage::Format_RGB32);
+    // The letter's box: right of the end and above it.
+    const auto count = [](const QImage& frame, PixelPoint end, QColor colour) {
+        int n = 0;
+        for (int y = static_cast<int>(end.y) - 16; y <= static_cast<int>(end.y) - 2; ++y) {
+            for (int x = static_cast<int>(end.x) + 2; x <= static_cast<int>(end.x) + 14; ++x) {
+                if (frame.rect().contains(x, y) && frame.pixelColor(x, y) == colour) ++n;
+            }
+        }
+        return n;
+    };
+    for (const auto& [end, colour] :
+         {std::pair{Pixel(500, 0, 0), kPaleYellow}, std::pair{Pixel(0, 500, 0), kCyan}}) {
+        EXPECT_EQ(count(without, end, colour), 0);
+        EXPECT_GE(count(with, end, colour), 10) << end.x << ", " << end.y;
+        EXPECT_GE(count(drawn, end, colour), 10) << end.x << ", " << end.y;
+    }
+    form->Show1Panel->Item(ShowGroup::AxisLabels)->setChecked(false);
+    EXPECT_TRUE(Frame() == without);
+}
+
 TEST_F(RenderTest, NodeMarksShowTheAxesFigureOnEachNode) {
     // Close above the far end of PositiveX, where its mark is large.
     scene().target.MoveTo(500, 0, 0);

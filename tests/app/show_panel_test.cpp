@@ -195,13 +195,14 @@ std::vector<Rgb> GroupColours(const Scene& scene, ShowGroup group) {
 // tests of their own (track_check_test.cpp).
 // The groups of the lines an open draws: the marks of the track check are
 // tested with it, the previous version and its changes with a reload
-// (changes_test.cpp).
+// (changes_test.cpp), the axis labels, which are no lines, with the overlay
+// (render_test.cpp).
 std::vector<ShowGroupInfo> LineGroups() {
     std::vector<ShowGroupInfo> groups;
     for (const ShowGroupInfo& info : ShowGroups()) {
         if (info.Group != ShowGroup::OpenJoins && info.Group != ShowGroup::SegmentJoins &&
             info.Group != ShowGroup::PreviousVersion && info.Group != ShowGroup::Changes &&
-            info.Group != ShowGroup::LineFindings) {
+            info.Group != ShowGroup::LineFindings && info.Group != ShowGroup::AxisLabels) {
             groups.push_back(info);
         }
     }

@@ -28,6 +28,35 @@ std::optional<OverlayFigure> Cross(const ViewProjector& projector, const TCoordi
         color, true, {{x - arm, y}, {x + arm, y}, {x, y}, {x, y - arm}, {x, y + arm}}};
 }
 
+// A letter's strokes in a box one unit wide and high, y down: pairs of points.
+using Strokes = std::vector<std::array<double, 2>>;
+const Strokes kLetterX = {{0, 0}, {1, 1}, {1, 0}, {0, 1}};
+const Strokes kLetterY = {{0, 0}, {0.5, 0.5}, {1, 0}, {0.5, 0.5}, {0.5, 0.5}, {0.5, 1}};
+const Strokes kLetterZ = {{0, 0}, {1, 0}, {1, 0}, {0, 1}, {0, 1}, {1, 1}};
+// The letters' box in view pixels, and how far from the axis line's end it
+// stands, to the right and above.
+constexpr double kLetterWidth = 7.0;
+constexpr double kLetterHeight = 10.0;
+constexpr double kLetterGap = 4.0;
+
+// The letter beside the end of an axis line, in the line's colour; nothing
+// for an end outside the view's depth.
+std::optional<OverlayFigure> AxisLabel(const ViewProjector& projector, const Line& axis,
+                                       const Strokes& letter, double scale) {
+    if (axis.Nodes().empty()) return std::nullopt;
+    const TLineNode& end = axis.Nodes().back();
+    const auto pixel = projector.Pixel(end.X, end.Y, end.Z);
+    if (!pixel || !std::isfinite(pixel->x) || !std::isfinite(pixel->y)) return std::nullopt;
+    const double left = std::floor((pixel->x + kLetterGap) * scale) + 0.5;
+    const double top = std::floor((pixel->y - kLetterGap - kLetterHeight) * scale) + 0.5;
+    OverlayFigure figure{axis.LineColor, false, {}};
+    for (const auto& [x, y] : letter) {
+        figure.Points.push_back({left + std::round(x * kLetterWidth * scale),
+                                 top + std::round(y * kLetterHeight * scale)});
+    }
+    return figure;
+}
+
 }  // namespace
 
 std::vector<OverlayFigure> PixelFigures(const Scene& scene, const ViewBasis& basis,
@@ -42,6 +71,16 @@ std::vector<OverlayFigure> PixelFigures(const Scene& scene, const ViewBasis& bas
     if (scene.PinMark) {
         if (auto cross = Cross(projector, *scene.PinMark, scale, kWhite))
             figures.push_back(std::move(*cross));
+    }
+    if (scene.Shown.Shows(ShowGroup::AxisLabels)) {
+        const std::array<std::pair<const Line*, const Strokes*>, 3> labels = {
+            {{&scene.PositiveX, &kLetterX},
+             {&scene.PositiveY, &kLetterY},
+             {&scene.PositiveZ, &kLetterZ}}};
+        for (const auto& [axis, letter] : labels) {
+            if (auto label = AxisLabel(projector, *axis, *letter, scale))
+                figures.push_back(std::move(*label));
+        }
     }
     if (const std::optional<ScaleBar> bar = ScaleBarOf(scene.camera, basis, view)) {
         // The bar along a row of pixels, a tick up from each end.

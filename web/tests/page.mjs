@@ -298,6 +298,32 @@ try {
     await page.$eval('#view-menu', (e) => { e.open = false; });
   };
 
+  await check('Show > Axis labels: X, Y and Z at the axes\' ends, in the axes\' colours; off at first', async () => {
+    const fresh = await freshPage();
+    const pixels = () => fresh.evaluate(async () => {
+      const image = await createImageBitmap(await window.virelap.exportView());
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const data = context.getImageData(0, 0, image.width, image.height).data;
+      const counts = { x: 0, y: 0 };
+      for (let i = 0; i < data.length; i += 4) {
+        if (data[i] === 255 && data[i + 1] === 255 && data[i + 2] === 225) counts.x += 1;
+        if (data[i] === 0 && data[i + 1] === 255 && data[i + 2] === 255) counts.y += 1;
+      }
+      return counts;
+    });
+    expect(!(await fresh.$eval('#show input[data-key="axisLabels"]', (box) => box.checked)), 'on at first');
+    // Far enough above the origin for both ends to show.
+    await fresh.evaluate(() => window.virelap.viewer.wheel(4 * 120, 0, 0));
+    const without = await pixels();
+    await setShown(fresh, 'axisLabels', true);
+    const labelled = await pixels();
+    expect(labelled.x >= without.x + 10 && labelled.y >= without.y + 10,
+      `pale yellow ${without.x} to ${labelled.x}, cyan ${without.y} to ${labelled.y}`);
+    await fresh.close();
+  });
+
   await check('the Axes swatch shows the colours the axis lines are drawn in', async () => {
     const colours = await page.$eval('#show input[data-key="axes"]', (box) =>
       Array.from(box.parentElement.querySelectorAll('.swatch > span'), (part) => getComputedStyle(part).backgroundColor));
