@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
+#include <utility>
 
 #include "app/scale_label.h"
 #include "app/surface_format.h"
@@ -199,30 +200,22 @@ void TGLSceneViewer::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 std::optional<ViewKey> TGLSceneViewer::KeyOf(const QKeyEvent& event) {
-    // Shift is allowed: + is a shifted key on many keyboards.
-    if ((event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0)
-        return std::nullopt;
-    switch (event.key()) {
-        case Qt::Key_Left:
-            return ViewKey::Left;
-        case Qt::Key_Right:
-            return ViewKey::Right;
-        case Qt::Key_Up:
-            return ViewKey::Up;
-        case Qt::Key_Down:
-            return ViewKey::Down;
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:  // the + key without Shift
-        case Qt::Key_PageUp:
-            return ViewKey::ZoomIn;
-        case Qt::Key_Minus:
-        case Qt::Key_PageDown:
-            return ViewKey::ZoomOut;
-        case Qt::Key_Escape:
-            return ViewKey::Escape;
-        default:
-            return std::nullopt;
+    static const std::pair<int, KeyCap> kCaps[] = {
+        {Qt::Key_Left, KeyCap::Left},
+        {Qt::Key_Right, KeyCap::Right},
+        {Qt::Key_Up, KeyCap::Up},
+        {Qt::Key_Down, KeyCap::Down},
+        {Qt::Key_Plus, KeyCap::Plus},
+        {Qt::Key_Equal, KeyCap::Equal},
+        {Qt::Key_Minus, KeyCap::Minus},
+        {Qt::Key_PageUp, KeyCap::PageUp},
+        {Qt::Key_PageDown, KeyCap::PageDown},
+        {Qt::Key_Escape, KeyCap::Escape},
+    };
+    for (const auto& [key, cap] : kCaps) {
+        if (event.key() == key) return ViewKeyOf(cap, ModifiersOf(event.modifiers()));
     }
+    return std::nullopt;
 }
 
 void TGLSceneViewer::keyPressEvent(QKeyEvent* event) {

@@ -204,6 +204,30 @@ void ViewController::Wheel(int32_t delta, std::optional<PixelPoint> at) {
     MoveCameraDistance(state_.scene.camera, WheelRatio(delta));
 }
 
+std::optional<ViewKey> ViewKeyOf(KeyCap key, uint8_t modifiers) {
+    if ((modifiers & (kControl | kAlt | kMeta)) != 0) return std::nullopt;
+    switch (key) {
+        case KeyCap::Left:
+            return ViewKey::Left;
+        case KeyCap::Right:
+            return ViewKey::Right;
+        case KeyCap::Up:
+            return ViewKey::Up;
+        case KeyCap::Down:
+            return ViewKey::Down;
+        case KeyCap::Plus:
+        case KeyCap::Equal:
+        case KeyCap::PageUp:
+            return ViewKey::ZoomIn;
+        case KeyCap::Minus:
+        case KeyCap::PageDown:
+            return ViewKey::ZoomOut;
+        case KeyCap::Escape:
+            return ViewKey::Escape;
+    }
+    return std::nullopt;
+}
+
 ViewResponse ViewController::Key(ViewKey key) {
     Camera& camera = state_.scene.camera;
     // A drag turns by the last position minus the new one: a drag to the

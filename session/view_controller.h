@@ -48,6 +48,17 @@ struct PointerEvent {
 
 enum class ViewKey { Left, Right, Up, Down, ZoomIn, ZoomOut, Escape };
 
+// A key as the keyboard names it; every shell translates its toolkit's key
+// codes to these one for one, and ViewKeyOf decides what each does.
+enum class KeyCap { Left, Right, Up, Down, Plus, Equal, Minus, PageUp, PageDown, Escape };
+
+// What a key pressed with modifiers (ModifierBits) does in the view: the
+// arrows turn, + (or = , the same key without Shift) and Page Up zoom in, -
+// and Page Down zoom out, Escape lets the pin and the measure go. Shift is
+// allowed, as + is a shifted key on many keyboards; with Ctrl, Alt or Meta
+// the key is not the view's.
+std::optional<ViewKey> ViewKeyOf(KeyCap key, uint8_t modifiers);
+
 // What the shell must show anew after an event.
 struct ViewResponse {
     bool Handled = true;          // a key the view took

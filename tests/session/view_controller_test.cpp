@@ -31,6 +31,35 @@ bool SamePlace(const TCoordinates& a, const TCoordinates& b) {
     return a.X == b.X && a.Y == b.Y && a.Z == b.Z;
 }
 
+// What each key does, and that Ctrl, Alt or Meta leave it to the shell's
+// menus while Shift (which + needs on many keyboards) does not.
+TEST(ViewKeysTest, EachKeyAndItsModifiers) {
+    struct Case {
+        KeyCap key;
+        uint8_t modifiers;
+        std::optional<ViewKey> expected;
+    };
+    const Case cases[] = {
+        {KeyCap::Left, 0, ViewKey::Left},
+        {KeyCap::Right, 0, ViewKey::Right},
+        {KeyCap::Up, 0, ViewKey::Up},
+        {KeyCap::Down, 0, ViewKey::Down},
+        {KeyCap::Plus, kShift, ViewKey::ZoomIn},
+        {KeyCap::Equal, 0, ViewKey::ZoomIn},
+        {KeyCap::PageUp, 0, ViewKey::ZoomIn},
+        {KeyCap::Minus, 0, ViewKey::ZoomOut},
+        {KeyCap::PageDown, 0, ViewKey::ZoomOut},
+        {KeyCap::Escape, 0, ViewKey::Escape},
+        {KeyCap::Left, kControl, std::nullopt},
+        {KeyCap::Plus, kAlt, std::nullopt},
+        {KeyCap::Escape, kMeta, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        EXPECT_EQ(ViewKeyOf(c.key, c.modifiers), c.expected);
+    }
+}
+
 // Each key moves the camera exactly as its drag of 10 pixels or its wheel
 // notch does.
 TEST(ViewKeysTest, KeysMoveAsTheirDragOrNotch) {

@@ -79,17 +79,18 @@ TrackSource SourceNamed(const std::string& name) {
                                        : TrackSource::None;
 }
 
-ViewKey KeyNamed(const std::string& name, bool& known) {
-    known = true;
-    if (name == "ArrowLeft") return ViewKey::Left;
-    if (name == "ArrowRight") return ViewKey::Right;
-    if (name == "ArrowUp") return ViewKey::Up;
-    if (name == "ArrowDown") return ViewKey::Down;
-    if (name == "+" || name == "=" || name == "PageUp") return ViewKey::ZoomIn;
-    if (name == "-" || name == "PageDown") return ViewKey::ZoomOut;
-    if (name == "Escape") return ViewKey::Escape;
-    known = false;
-    return ViewKey::Escape;
+// The key of a browser's KeyboardEvent.key, one for one.
+std::optional<KeyCap> KeyCapNamed(const std::string& name) {
+    static const std::pair<const char*, KeyCap> kCaps[] = {
+        {"ArrowLeft", KeyCap::Left}, {"ArrowRight", KeyCap::Right}, {"ArrowUp", KeyCap::Up},
+        {"ArrowDown", KeyCap::Down}, {"+", KeyCap::Plus},           {"=", KeyCap::Equal},
+        {"-", KeyCap::Minus},        {"PageUp", KeyCap::PageUp},    {"PageDown", KeyCap::PageDown},
+        {"Escape", KeyCap::Escape},
+    };
+    for (const auto& [text, cap] : kCaps) {
+        if (name == text) return cap;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -266,11 +267,13 @@ class Viewer {
     void SetReverseWheel(bool on) { session_.SetReverseWheel(on); }
     // A key while the view has the keyboard; keyTaken says whether the view
     // took it.
-    val Key(const std::string& name) {
-        bool known = false;
-        const ViewKey key = KeyNamed(name, known);
-        if (!known) return Out(session_.Output(), false);
-        return Out(session_.Key(key));
+    // modifiers: ModifierBits.
+    val Key(const std::string& name, int modifiers) {
+        const std::optional<KeyCap> cap = KeyCapNamed(name);
+        const std::optional<ViewKey> key =
+            cap ? ViewKeyOf(*cap, static_cast<uint8_t>(modifiers)) : std::nullopt;
+        if (!key) return Out(session_.Output(), false);
+        return Out(session_.Key(*key));
     }
 
     val WholeTrack() { return Out(session_.WholeTrack()); }

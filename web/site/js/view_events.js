@@ -128,8 +128,7 @@ export class ViewEvents {
   }
 
   key(event) {
-    if (event.ctrlKey || event.altKey || event.metaKey) return;
-    const output = this.viewer.key(event.key);
+    const output = this.viewer.key(event.key, this.modifiersOf(event));
     if (output.keyTaken) {
       event.preventDefault();
       this.responded(output);
