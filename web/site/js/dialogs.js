@@ -11,9 +11,11 @@ export function openDialog(box) {
 export function wireDialogs() {
   for (const box of document.querySelectorAll('dialog')) {
     box.addEventListener('keydown', (event) => {
-      if (event.key !== 'Enter' || event.target instanceof HTMLButtonElement) return;
+      if (event.key !== 'Enter') return;
       const button = box.querySelector('button.default');
-      if (button === null) return;
+      // Enter on another button is that button's; on the default one it is
+      // pressed here too, as a browser may leave a key from a script alone.
+      if (button === null || (event.target instanceof HTMLButtonElement && event.target !== button)) return;
       event.preventDefault();
       button.click();
     });
