@@ -64,7 +64,8 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs)
               if (output.FollowStepped) Show(output);
               return output;
           },
-          [this] { return session_.FollowInterval(); }) {
+          [this] { return session_.FollowInterval(); }),
+      markTimer_([this](double now) { Show(session_.ClockTick(now)); }) {
     setObjectName("Form1");
     // The window opens zips with libzip, for the life of the program.
     static const LibzipReader zips;
@@ -408,6 +409,7 @@ void TForm1::Show(const SessionOutput& output) {
         profiles_->Show(output);
     }
     GLSceneViewer1->RepaintIfMoved(output);
+    markTimer_.Sync(output);
 }
 
 void TForm1::Create() {

@@ -20,6 +20,7 @@
 #include "app/form_layout.h"
 #include "app/glscene_viewer.h"
 #include "app/lap_line_check_view.h"
+#include "app/mark_timer.h"
 #include "app/show_panel.h"
 #include "app/side_dock.h"
 #include "app/status_line.h"
@@ -46,6 +47,7 @@ class TForm1 : public QMainWindow {
     // RadioGroup1.ItemIndex: the chosen item, -1 when none is.
     int32_t ItemIndex() const;
     const FollowTimer& followTimer() const { return followTimer_; }
+    const MarkTimer& markTimer() const { return markTimer_; }
     // Every way of opening a track: OpenPath opens a path without the dialog.
     TrackOpener& opener() { return *opener_; }
     ViewMenu& viewMenu() { return *viewMenu_; }
@@ -145,6 +147,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<TrackOpener> opener_;
     FollowTimer followTimer_;
+    MarkTimer markTimer_;
     std::unique_ptr<WheelForwarder> wheel_;
     ViewMenu* viewMenu_ = nullptr;          // a child of the form
     TrackCheckView* trackCheck_ = nullptr;  // likewise

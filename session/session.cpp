@@ -276,6 +276,7 @@ const SessionOutput& Session::ScaleDistance(float ratio) {
 const SessionOutput& Session::GoTo(GoToKind kind, double value) {
     std::optional<std::string> why =
         virelap::GoTo(*state_, view_.Basis().Back, view_.Size(), kind, value);
+    if (!why) MarkFramed();
     Begin();
     output_.GoToRefusal = std::move(why);
     return Refreshed();
@@ -284,14 +285,16 @@ const SessionOutput& Session::GoTo(GoToKind kind, double value) {
 const SessionOutput& Session::FrameJoin(size_t row) {
     if (row < openJoins_.size() && BarOf(openJoins_[row])) {
         virelap::FrameJoin(state_->scene, view_.Basis().Back, view_.Size(), openJoins_[row]);
+        MarkFramed();
     }
     Begin();
     return Refreshed();
 }
 
 const SessionOutput& Session::FrameLineFinding(size_t row) {
-    if (lineCheck_ && row < lineCheck_->Findings.size())
-        virelap::FrameChange(*state_, PlaceOf(lineCheck_->Findings[row]), view_.Size());
+    if (lineCheck_ && row < lineCheck_->Findings.size() &&
+        virelap::FrameChange(*state_, PlaceOf(lineCheck_->Findings[row]), view_.Size()))
+        MarkFramed();
     Begin();
     return Refreshed();
 }
@@ -313,7 +316,8 @@ const SessionOutput& Session::FrameChange(size_t row) {
     const std::optional<VersionChanges>& changes = state_->previous.changes;
     if (changes) {
         const std::vector<ChangeRow> rows = ChangeRows(*changes, row + 1);
-        if (row < rows.size()) virelap::FrameChange(*state_, rows[row].Place, view_.Size());
+        if (row < rows.size() && virelap::FrameChange(*state_, rows[row].Place, view_.Size()))
+            MarkFramed();
     }
     Begin();
     return Refreshed();
@@ -378,6 +382,25 @@ const SessionOutput& Session::FollowTick(double now) {
     Begin();
     output_.FollowStepped = due;
     return Refreshed();
+}
+
+const SessionOutput& Session::ClockTick(double now) {
+    if (state_->scene.FrameMark) {
+        if (!markUntil_) {
+            markUntil_ = now + kFrameMarkSeconds;
+        } else if (now >= *markUntil_) {
+            state_->scene.SetFrameMark(std::nullopt);
+            markUntil_.reset();
+        }
+    }
+    Begin();
+    return Refreshed();
+}
+
+void Session::MarkFramed() {
+    const TCoordinates at = state_->scene.target.Position;
+    state_->scene.SetFrameMark(at);
+    markUntil_.reset();
 }
 
 const SessionOutput& Session::FollowStep() {
@@ -499,6 +522,7 @@ const SessionOutput& Session::Refreshed() {
     out.HasPreviousVersion = state_->previous.track != nullptr;
     out.CanReload = current_.has_value();
     out.SceneRevision = state_->scene.Changes.Revision();
+    out.MarkShown = state_->scene.FrameMark.has_value();
     return out;
 }
 

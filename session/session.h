@@ -28,6 +28,9 @@
 
 namespace virelap {
 
+// How long the view rings the place Go To or a chosen row framed, seconds.
+inline constexpr double kFrameMarkSeconds = 2.0;
+
 class SessionInspector;
 
 class Session {
@@ -157,6 +160,9 @@ class Session {
     // The follow timer's poll: moves the ride on when its tick is due
     // (FollowStepped).
     const SessionOutput& FollowTick(double now);
+    // The shell's clock while MarkShown: the ring on the place last framed
+    // stays kFrameMarkSeconds from the first tick after the framing.
+    const SessionOutput& ClockTick(double now);
     // The ride's next point, due or not.
     const SessionOutput& FollowStep();
     // The least time between two ticks, seconds.
@@ -187,6 +193,8 @@ class Session {
     // Starts the output of a new input.
     void Begin();
     const SessionOutput& Advised(const ReloadAdvice& advice);
+    // The view framed a place: the ring goes on the camera's target.
+    void MarkFramed();
     void RefreshJoins();
     void RefreshChanges();
     void RefreshLines();
@@ -202,6 +210,9 @@ class Session {
     TrackDigest read_;
     int32_t followLine_ = 0;
     FollowTicks ticks_;
+    // When the ring on the place last framed goes; unset until the first
+    // clock tick after the framing.
+    std::optional<double> markUntil_;
     std::optional<TrackCheck> check_;
     std::vector<JoinFigures> openJoins_;
     LapLineCheckOptions lineOptions_;

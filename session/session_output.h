@@ -142,6 +142,10 @@ struct SessionOutput {
     // the one its last frame showed.
     uint64_t SceneRevision = 0;
 
+    // The view rings the place last framed: the shell ticks the session's
+    // clock (Session::ClockTick) until it is unset.
+    bool MarkShown = false;
+
     // Of the input that made this value:
     std::optional<OpenReport> Opened;        // an open or a reload ran
     bool KeyTaken = false;                   // the view took the key

@@ -17,6 +17,8 @@ inline constexpr Rgba SegmentJoinColor{0.6f, 0.6f, 0.6f, 1.0f};
 // The measure between two nodes: a light green, unlike every line's colour.
 inline constexpr Rgba MeasureColor{0.55f, 1.0f, 0.55f, 1.0f};
 // The scale bar and its label: a light grey, apart from the white axis line.
+// The short-lived ring on the place Go To or a chosen row framed.
+inline constexpr Rgba FrameMarkColor{1.0f, 0.35f, 0.85f, 1.0f};
 inline constexpr Rgba ScaleBarColor{0.85f, 0.85f, 0.85f, 1.0f};
 // The previous version's lines in dim grey, darker than the joins' ticks;
 // the moved parts of the current lines in a yellowish green that no line and

@@ -63,6 +63,11 @@ void Scene::SetPinMark(std::optional<TCoordinates> mark) {
     Changes.Changed();
 }
 
+void Scene::SetFrameMark(std::optional<TCoordinates> mark) {
+    FrameMark = mark;
+    Changes.Changed();
+}
+
 void Scene::SetMeasure(std::optional<MeasureMark> mark) {
     Measure = mark;
     Changes.Changed();

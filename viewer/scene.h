@@ -117,6 +117,9 @@ class Scene {
     // Where the view marks the node the readout is pinned to, over the lines;
     // no line of a Show group.
     std::optional<TCoordinates> PinMark;
+    // Where the view briefly rings the place Go To or a chosen row framed,
+    // so the eye finds it; no line of a Show group.
+    std::optional<TCoordinates> FrameMark;
     // The measure, over the lines; no line of a Show group either.
     std::optional<MeasureMark> Measure;
     PreviousLines previous;
@@ -136,6 +139,7 @@ class Scene {
     // Show's choices changed; so did the view.
     void SetShown(ShowGroup group, bool shown);
     void SetPinMark(std::optional<TCoordinates> mark);
+    void SetFrameMark(std::optional<TCoordinates> mark);
     void SetMeasure(std::optional<MeasureMark> mark);
 };
 

@@ -245,7 +245,8 @@ TEST_F(ViewTest, TwoCtrlClicksDrawTheMeasureLineBetweenTheirNodes) {
 }
 
 // Edit > Go To... with its keys: the place is framed; one not on the track
-// is said in the dialog, which stays for another try.
+// is said in the dialog, which stays for another try; the place framed is
+// ringed.
 TEST_F(ViewTest, GoToFramesARecordTypedInAndSaysWhatIsNotOnTheTrack) {
     Open(WriteTrack());
     Place(Oblique());
@@ -291,6 +292,9 @@ TEST_F(ViewTest, GoToFramesARecordTypedInAndSaysWhatIsNotOnTheTrack) {
                    before.camera.Z - before.target.Z);
     const double now = std::hypot(e.X - t.X, e.Y - t.Y, e.Z - t.Z);
     EXPECT_NEAR((e.Z - t.Z) / now, (before.camera.Z - before.target.Z) / was, 1e-4);
+    // The framed place is ringed for a while, the clock ticking meanwhile.
+    EXPECT_FALSE(PixelsOf(Frame(), Colour(FrameMarkColor)).empty());
+    EXPECT_TRUE(form->markTimer().Running());
 }
 
 // View > Top, Along the Lap and Side place the camera as the core's views do.

@@ -3,13 +3,16 @@
 // is wrong gets its detail; a reload after a change that finds a file still
 // being written is told apart; the status line shows a measure over the last
 // status until a new status comes; the profiles' axis takes the mouse and
-// shows the whole lap of each new table.
+// shows the whole lap of each new table; a framing rings its place until
+// the clock has ticked past its time.
 #include "session/session.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "session/half_written.h"
@@ -248,6 +251,50 @@ TEST_F(SessionTest, TheProfilesAxisTakesTheMouseAndShowsEachNewTableWhole) {
     session.Profile();
     EXPECT_EQ(axes.From, 0.0);
     EXPECT_EQ(axes.To, end);
+}
+
+// Go To and a chosen row ring the place they framed; the ring stays from the
+// first clock tick after the framing until kFrameMarkSeconds later, and
+// going moves the scene's revision.
+TEST_F(SessionTest, AFramingRingsItsPlaceForAWhile) {
+    session.Resize({800, 600});
+    writer::WriteBytes(dir / "Race.LP", writer::Serialize(writer::UniformLap(100, 2.5f)));
+    ASSERT_TRUE(ReloadIn(session) && !session.Output().ChangeRows.empty() &&
+                !session.Output().JoinRows.empty());
+    ASSERT_FALSE(session.Output().MarkShown);
+
+    const std::vector<std::pair<const char*, std::function<const SessionOutput&()>>> framings = {
+        {"segment",
+         [this]() -> const SessionOutput& { return session.GoTo(GoToKind::Segment, 1); }},
+        {"record", [this]() -> const SessionOutput& { return session.GoTo(GoToKind::Record, 1); }},
+        {"change row", [this]() -> const SessionOutput& { return session.FrameChange(0); }},
+        {"join row", [this]() -> const SessionOutput& { return session.FrameJoin(0); }},
+    };
+    double now = 100.0;
+    for (const auto& [name, frame] : framings) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(frame().MarkShown);
+        const Scene& scene = StateOf(session).scene;
+        ASSERT_TRUE(scene.FrameMark);
+        EXPECT_EQ(scene.FrameMark->X, scene.target.Position.X);
+        EXPECT_EQ(scene.FrameMark->Y, scene.target.Position.Y);
+        EXPECT_EQ(scene.FrameMark->Z, scene.target.Position.Z);
+        const uint64_t marked = session.ClockTick(now).SceneRevision;
+        const SessionOutput& before = session.ClockTick(now + kFrameMarkSeconds - 0.1);
+        EXPECT_TRUE(before.MarkShown);
+        EXPECT_EQ(before.SceneRevision, marked);
+        const SessionOutput& after = session.ClockTick(now + kFrameMarkSeconds);
+        EXPECT_FALSE(after.MarkShown);
+        EXPECT_NE(after.SceneRevision, marked);
+        EXPECT_FALSE(StateOf(session).scene.FrameMark);
+        now += 10.0;
+    }
+
+    // A place not on the track, or a row past the list, frames nothing and
+    // rings nothing.
+    EXPECT_FALSE(session.GoTo(GoToKind::Segment, 999).MarkShown);
+    EXPECT_FALSE(session.FrameChange(999).MarkShown);
+    EXPECT_FALSE(session.FrameJoin(999).MarkShown);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "viewer/palette.h"
@@ -26,6 +27,25 @@ std::optional<OverlayFigure> Cross(const ViewProjector& projector, const TCoordi
     const double arm = kCrossArmPixels * scale;
     return OverlayFigure{
         color, true, {{x - arm, y}, {x + arm, y}, {x, y}, {x, y - arm}, {x, y + arm}}};
+}
+
+// A closed strip of kRingSides sides about the node's pixel, leaving the
+// place itself to be seen; nothing for a node outside the view's depth.
+constexpr int kRingSides = 24;
+std::optional<OverlayFigure> Ring(const ViewProjector& projector, const TCoordinates& at,
+                                  double scale, const Rgba& color) {
+    const auto pixel = projector.Pixel(at.X, at.Y, at.Z);
+    if (!pixel || !std::isfinite(pixel->x) || !std::isfinite(pixel->y)) return std::nullopt;
+    const double x = pixel->x * scale;
+    const double y = pixel->y * scale;
+    const double radius = kFrameRingPixels * scale;
+    OverlayFigure ring{color, true, {}};
+    for (int i = 0; i <= kRingSides; ++i) {
+        const double angle = 2.0 * std::numbers::pi * i / kRingSides;
+        ring.Points.push_back({std::floor(x + radius * std::cos(angle)) + 0.5,
+                               std::floor(y + radius * std::sin(angle)) + 0.5});
+    }
+    return ring;
 }
 
 // A letter's strokes in a box one unit wide and high, y down: pairs of points.
@@ -71,6 +91,10 @@ std::vector<OverlayFigure> PixelFigures(const Scene& scene, const ViewBasis& bas
     if (scene.PinMark) {
         if (auto cross = Cross(projector, *scene.PinMark, scale, kWhite))
             figures.push_back(std::move(*cross));
+    }
+    if (scene.FrameMark) {
+        if (auto ring = Ring(projector, *scene.FrameMark, scale, FrameMarkColor))
+            figures.push_back(std::move(*ring));
     }
     if (scene.Shown.Shows(ShowGroup::AxisLabels)) {
         const std::array<std::pair<const Line*, const Strokes*>, 3> labels = {

@@ -323,6 +323,7 @@ class Viewer {
     // "Follow" and the follow timer's poll. now: seconds of a monotonic clock.
     val ToggleFollow(double now) { return Out(session_.ToggleFollow(now)); }
     val Tick(double now) { return Out(session_.FollowTick(now)); }
+    val ClockTick(double now) { return Out(session_.ClockTick(now)); }
 
     val FrameJoin(int row) {
         return row < 0 ? Out(session_.Output()) : Out(session_.FrameJoin(static_cast<size_t>(row)));
@@ -612,6 +613,7 @@ class Viewer {
         out.set("keyTaken", keyTaken && output.KeyTaken);
         out.set("goToRefusal", output.GoToRefusal.value_or(std::string()));
         out.set("followStepped", output.FollowStepped);
+        out.set("markShown", output.MarkShown);
         val reload = val::object();
         reload.set("now", output.Reload.ReloadNow);
         reload.set("wakeAt", output.Reload.WakeAt
@@ -693,6 +695,7 @@ EMSCRIPTEN_BINDINGS(virelap_page) {
         .function("setFollowLine", &Viewer::SetFollowLine)
         .function("toggleFollow", &Viewer::ToggleFollow)
         .function("tick", &Viewer::Tick)
+        .function("clockTick", &Viewer::ClockTick)
         .function("frameJoin", &Viewer::FrameJoin)
         .function("frameChange", &Viewer::FrameChange)
         .function("frameLineFinding", &Viewer::FrameLineFinding)

@@ -377,6 +377,10 @@ try {
     expect(!(await page.$eval('#go-to-box', (e) => e.open)), 'Go To stays open after framing');
     const framed = await camera();
     expect(framed.some((v, i) => Math.abs(v - side[i]) > 1), 'Go To moved nothing');
+    // The place framed is ringed until the page's ticks of the core's clock
+    // take the ring away.
+    expect(await page.evaluate(() => window.virelap.viewer.output().markShown), 'Go To rings nothing');
+    await page.waitForFunction(() => !window.virelap.viewer.output().markShown, { timeout: 20000 });
     // Enter is Go, with any number typed; a text that is no number is said in words.
     const typeAndEnter = async (kind, text) => {
       await page.keyboard.down('Control');

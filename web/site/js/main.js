@@ -18,6 +18,8 @@ import {
 
 const $ = (id) => document.getElementById(id);
 const FOLLOW_POLL_MS = 5;
+// How often the core's clock ticks while the view rings the place last framed.
+const MARK_TICK_MS = 100;
 
 function download(blob, name) {
   const link = document.createElement('a');
@@ -75,7 +77,16 @@ async function start() {
   // Every input answers with what the page shows: it renders that, and only
   // what changed.
   const shown = { joins: null, changes: null, lines: null, profile: null };
+  // While the view rings the place last framed, the core's clock ticks; the
+  // core says when the ring goes.
+  let markTimer = null;
   const render = (out) => {
+    if (out.markShown && markTimer === null) {
+      markTimer = setInterval(() => render(viewer.clockTick(performance.now() / 1000)), MARK_TICK_MS);
+    } else if (!out.markShown && markTimer !== null) {
+      clearInterval(markTimer);
+      markTimer = null;
+    }
     showStatus(out.status);
     showReadout(out.readout);
     showProgress(out.progress);
