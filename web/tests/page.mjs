@@ -693,6 +693,27 @@ try {
     await sample.close();
   });
 
+  // Chromium gives chosen files only as they were chosen: once one changes on
+  // disk it can no longer be read, and F5 offers to choose the folder again.
+  if (which === 'chromium') {
+    await check('F5 on chosen files the browser no longer gives: one sentence and a button to choose the folder again', async () => {
+      const chosen = await freshPage('');
+      const folder = copyOf('harbour', 'harbour-chosen');
+      const before = await openFiles(chosen, filesOf(folder));
+      await untilOpened(chosen, before + 1);
+      writeFileSync(join(folder, 'Race.LP'), Buffer.concat([readFileSync(join(folder, 'Race.LP')), Buffer.alloc(20)]));
+      await chosen.keyboard.press('F5');
+      await chosen.waitForSelector('#folder-ask[open]', { timeout: 10000 });
+      const text = await chosen.$eval('#folder-ask-text', (e) => e.textContent);
+      expect(text === 'The browser no longer gives the page HARBOUR.TRK as it is on disk: choose its folder again to read it.',
+        `the box says "${text}"`);
+      expect((await chosen.$eval('#folder-ask .default', (e) => e.textContent)) === 'Choose folder…', 'no Choose folder… button');
+      await chosen.keyboard.press('Escape');
+      expect(!(await chosen.$('#folder-ask[open]')), 'Escape left the box open');
+      await chosen.close();
+    });
+  }
+
   // A folder the page holds a handle to (the origin's private file system
   // stands in for one the user picked): a change reloads it by itself.
   await check('a changed lap file reloads by itself and shows what moved; a failed reload says so in the status line only', async () => {

@@ -152,7 +152,21 @@ async function start() {
   };
   const say = (text) => render(viewer.post(text));
   render(viewer.output());
-  const opener = new TrackOpener(module, viewer, { show, chooseTrack, say, render });
+  // F5 on files the browser gives only as they were chosen: one sentence and
+  // one button that chooses their folder again (a picker needs the click).
+  const askAgain = (name) => {
+    const box = $('folder-ask');
+    $('folder-ask-text').textContent =
+      `The browser no longer gives the page ${name} as it is on disk: choose its folder again to read it.`;
+    $('folder-ask-choose').onclick = (event) => {
+      event.preventDefault();
+      box.close();
+      $('open-folder').click();
+    };
+    box.onclose = null;
+    openDialog(box);
+  };
+  const opener = new TrackOpener(module, viewer, { show, chooseTrack, say, askAgain, render });
   page.opener = opener;
   page.view = view;
   page.profiles = profiles;

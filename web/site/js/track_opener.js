@@ -26,13 +26,16 @@ export class TrackOpener {
   // show(out, kind): shows what the core answered an open or a reload
   // ('open', 'reload' or 'change');
   // chooseTrack(paths) resolves to the chosen path or null; say(text): the
-  // status line alone; render(out): any other answer of the core.
-  constructor(module, viewer, { show, chooseTrack, say, render }) {
+  // status line alone; askAgain(name): offers to choose the folder of a
+  // track whose files the browser no longer gives; render(out): any other
+  // answer of the core.
+  constructor(module, viewer, { show, chooseTrack, say, askAgain, render }) {
     this.FS = module.FS;
     this.viewer = viewer;
     this.show = show;
     this.chooseTrack = chooseTrack;
     this.say = say;
+    this.askAgain = askAgain;
     this.render = render;
     this.count = 0;
     this.current = null; // { source, root, path }
@@ -126,6 +129,7 @@ export class TrackOpener {
       return out;
     } catch (error) {
       this.say(`${nameOf(path)} not reloaded: ${error.message} (the browser may give only the files as they were chosen; open them again)`);
+      if (kind === 'reload') this.askAgain(nameOf(path));
       return null;
     } finally {
       this.running = false;
