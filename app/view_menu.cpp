@@ -10,6 +10,7 @@ namespace virelap {
 namespace {
 
 const char* const kReverseWheelKey = "view/reverseWheel";
+const char* const kWholeTrackAfterOpenKey = "view/wholeTrackAfterOpen";
 
 }  // namespace
 
@@ -29,9 +30,13 @@ ViewMenu::ViewMenu(TForm1& form) : QObject(&form), form_(form) {
     WholeTrackAfterOpen1 = AddCommand(*View1, Command::WholeTrackAfterOpen);
     WholeTrackAfterOpen1->setObjectName("WholeTrackAfterOpen1");
     WholeTrackAfterOpen1->setCheckable(true);
+    form.session().SetWholeTrackAfterOpen(
+        QSettings().value(kWholeTrackAfterOpenKey, form.session().WholeTrackAfterOpen()).toBool());
     WholeTrackAfterOpen1->setChecked(form.session().WholeTrackAfterOpen());
-    connect(WholeTrackAfterOpen1, &QAction::toggled, this,
-            [this](bool on) { form_.session().SetWholeTrackAfterOpen(on); });
+    connect(WholeTrackAfterOpen1, &QAction::toggled, this, [this](bool on) {
+        form_.session().SetWholeTrackAfterOpen(on);
+        QSettings().setValue(kWholeTrackAfterOpenKey, on);
+    });
     View1->addSeparator();
     ZoomToCursor1 = AddCommand(*View1, Command::ZoomToCursor);
     ZoomToCursor1->setObjectName("ZoomToCursor1");

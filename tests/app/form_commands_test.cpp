@@ -233,6 +233,18 @@ TEST_F(FormCommandsTest, ReverseWheelZoomsInOnANotchAwayAndIsKept) {
     EXPECT_FALSE(QSettings().value("view/reverseWheel").toBool());
 }
 
+// View > Whole Track After Open: off at first in the window, and the choice
+// is kept.
+TEST_F(FormCommandsTest, WholeTrackAfterOpenIsOffAtFirstAndIsKept) {
+    EXPECT_FALSE(form->session().WholeTrackAfterOpen());
+    form->viewMenu().WholeTrackAfterOpen1->trigger();
+    EXPECT_TRUE(form->session().WholeTrackAfterOpen());
+    EXPECT_TRUE(QSettings().value("view/wholeTrackAfterOpen").toBool());
+    form->viewMenu().WholeTrackAfterOpen1->trigger();
+    EXPECT_FALSE(form->session().WholeTrackAfterOpen());
+    EXPECT_FALSE(QSettings().value("view/wholeTrackAfterOpen").toBool());
+}
+
 // View > Zoom to Cursor: over the view the point under the pointer stays
 // under it; over the log, the wheel zooms about the target as always.
 TEST_F(FormCommandsTest, WithZoomToCursorTheWheelZoomsAboutThePointUnderThePointer) {
