@@ -15,13 +15,6 @@
 namespace virelap::testing {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 class CheckBinaryTest : public ::testing::Test {
   protected:
     ToolRun Dump(const std::vector<std::string>& args) {
@@ -59,7 +52,7 @@ TEST_F(CheckBinaryTest, AClosedTrackPrintsOnlyItsSummaryAndExitsWithZero) {
     const ToolRun run = Dump({"--check", PutCircuit("closed", ClosedCircuit())});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = LinesOf(run.out);
     ASSERT_EQ(lines.size(), 1u) << run.out;
     EXPECT_EQ(lines[0].rfind("4 joins, 0 open; worst gap 0.0000 m at 0/1, worst heading ", 0), 0u)
         << lines[0];
@@ -69,7 +62,7 @@ TEST_F(CheckBinaryTest, AnOpenJoinIsReportedAndExitsWithOne) {
     const ToolRun run = Dump({"--check", PutCircuit("longer", LongerStraight())});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.err, "");
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = LinesOf(run.out);
     ASSERT_EQ(lines.size(), 2u) << run.out;
     EXPECT_EQ(lines[0].rfind("1/2 straight/turn: gap 1.0000 m, heading 0.000 deg, trace distance "
                              "1.0000 m (trace ",
@@ -90,7 +83,7 @@ TEST_F(CheckBinaryTest, JsonHoldsEveryFigureOfTheTracesAsRead) {
     const ToolRun run = Dump({"--check", "--json", path});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.err, "");
-    ASSERT_EQ(Lines(run.out).size(), 1u) << run.out;
+    ASSERT_EQ(LinesOf(run.out).size(), 1u) << run.out;
     const JsonValue report = ParseStrictJson(run.out);
     EXPECT_EQ(report["open"]["path"].text, path);
     EXPECT_TRUE(report["open"]["completed"].boolean);
@@ -143,7 +136,7 @@ TEST_F(CheckBinaryTest, SeveralPathsAreCheckedInTurnAndAnyFaultFails) {
     EXPECT_EQ(run.exitStatus, 3);
     const std::string gone = ErrorLine("gone.trk", "File not found");
     EXPECT_EQ(run.err, gone + "\n");
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = LinesOf(run.out);
     ASSERT_EQ(lines.size(), 9u) << run.out;
     EXPECT_EQ(lines[0], "==> closed/TRACK.TRK <==");
     EXPECT_EQ(lines[1].rfind("4 joins, 0 open;", 0), 0u);
@@ -160,7 +153,7 @@ TEST_F(CheckBinaryTest, SeveralPathsAreCheckedInTurnAndAnyFaultFails) {
     const ToolRun shared =
         Shell("'" + std::string(VIRELAP_DUMP_BINARY) + "' --check " + closed + " gone.trk 2>&1");
     EXPECT_EQ(shared.exitStatus, 3);
-    const std::vector<std::string> sharedLines = Lines(shared.out);
+    const std::vector<std::string> sharedLines = LinesOf(shared.out);
     ASSERT_EQ(sharedLines.size(), 5u) << shared.out;
     EXPECT_EQ(sharedLines[3], "==> gone.trk <==");
     EXPECT_EQ(sharedLines[4], gone);
@@ -170,7 +163,7 @@ TEST_F(CheckBinaryTest, SeveralPathsAreCheckedInTurnAndAnyFaultFails) {
     EXPECT_EQ(Dump({"--check", closed, closed}).exitStatus, 0);
 
     const ToolRun json = Dump({"--check", "--json", closed, "gone.trk", longer});
-    const std::vector<std::string> objects = Lines(json.out);
+    const std::vector<std::string> objects = LinesOf(json.out);
     ASSERT_EQ(objects.size(), 3u) << json.out;
     EXPECT_EQ(ParseStrictJson(objects[0])["count"]["open"].number, 0.0);
     EXPECT_FALSE(ParseStrictJson(objects[1])["open"]["completed"].boolean);

@@ -22,13 +22,6 @@ constexpr int32_t kMetre = 19685;
 const char* const kLapFiles[] = {"MinRace.LP", "Pass1.LP",   "Race.LP",
                                  "Pass2.LP",   "MaxRace.LP", "Pit.LP"};
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 std::vector<std::string> Rows(const JsonValue& report) {
     std::vector<std::string> rows;
     for (const JsonValue& row : report["rows"].items) rows.push_back(row.text);
@@ -77,7 +70,7 @@ TEST_P(DiffEditTest, SaysTheChangeInLinesAndInJsonAndExitsWithOne) {
     const ToolRun run = Dump({"--diff", before, after});
     EXPECT_EQ(run.exitStatus, 1) << run.err;
     EXPECT_EQ(run.err, "");
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = LinesOf(run.out);
     edit.text(lines);
 
     const JsonValue report = Json(before, after, 1);
@@ -187,7 +180,7 @@ TEST_F(DiffBinaryTest, AnArchiveComparesWithAnArchiveOrATrackFile) {
     });
     const ToolRun run = Dump({"--diff", ridgeway, shifted});
     EXPECT_EQ(run.exitStatus, 1) << run.err;
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = LinesOf(run.out);
     ASSERT_EQ(lines.size(), 1u) << run.out;
     EXPECT_EQ(lines[0].substr(0, 46), "Pass1.LP records 10\u201319 moved, at most 0.50 m");
 

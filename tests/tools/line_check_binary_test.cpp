@@ -15,13 +15,6 @@
 namespace virelap::testing {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 class LineCheckBinaryTest : public ::testing::Test {
   protected:
     ToolRun Dump(const std::vector<std::string>& args) {
@@ -51,7 +44,7 @@ TEST_F(LineCheckBinaryTest, TheSamplesAreCleanUnderTheDefaultLimit) {
             Dump({"--check-lines", std::string(VIRELAP_CHECK_SAMPLES_DIR) + "/" + track});
         EXPECT_EQ(run.exitStatus, 0) << run.out << run.err;
         EXPECT_EQ(run.err, "");
-        const std::vector<std::string> lines = Lines(run.out);
+        const std::vector<std::string> lines = LinesOf(run.out);
         ASSERT_EQ(lines.size(), 9u) << run.out;
         EXPECT_TRUE(lines.back().starts_with("6 lines, ")) << lines.back();
         EXPECT_TRUE(lines.back().ends_with(
@@ -64,7 +57,7 @@ TEST_F(LineCheckBinaryTest, ACopyWithARecordPushedSidewaysHasOneKink) {
     const std::string track = PutHarbour("kink", sample::LapEdit::Kink);
     const ToolRun run = Dump({"--check-lines", track});
     EXPECT_EQ(run.exitStatus, 1) << run.err;
-    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> lines = LinesOf(run.out);
     ASSERT_EQ(lines.size(), 10u) << run.out;
     EXPECT_EQ(lines[0],
               "Race.LP records 478\u2013480, segment 13: kink of 159.0 deg at record 479");
@@ -85,7 +78,7 @@ TEST_F(LineCheckBinaryTest, ACopyWithARecordPushedSidewaysHasOneKink) {
     EXPECT_EQ(Dump({"--check-lines", "--kink-degrees", "159.5", track}).exitStatus, 0);
     const ToolRun without = Dump({"--check-lines", "--lines", "MinRace,pass1", track});
     EXPECT_EQ(without.exitStatus, 0);
-    EXPECT_EQ(Lines(without.out),
+    EXPECT_EQ(LinesOf(without.out),
               (std::vector<std::string>{
                   kHarbourFigures[0], kHarbourFigures[1],
                   "Min-side boundary trace: Surface 0 of segment 0, 3.00 m beyond the min-side "
@@ -100,7 +93,7 @@ TEST_F(LineCheckBinaryTest, JsonOfACopyRunningOffTheRoad) {
     const std::string track = PutHarbour("off", sample::LapEdit::OffRoad);
     const ToolRun run = Dump({"--check-lines", "--json", "--kink-degrees", "7.5", track});
     EXPECT_EQ(run.exitStatus, 1) << run.err;
-    ASSERT_EQ(Lines(run.out).size(), 1u);
+    ASSERT_EQ(LinesOf(run.out).size(), 1u);
     const JsonValue report = ParseStrictJson(run.out);
     EXPECT_TRUE(report["open"]["completed"].boolean);
     EXPECT_EQ(report["kinkDegrees"].number, 7.5);
@@ -160,7 +153,7 @@ TEST_F(LineCheckBinaryTest, UsageErrorsAndTracksThatDoNotOpen) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
         const ToolRun run = Dump(c.args);
         EXPECT_EQ(run.exitStatus, c.status);
-        EXPECT_EQ(Lines(run.err).at(0).rfind(c.says, 0), 0u) << run.err;
+        EXPECT_EQ(LinesOf(run.err).at(0).rfind(c.says, 0), 0u) << run.err;
     }
 }
 

@@ -74,6 +74,13 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 ToolRun RunTool(const std::string& program, const std::vector<std::string>& args,
                 const std::filesystem::path& workingFolder) {
     return Run(program, args, workingFolder, std::nullopt);

@@ -26,4 +26,7 @@ ToolRun RunToolUnprivileged(const std::string& program, const std::vector<std::s
 
 std::string ReadWholeFile(const std::filesystem::path& path);
 
+// What a program printed, a line each, without their line ends.
+std::vector<std::string> LinesOf(const std::string& text);
+
 }  // namespace virelap::testing
