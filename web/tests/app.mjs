@@ -15,6 +15,7 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'n
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { BROWSERS, launch, newPage, ready } from './browser.mjs';
+import { checks } from './checks.mjs';
 import { frameColours } from './frame.mjs';
 import { root, site } from './paths.mjs';
 import { serve } from '../tools/serve.mjs';
@@ -24,19 +25,7 @@ if (!BROWSERS.includes(which)) {
   console.error(`usage: app.mjs [${BROWSERS.join('|')}]`);
   process.exit(2);
 }
-let failures = 0;
-async function check(name, body) {
-  try {
-    await body();
-    console.log(`PASS ${name} (${which})`);
-  } catch (error) {
-    failures += 1;
-    console.log(`FAIL ${name} (${which}): ${error.message.split('\n')[0]}`);
-  }
-}
-function expect(condition, what) {
-  if (!condition) throw new Error(what);
-}
+const { check, expect, done } = checks(which);
 const status = (page) => page.$eval('#status', (e) => e.textContent);
 async function untilStatus(page, pattern) {
   await page.waitForFunction((source) => new RegExp(source).test(document.getElementById('status').textContent),
@@ -184,4 +173,4 @@ try {
   stop();
   rmSync(work, { recursive: true, force: true });
 }
-process.exit(failures > 0 ? 1 : 0);
+done();

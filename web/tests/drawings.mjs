@@ -16,20 +16,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { COLOURS, frameColours, pixelOf } from './frame.mjs';
 import { launch, newPage, ready, untilDownloaded } from './browser.mjs';
+import { checks } from './checks.mjs';
 
-let failures = 0;
-async function check(name, body) {
-  try {
-    await body();
-    console.log(`PASS ${name}`);
-  } catch (error) {
-    failures += 1;
-    console.log(`FAIL ${name}: ${error.message.split('\n')[0]}`);
-  }
-}
-function expect(condition, what) {
-  if (!condition) throw new Error(what);
-}
+const { check, expect, done } = checks();
 // Ticks or clears the Show boxes of keys.
 async function setShown(page, keys, on) {
   for (const key of keys) {
@@ -159,4 +148,4 @@ try {
 } finally {
   rmSync(work, { recursive: true, force: true });
 }
-process.exit(failures > 0 ? 1 : 0);
+done();

@@ -13,6 +13,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { COLOURS, frameColours, pixelOf } from './frame.mjs';
 import { BROWSERS, launch, newPage, ready, untilDownloaded } from './browser.mjs';
+import { checks } from './checks.mjs';
 import { root } from './paths.mjs';
 import { BlobWriter, TextReader, Uint8ArrayReader, ZipWriter } from '@zip.js/zip.js';
 
@@ -22,19 +23,7 @@ if (!nativeDump || !BROWSERS.includes(which)) {
   process.exit(2);
 }
 
-let failures = 0;
-async function check(name, body) {
-  try {
-    await body();
-    console.log(`PASS ${name} (${which})`);
-  } catch (error) {
-    failures += 1;
-    console.log(`FAIL ${name} (${which}): ${error.message.split('\n')[0]}`);
-  }
-}
-function expect(condition, what) {
-  if (!condition) throw new Error(what);
-}
+const { check, expect, done } = checks(which);
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 const work = mkdtempSync(join(tmpdir(), 'virelap-page-'));
@@ -971,4 +960,4 @@ try {
   await close();
   rmSync(work, { recursive: true, force: true });
 }
-process.exit(failures > 0 ? 1 : 0);
+done();
